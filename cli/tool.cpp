@@ -1,0 +1,104 @@
+#include "tool.hpp"
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+
+#include "game_commands.hpp"
+
+namespace marzipod::cli {
+
+namespace {
+
+constexpr std::array commandTable{
+    Command{"check", "FILE...", "Check that game files are valid",
+            "Prints nothing and exits with 0 when every file is a valid game.\n"
+            "Otherwise prints one line per bad file on standard error:\n"
+            "  \"{file}: {problem}\" (exit status 1), or\n"
+            "  \"{file}: Couldn't open that file: {error}\" (exit status 2).\n"
+            "With several files, all are checked and the worst status is returned.\n"
+            "The file name - reads standard input.\n",
+            checkCommand},
+    Command{"format", "[--compact] FILE", "Print a game file the way Marzipod saves it",
+            "Reads the game and writes it back on standard output, exactly as\n"
+            "Marzipod saves it: two-space indentation, members in their usual\n"
+            "order, unknown members left out. --compact writes it on one line,\n"
+            "as web pages embed it. The file name - reads standard input.\n"
+            "An invalid game is reported as by `marzipod check`.\n",
+            formatCommand},
+    Command{"new", "[NAME]", "Print a new, empty game",
+            "Writes a new game with one empty level on standard output.\n"
+            "NAME is the game's title (default \"My Game\").\n",
+            newCommand},
+};
+
+void printOverview(std::ostream& out) {
+    out << "Marzipod, the game maker for beginners: the command-line tool.\n\n"
+           "Usage: marzipod COMMAND [ARGUMENTS...]\n\n"
+           "Commands:\n";
+    std::size_t width = 0;
+    for (const Command& command : commandTable) width = std::max(width, command.name.size());
+    for (const Command& command : commandTable) {
+        out << "  " << command.name << std::string(width - command.name.size() + 2, ' ') << command.summary
+            << '\n';
+    }
+    out << "\nRun `marzipod COMMAND --help` to learn more about one command.\n";
+}
+
+void printCommandHelp(const Command& command, std::ostream& out) {
+    out << "Usage: marzipod " << command.name << ' ' << command.usage << "\n\n"
+        << command.summary << ".\n\n"
+        << command.details;
+}
+
+bool isHelpWord(std::string_view word) {
+    return word == "--help" || word == "-h";
+}
+
+}  // namespace
+
+std::span<const Command> commands() {
+    return commandTable;
+}
+
+const Command* findCommand(std::string_view name) {
+    for (const Command& command : commandTable) {
+        if (command.name == name) return &command;
+    }
+    return nullptr;
+}
+
+int runTool(CommandArguments arguments, CommandStreams streams) {
+    if (arguments.empty()) {
+        printOverview(streams.err);
+        return UsageError;
+    }
+    const std::string& first = arguments[0];
+    if (isHelpWord(first) || first == "help") {
+        if (arguments.size() >= 2) {
+            if (const Command* command = findCommand(arguments[1])) {
+                printCommandHelp(*command, streams.out);
+                return Success;
+            }
+            streams.err << "marzipod: there is no command called \"" << arguments[1]
+                        << "\". Run `marzipod --help` to see them all.\n";
+            return UsageError;
+        }
+        printOverview(streams.out);
+        return Success;
+    }
+    const Command* command = findCommand(first);
+    if (command == nullptr) {
+        streams.err << "marzipod: there is no command called \"" << first
+                    << "\". Run `marzipod --help` to see them all.\n";
+        return UsageError;
+    }
+    CommandArguments rest = arguments.subspan(1);
+    if (std::any_of(rest.begin(), rest.end(), [](const std::string& word) { return isHelpWord(word); })) {
+        printCommandHelp(*command, streams.out);
+        return Success;
+    }
+    return command->run(rest, streams);
+}
+
+}  // namespace marzipod::cli
