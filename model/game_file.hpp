@@ -1,0 +1,35 @@
+#pragma once
+// The game file: the one reader and writer of the Project as JSON text.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "project.hpp"
+
+namespace marzipod {
+
+// The reader's failure, carrying the message shown to the user as it is:
+// "This file is not a Marzipod game (it is not valid JSON)." or
+// "This game file is damaged at {path}: {message}".
+struct GameFileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Parses and checks a game text; every record is rebuilt with exactly the
+// known fields, so unknown members are dropped. Throws GameFileError naming
+// the first problem found.
+Project readGame(std::string_view text);
+
+// Indented: two spaces a level, as saved files are. Compact: no white space,
+// for exported pages and the automatic copy.
+enum class GameTextLayout { Indented, Compact };
+std::string writeGame(const Project& project, GameTextLayout layout = GameTextLayout::Indented);
+
+// Writes one expression or parameter value as its JSON (used wherever these
+// travel outside a whole game, e.g. the clipboard and the editor bridge).
+class JsonOut;
+void writeExpression(JsonOut& out, const Expression& expression);
+void writeParamValue(JsonOut& out, const ParamValue& value);
+
+}  // namespace marzipod

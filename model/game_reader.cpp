@@ -1,0 +1,974 @@
+// Reading a game file: parse, then check and rebuild every record in one walk.
+// The walk visits each record's members in the file format's order (for a
+// tagged record the tag first), array elements by index and map entries in
+// stored order, and stops at the first problem: that is the one reported.
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+#include "game_file.hpp"
+#include "js_number.hpp"
+
+namespace marzipod {
+namespace {
+
+using Json = rapidjson::Value;
+
+constexpr const char* notJsonMessage = "This file is not a Marzipod game (it is not valid JSON).";
+constexpr double maxSafeInteger = 9007199254740991.0;
+// Deeper nesting than any game needs; the limit keeps the walk's stack small.
+constexpr int maxDepth = 512;
+
+// Allowed range of a number.
+struct Bounds {
+    double min = -INFINITY, max = INFINITY;
+    bool minExclusive = false;
+};
+constexpr Bounds anyNumber{};
+constexpr Bounds above(double min) { return Bounds{min, INFINITY, true}; }
+constexpr Bounds atLeast(double min) { return Bounds{min, INFINITY, false}; }
+constexpr Bounds between(double min, double max) { return Bounds{min, max, false}; }
+constexpr Bounds percent = between(0, 100);
+
+const char* receivedName(const Json* value) {
+    if (!value) return "undefined";
+    switch (value->GetType()) {
+        case rapidjson::kNullType: return "null";
+        case rapidjson::kFalseType:
+        case rapidjson::kTrueType: return "boolean";
+        case rapidjson::kObjectType: return "object";
+        case rapidjson::kArrayType: return "array";
+        case rapidjson::kStringType: return "string";
+        case rapidjson::kNumberType: return "number";
+    }
+    return "undefined";
+}
+
+std::string_view text(const Json& value) { return {value.GetString(), value.GetStringLength()}; }
+
+class Reader {
+public:
+    // ---- paths and failures ----
+    struct Segment {
+        std::string_view name;
+        std::size_t index;
+        bool isIndex;
+    };
+    struct At {
+        Reader& reader;
+        At(Reader& r, std::string_view name) : reader(r) { r.path_.push_back({name, 0, false}); }
+        At(Reader& r, std::size_t index) : reader(r) { r.path_.push_back({{}, index, true}); }
+        ~At() { reader.path_.pop_back(); }
+        At(const At&) = delete;
+        At& operator=(const At&) = delete;
+    };
+
+    [[noreturn]] void fail(std::string_view message) const {
+        std::string path;
+        for (const Segment& segment : path_) {
+            if (!path.empty()) path += '.';
+            if (segment.isIndex) path += std::to_string(segment.index);
+            else path += segment.name;
+        }
+        if (path.empty()) path = "(top)";
+        throw GameFileError("This game file is damaged at " + path + ": " + std::string(message));
+    }
+    [[noreturn]] void failType(const char* expected, const Json* value) const {
+        fail(std::string("Invalid input: expected ") + expected + ", received " + receivedName(value));
+    }
+
+    // ---- members ----
+    // A member of an object; the last one wins when a name repeats, as in JavaScript.
+    static const Json* field(const Json& object, std::string_view name) {
+        for (auto it = object.MemberEnd(); it != object.MemberBegin();) {
+            --it;
+            if (text(it->name) == name) return &it->value;
+        }
+        return nullptr;
+    }
+
+    // ---- plain values (the path already names the value) ----
+    std::string string(const Json* value) const {
+        if (!value || !value->IsString()) failType("string", value);
+        return std::string(text(*value));
+    }
+    std::string nonEmptyString(const Json* value) const {
+        std::string result = string(value);
+        if (result.empty()) fail("Too small: expected string to have >=1 characters");
+        return result;
+    }
+    bool boolean(const Json* value) const {
+        if (!value || !value->IsBool()) failType("boolean", value);
+        return value->GetBool();
+    }
+    double number(const Json* value, Bounds bounds) const {
+        if (!value || !value->IsNumber()) failType("number", value);
+        double v = value->GetDouble();
+        checkBounds(v, bounds, "number");
+        return v;
+    }
+    std::int64_t integer(const Json* value, Bounds bounds) const {
+        if (!value || !value->IsNumber()) failType("number", value);
+        double v = value->GetDouble();
+        if (v != std::trunc(v)) fail("Invalid input: expected int, received number");
+        if (v > maxSafeInteger) fail("Too big: expected int to be <=9007199254740991");
+        if (v < -maxSafeInteger) fail("Too small: expected int to be >=-9007199254740991");
+        checkBounds(v, bounds, "number");
+        return static_cast<std::int64_t>(v);
+    }
+    void checkBounds(double v, Bounds bounds, const char* origin) const {
+        if (bounds.minExclusive ? !(v > bounds.min) : !(v >= bounds.min))
+            fail(std::string("Too small: expected ") + origin + " to be " + (bounds.minExclusive ? ">" : ">=") +
+                 jsNumber(bounds.min));
+        if (!(v <= bounds.max))
+            fail(std::string("Too big: expected ") + origin + " to be <=" + jsNumber(bounds.max));
+    }
+    template <typename Enum>
+    Enum word(const Json* value) const {
+        if (value && value->IsString())
+            if (auto result = fromWord<Enum>(text(*value))) return *result;
+        std::string message = "Invalid option: expected one of ";
+        bool first = true;
+        for (std::string_view name : Words<Enum>::names) {
+            if (!first) message += '|';
+            first = false;
+            message += '"';
+            message += name;
+            message += '"';
+        }
+        fail(message);
+    }
+    // The tag of a tagged record.
+    template <typename Enum>
+    Enum tag(const Json* value) const {
+        if (value && value->IsString())
+            if (auto result = fromWord<Enum>(text(*value))) return *result;
+        std::string message = "Invalid discriminator value. Expected ";
+        bool first = true;
+        for (std::string_view name : Words<Enum>::names) {
+            if (!first) message += " | ";
+            first = false;
+            message += '\'';
+            message += name;
+            message += '\'';
+        }
+        fail(message);
+    }
+    const Json& object(const Json* value) const {
+        if (!value || !value->IsObject()) failType("object", value);
+        return *value;
+    }
+    const Json& array(const Json* value) const {
+        if (!value || !value->IsArray()) failType("array", value);
+        return *value;
+    }
+    const Json& record(const Json* value) const {
+        if (!value || !value->IsObject()) failType("record", value);
+        return *value;
+    }
+    void minItems(const Json& list, std::size_t min) const {
+        if (list.Size() < min)
+            fail("Too small: expected array to have >=" + std::to_string(min) + " items");
+    }
+    void maxItems(const Json& list, std::size_t max) const {
+        if (list.Size() > max)
+            fail("Too big: expected array to have <=" + std::to_string(max) + " items");
+    }
+
+    // ---- fields of an object: push the name, read, pop ----
+    template <typename Read>
+    auto at(const Json& object, std::string_view name, Read read) {
+        At here(*this, name);
+        return read(field(object, name));
+    }
+    template <typename Read>
+    auto optionalAt(const Json& object, std::string_view name, Read read)
+        -> std::optional<decltype(read(static_cast<const Json*>(nullptr)))> {
+        const Json* value = field(object, name);
+        if (!value) return std::nullopt;
+        At here(*this, name);
+        return read(value);
+    }
+    std::string stringAt(const Json& o, std::string_view name) {
+        return at(o, name, [&](const Json* v) { return string(v); });
+    }
+    std::optional<std::string> optionalStringAt(const Json& o, std::string_view name) {
+        return optionalAt(o, name, [&](const Json* v) { return string(v); });
+    }
+    bool booleanAt(const Json& o, std::string_view name) {
+        return at(o, name, [&](const Json* v) { return boolean(v); });
+    }
+    std::optional<bool> optionalBooleanAt(const Json& o, std::string_view name) {
+        return optionalAt(o, name, [&](const Json* v) { return boolean(v); });
+    }
+    double numberAt(const Json& o, std::string_view name, Bounds bounds = anyNumber) {
+        return at(o, name, [&](const Json* v) { return number(v, bounds); });
+    }
+    std::int64_t integerAt(const Json& o, std::string_view name, Bounds bounds = anyNumber) {
+        return at(o, name, [&](const Json* v) { return integer(v, bounds); });
+    }
+    template <typename Enum>
+    Enum wordAt(const Json& o, std::string_view name) {
+        return at(o, name, [&](const Json* v) { return word<Enum>(v); });
+    }
+    template <typename Enum>
+    std::optional<Enum> optionalWordAt(const Json& o, std::string_view name) {
+        return optionalAt(o, name, [&](const Json* v) { return word<Enum>(v); });
+    }
+    template <typename Read>
+    auto objectAt(const Json& o, std::string_view name, Read read) {
+        return at(o, name, [&](const Json* v) { return read(object(v)); });
+    }
+    template <typename Read>
+    auto optionalObjectAt(const Json& o, std::string_view name, Read read) {
+        return optionalAt(o, name, [&](const Json* v) { return read(object(v)); });
+    }
+    // The elements of a list, each read with its index on the path.
+    template <typename Read>
+    auto elements(const Json& list, Read read) {
+        std::vector<decltype(read(list))> result;
+        result.reserve(list.Size());
+        for (rapidjson::SizeType i = 0; i < list.Size(); ++i) {
+            At here(*this, i);
+            result.push_back(read(list[i]));
+        }
+        return result;
+    }
+    std::vector<std::string> strings(const Json* value) {
+        return elements(array(value), [&](const Json& v) { return string(&v); });
+    }
+    // A map's entries in stored order; a repeated key keeps its first place and its last value.
+    template <typename Value, typename Read>
+    OrderedMap<Value> entries(const Json& map, Read read) {
+        std::vector<std::pair<std::string_view, const Json*>> items;
+        items.reserve(map.MemberCount());
+        std::unordered_map<std::string_view, std::size_t> seen;
+        for (auto it = map.MemberBegin(); it != map.MemberEnd(); ++it) {
+            std::string_view key = text(it->name);
+            if (map.MemberCount() <= 16) {
+                bool found = false;
+                for (auto& item : items)
+                    if (item.first == key) { item.second = &it->value; found = true; break; }
+                if (!found) items.emplace_back(key, &it->value);
+            } else {
+                auto [place, added] = seen.emplace(key, items.size());
+                if (added) items.emplace_back(key, &it->value);
+                else items[place->second].second = &it->value;
+            }
+        }
+        OrderedMap<Value> result;
+        result.reserve(items.size());
+        for (const auto& [key, value] : items) {
+            At here(*this, key);
+            result.set(std::string(key), read(key, *value));
+        }
+        return result;
+    }
+
+    // ---- nesting ----
+    struct Deeper {
+        Reader& reader;
+        explicit Deeper(Reader& r) : reader(r) {
+            if (++r.depth_ > maxDepth) r.fail("Too big: expected nesting to be <=" + std::to_string(maxDepth));
+        }
+        ~Deeper() { --reader.depth_; }
+    };
+
+    // ---- records ----
+    Project project(const Json* top);
+    Settings settings(const Json& o);
+    Controls controls(const Json& o);
+    TouchControls touchControls(const Json& o);
+    ObjectType objectType(const Json& o);
+    ObjectKindFields kindFields(ObjectKind kind, const Json& o);
+    DisplayStyle display(const Json& o);
+    Animation animation(const Json& o);
+    Movement movement(const Json& o);
+    Frame frame(const Json& o);
+    LevelMap levelMap(const Json& o);
+    Instance instance(const Json& o);
+    EventRow eventRow(const Json& o);
+    Condition condition(const Json& o);
+    Action action(const Json& o);
+    OrderedMap<ParamValue> params(const Json& o);
+    ParamValue paramValue(const Json& o);
+    FrameTarget frameTarget(const Json& o);
+    ExpressionPtr expression(const Json* value);
+    std::vector<ExpressionPtr> expressionList(const Json& o, std::string_view name);
+    Assets assets(const Json& o);
+
+private:
+    std::vector<Segment> path_;
+    int depth_ = 0;
+};
+
+Project Reader::project(const Json* top) {
+    const Json& o = object(top);
+    Project p;
+    p.version = at(o, "version", [&](const Json* v) -> std::int64_t {
+        if (!v || !v->IsNumber() || v->GetDouble() != 1) fail("Invalid input: expected 1");
+        return 1;
+    });
+    p.name = stringAt(o, "name");
+    p.settings = objectAt(o, "settings", [&](const Json& s) { return settings(s); });
+    p.objectTypes = at(o, "objectTypes", [&](const Json* v) {
+        return entries<ObjectType>(record(v), [&](std::string_view, const Json& t) { return objectType(object(&t)); });
+    });
+    p.frames = at(o, "frames", [&](const Json* v) {
+        const Json& list = array(v);
+        auto frames = elements(list, [&](const Json& f) { return frame(object(&f)); });
+        minItems(list, 1);
+        return frames;
+    });
+    p.assets = objectAt(o, "assets", [&](const Json& a) { return assets(a); });
+    return p;
+}
+
+Controls Reader::controls(const Json& o) {
+    auto key = [&](std::string_view name) { return at(o, name, [&](const Json* v) { return nonEmptyString(v); }); };
+    Controls c;
+    c.up = key("up");
+    c.down = key("down");
+    c.left = key("left");
+    c.right = key("right");
+    c.fire1 = key("fire1");
+    c.fire2 = key("fire2");
+    return c;
+}
+
+TouchControls Reader::touchControls(const Json& o) {
+    TouchControls t;
+    t.show = wordAt<TouchShow>(o, "show");
+    t.pad = wordAt<TouchPad>(o, "pad");
+    t.buttons = at(o, "buttons", [&](const Json* v) -> std::optional<std::vector<std::string>> {
+        // Either the word "auto" or up to four key codes; anything else fits neither.
+        if (v && v->IsString() && text(*v) == "auto") return std::nullopt;
+        if (v && v->IsArray() && v->Size() <= 4) {
+            std::vector<std::string> codes;
+            for (const Json& code : v->GetArray()) {
+                if (!code.IsString() || code.GetStringLength() == 0) fail("Invalid input");
+                codes.emplace_back(text(code));
+            }
+            return codes;
+        }
+        fail("Invalid input");
+    });
+    return t;
+}
+
+Settings Reader::settings(const Json& o) {
+    Settings s;
+    s.width = integerAt(o, "width", above(0));
+    s.height = integerAt(o, "height", above(0));
+    s.controls = objectAt(o, "controls", [&](const Json& c) { return controls(c); });
+    s.initialLives = integerAt(o, "initialLives", atLeast(0));
+    s.twoPlayers = optionalBooleanAt(o, "twoPlayers");
+    s.controls2 = optionalObjectAt(o, "controls2", [&](const Json& c) { return controls(c); });
+    s.about = optionalObjectAt(o, "about", [&](const Json& a) {
+        return About{optionalStringAt(a, "author"), optionalStringAt(a, "howToPlay")};
+    });
+    s.touchControls = optionalObjectAt(o, "touchControls", [&](const Json& t) { return touchControls(t); });
+    return s;
+}
+
+DisplayStyle Reader::display(const Json& o) {
+    DisplayStyle d;
+    d.font = stringAt(o, "font");
+    d.size = numberAt(o, "size", above(0));
+    d.color = stringAt(o, "color");
+    d.align = wordAt<TextAlign>(o, "align");
+    return d;
+}
+
+Animation Reader::animation(const Json& o) {
+    Animation a;
+    a.fps = numberAt(o, "fps", between(0, 60));
+    a.loop = booleanAt(o, "loop");
+    a.backTo = integerAt(o, "backTo", atLeast(0));
+    a.followSpeed = optionalBooleanAt(o, "followSpeed");
+    a.directions = at(o, "directions", [&](const Json* v) {
+        return entries<AnimationDirection>(record(v), [&](std::string_view key, const Json& d) {
+            // Direction keys are "0" to "31" as numbers print them: no leading zeros.
+            bool valid = !key.empty() && key.size() <= 2 && (key.size() == 1 || key[0] != '0');
+            int number = 0;
+            for (char c : key) {
+                if (c < '0' || c > '9') valid = false;
+                number = number * 10 + (c - '0');
+            }
+            if (!valid || number > 31) fail("Invalid key in record");
+            const Json& direction = object(&d);
+            AnimationDirection result;
+            result.frames = at(direction, "frames", [&](const Json* f) {
+                const Json& list = array(f);
+                auto frames = elements(list, [&](const Json& item) {
+                    const Json& frame = object(&item);
+                    auto point = [&](const Json& p) { return Point{numberAt(p, "x"), numberAt(p, "y")}; };
+                    AnimationFrame af;
+                    af.imageId = stringAt(frame, "imageId");
+                    af.hotspot = objectAt(frame, "hotspot", point);
+                    af.actionPoint = objectAt(frame, "actionPoint", point);
+                    return af;
+                });
+                minItems(list, 1);
+                return frames;
+            });
+            return result;
+        });
+    });
+    return a;
+}
+
+Movement Reader::movement(const Json& o) {
+    MovementKind kind = at(o, "kind", [&](const Json* v) { return tag<MovementKind>(v); });
+    switch (kind) {
+        case MovementKind::Static: return StaticMovement{};
+        case MovementKind::EightDirections: {
+            EightDirectionsMovement m;
+            m.speed = numberAt(o, "speed", percent);
+            m.acceleration = numberAt(o, "acceleration", percent);
+            m.deceleration = numberAt(o, "deceleration", percent);
+            m.directions = integerAt(o, "directions");
+            return m;
+        }
+        case MovementKind::Platform: {
+            PlatformMovement m;
+            m.speed = numberAt(o, "speed", percent);
+            m.acceleration = numberAt(o, "acceleration", percent);
+            m.deceleration = numberAt(o, "deceleration", percent);
+            m.gravity = numberAt(o, "gravity", percent);
+            m.jumpStrength = numberAt(o, "jumpStrength", percent);
+            m.jumpControl = wordAt<JumpControl>(o, "jumpControl");
+            return m;
+        }
+        case MovementKind::BouncingBall: {
+            BouncingBallMovement m;
+            m.speed = numberAt(o, "speed", percent);
+            m.deceleration = numberAt(o, "deceleration", percent);
+            m.randomizer = numberAt(o, "randomizer", percent);
+            m.angles = at(o, "angles", [&](const Json* v) -> std::int64_t {
+                if (v && v->IsNumber()) {
+                    double a = v->GetDouble();
+                    if (a == 8 || a == 16 || a == 32) return static_cast<std::int64_t>(a);
+                }
+                fail("Invalid input");
+            });
+            m.initialDirections = integerAt(o, "initialDirections");
+            m.moveAtStart = booleanAt(o, "moveAtStart");
+            m.unstick = optionalBooleanAt(o, "unstick");
+            return m;
+        }
+        case MovementKind::Path: {
+            PathMovement m;
+            m.nodes = at(o, "nodes", [&](const Json* v) {
+                return elements(array(v), [&](const Json& item) {
+                    const Json& node = object(&item);
+                    PathNode n;
+                    n.x = numberAt(node, "x");
+                    n.y = numberAt(node, "y");
+                    n.speed = numberAt(node, "speed", percent);
+                    return n;
+                });
+            });
+            m.loop = booleanAt(o, "loop");
+            m.reverseAtEnd = booleanAt(o, "reverseAtEnd");
+            return m;
+        }
+        case MovementKind::Mouse: {
+            MouseMovement m;
+            m.bounds = at(o, "bounds", [&](const Json* v) -> std::optional<MouseBounds> {
+                if (v && v->IsNull()) return std::nullopt;
+                const Json& b = object(v);
+                return MouseBounds{numberAt(b, "x"), numberAt(b, "y"), numberAt(b, "w"), numberAt(b, "h")};
+            });
+            return m;
+        }
+        case MovementKind::Patrol: {
+            PatrolMovement m;
+            m.speed = numberAt(o, "speed", percent);
+            m.turnAtEdges = booleanAt(o, "turnAtEdges");
+            return m;
+        }
+        case MovementKind::Follow: {
+            FollowMovement m;
+            m.targetTypeId = stringAt(o, "targetTypeId");
+            m.speed = numberAt(o, "speed", percent);
+            m.range = numberAt(o, "range", atLeast(0));
+            return m;
+        }
+        case MovementKind::Racer: {
+            RacerMovement m;
+            m.speed = numberAt(o, "speed", percent);
+            m.acceleration = numberAt(o, "acceleration", percent);
+            m.turnSpeed = numberAt(o, "turnSpeed", percent);
+            m.noReverse = optionalBooleanAt(o, "noReverse");
+            return m;
+        }
+        case MovementKind::FirstPerson: {
+            FirstPersonMovement m;
+            m.speed = numberAt(o, "speed", percent);
+            m.turnSpeed = numberAt(o, "turnSpeed", percent);
+            m.strafeWithShift = booleanAt(o, "strafeWithShift");
+            return m;
+        }
+    }
+    return StaticMovement{};
+}
+
+ObjectType Reader::objectType(const Json& o) {
+    ObjectKind kind = at(o, "kind", [&](const Json* v) { return tag<ObjectKind>(v); });
+    ObjectType t;
+    t.id = stringAt(o, "id");
+    t.name = at(o, "name", [&](const Json* v) { return nonEmptyString(v); });
+    t.visibleAtStart = booleanAt(o, "visibleAtStart");
+    t.fields = kindFields(kind, o);
+    return t;
+}
+
+ObjectKindFields Reader::kindFields(ObjectKind kind, const Json& o) {
+    auto displayAt = [&]() { return objectAt(o, "display", [&](const Json& d) { return display(d); }); };
+    auto playerTwoAt = [&]() {
+        return optionalAt(o, "player", [&](const Json* v) {
+                   if (!v->IsNumber() || v->GetDouble() != 2) fail("Invalid input: expected 2");
+                   return true;
+               }).value_or(false);
+    };
+    switch (kind) {
+        case ObjectKind::Active: {
+            ActiveType a;
+            a.gravity = optionalBooleanAt(o, "gravity");
+            a.animations = at(o, "animations", [&](const Json* v) {
+                return entries<Animation>(record(v), [&](std::string_view, const Json& x) { return animation(object(&x)); });
+            });
+            a.movement = objectAt(o, "movement", [&](const Json& m) { return movement(m); });
+            a.fineCollision = booleanAt(o, "fineCollision");
+            a.destroyIfTooFar = booleanAt(o, "destroyIfTooFar");
+            a.altValueNames = at(o, "altValueNames", [&](const Json* v) { return strings(v); });
+            a.playerTwo = playerTwoAt();
+            a.waitsAtStart = optionalBooleanAt(o, "waitsAtStart");
+            return a;
+        }
+        case ObjectKind::Backdrop: {
+            BackdropType b;
+            b.imageId = stringAt(o, "imageId");
+            b.obstacle = wordAt<Obstacle>(o, "obstacle");
+            return b;
+        }
+        case ObjectKind::QuickBackdrop: {
+            QuickBackdropType q;
+            q.width = numberAt(o, "width", above(0));
+            q.height = numberAt(o, "height", above(0));
+            q.obstacle = wordAt<Obstacle>(o, "obstacle");
+            q.fill = objectAt(o, "fill", [&](const Json& f) -> BlockFill {
+                FillType type = at(f, "type", [&](const Json* v) { return tag<FillType>(v); });
+                if (type == FillType::Solid) return SolidFill{stringAt(f, "color")};
+                GradientFill g;
+                g.from = stringAt(f, "from");
+                g.to = stringAt(f, "to");
+                g.vertical = booleanAt(f, "vertical");
+                return g;
+            });
+            return q;
+        }
+        case ObjectKind::Wall: {
+            WallType w;
+            w.imageId = stringAt(o, "imageId");
+            w.door = booleanAt(o, "door");
+            w.locked = optionalBooleanAt(o, "locked");
+            return w;
+        }
+        case ObjectKind::Group:
+            return GroupType{at(o, "members", [&](const Json* v) { return strings(v); })};
+        case ObjectKind::Counter: {
+            CounterType c;
+            c.initial = numberAt(o, "initial");
+            c.min = numberAt(o, "min");
+            c.max = numberAt(o, "max");
+            c.label = stringAt(o, "label");
+            c.display = displayAt();
+            return c;
+        }
+        case ObjectKind::Score: {
+            ScoreType s;
+            s.label = stringAt(o, "label");
+            s.display = displayAt();
+            s.playerTwo = playerTwoAt();
+            return s;
+        }
+        case ObjectKind::Lives: {
+            LivesType l;
+            l.label = stringAt(o, "label");
+            l.display = displayAt();
+            l.iconImageId = optionalStringAt(o, "iconImageId");
+            l.playerTwo = playerTwoAt();
+            return l;
+        }
+        case ObjectKind::String: {
+            StringType s;
+            s.text = stringAt(o, "text");
+            s.width = numberAt(o, "width", above(0));
+            s.display = displayAt();
+            s.lines = optionalAt(o, "lines", [&](const Json* v) { return strings(v); });
+            return s;
+        }
+        case ObjectKind::TextInput: {
+            TextInputType t;
+            t.width = numberAt(o, "width", above(0));
+            t.placeholder = stringAt(o, "placeholder");
+            t.maxLength = integerAt(o, "maxLength", above(0));
+            t.display = displayAt();
+            return t;
+        }
+        case ObjectKind::Quiz: {
+            QuizType q;
+            q.question = stringAt(o, "question");
+            q.answers = at(o, "answers", [&](const Json* v) {
+                auto answers = strings(v);
+                minItems(*v, 1);
+                maxItems(*v, 8);
+                return answers;
+            });
+            q.correct = integerAt(o, "correct", atLeast(0));
+            q.width = numberAt(o, "width", above(0));
+            q.color = stringAt(o, "color");
+            q.display = displayAt();
+            return q;
+        }
+        case ObjectKind::Hiscores: {
+            HiscoresType h;
+            h.count = integerAt(o, "count", between(1, 20));
+            h.display = displayAt();
+            return h;
+        }
+        case ObjectKind::TimerDisplay: {
+            TimerDisplayType t;
+            t.label = stringAt(o, "label");
+            t.seconds = numberAt(o, "seconds", atLeast(0));
+            t.countDown = booleanAt(o, "countDown");
+            t.display = displayAt();
+            return t;
+        }
+        case ObjectKind::Bar: {
+            BarType b;
+            b.width = numberAt(o, "width", above(0));
+            b.height = numberAt(o, "height", above(0));
+            b.max = numberAt(o, "max", above(0));
+            b.initial = numberAt(o, "initial");
+            b.color = stringAt(o, "color");
+            b.back = stringAt(o, "back");
+            b.vertical = optionalBooleanAt(o, "vertical");
+            return b;
+        }
+        case ObjectKind::Button: {
+            ButtonType b;
+            b.text = stringAt(o, "text");
+            b.width = numberAt(o, "width", above(0));
+            b.height = numberAt(o, "height", above(0));
+            b.color = stringAt(o, "color");
+            b.textColor = stringAt(o, "textColor");
+            b.checkbox = optionalBooleanAt(o, "checkbox");
+            b.imageId = optionalStringAt(o, "imageId");
+            return b;
+        }
+        case ObjectKind::Spawner: {
+            SpawnerType s;
+            s.spawnTypeId = stringAt(o, "spawnTypeId");
+            s.everyMs = numberAt(o, "everyMs", above(0));
+            s.spreadX = numberAt(o, "spreadX", atLeast(0));
+            s.spreadY = numberAt(o, "spreadY", atLeast(0));
+            s.direction = integerAt(o, "direction", between(-1, 31));
+            s.runningAtStart = booleanAt(o, "runningAtStart");
+            return s;
+        }
+    }
+    return GroupType{};
+}
+
+LevelMap Reader::levelMap(const Json& o) {
+    LevelMap m;
+    m.cols = integerAt(o, "cols", between(4, 128));
+    m.rows = integerAt(o, "rows", between(4, 128));
+    m.cells = at(o, "cells", [&](const Json* v) { return strings(v); });
+    if (static_cast<std::int64_t>(m.cells.size()) != m.cols * m.rows) fail("the map has the wrong number of cells");
+    return m;
+}
+
+Instance Reader::instance(const Json& o) {
+    Instance i;
+    i.id = stringAt(o, "id");
+    i.typeId = stringAt(o, "typeId");
+    i.layer = optionalStringAt(o, "layer");
+    i.x = numberAt(o, "x");
+    i.y = numberAt(o, "y");
+    i.direction = optionalAt(o, "direction", [&](const Json* v) { return integer(v, between(0, 31)); });
+    i.altValues = optionalAt(o, "altValues", [&](const Json* v) {
+        return elements(array(v), [&](const Json& n) { return number(&n, anyNumber); });
+    });
+    i.text = optionalStringAt(o, "text");
+    return i;
+}
+
+Frame Reader::frame(const Json& o) {
+    Frame f;
+    f.id = stringAt(o, "id");
+    f.name = stringAt(o, "name");
+    f.width = integerAt(o, "width", above(0));
+    f.height = integerAt(o, "height", above(0));
+    f.backgroundColor = stringAt(o, "backgroundColor");
+    f.gravity = optionalObjectAt(o, "gravity", [&](const Json& g) {
+        GravitySettings s;
+        s.strength = numberAt(g, "strength", percent);
+        s.direction = wordAt<GravityDirection>(g, "direction");
+        return s;
+    });
+    f.background = optionalObjectAt(o, "background", [&](const Json& b) {
+        BackgroundPicture p;
+        p.imageId = stringAt(b, "imageId");
+        p.mode = wordAt<BackgroundMode>(b, "mode");
+        return p;
+    });
+    f.layers = optionalAt(o, "layers", [&](const Json* v) {
+        const Json& list = array(v);
+        auto layers = elements(list, [&](const Json& item) {
+            const Json& l = object(&item);
+            Layer layer;
+            layer.id = stringAt(l, "id");
+            layer.name = stringAt(l, "name");
+            layer.visible = booleanAt(l, "visible");
+            layer.locked = booleanAt(l, "locked");
+            return layer;
+        });
+        minItems(list, 1);
+        return layers;
+    });
+    f.view = optionalWordAt<LevelView>(o, "view");
+    f.map = optionalObjectAt(o, "map", [&](const Json& m) { return levelMap(m); });
+    f.camera = optionalStringAt(o, "camera");
+    f.floorColor = optionalStringAt(o, "floorColor");
+    f.ceilingColor = optionalStringAt(o, "ceilingColor");
+    f.screen = optionalObjectAt(o, "screen", [&](const Json& s) {
+        return ScreenSize{integerAt(s, "width", above(0)), integerAt(s, "height", above(0))};
+    });
+    f.follow = optionalStringAt(o, "follow");
+    f.followAxes = optionalWordAt<FollowAxes>(o, "followAxes");
+    f.fade = optionalBooleanAt(o, "fade");
+    f.showName = optionalBooleanAt(o, "showName");
+    f.instances = at(o, "instances", [&](const Json* v) {
+        return elements(array(v), [&](const Json& i) { return instance(object(&i)); });
+    });
+    f.events = at(o, "events", [&](const Json* v) {
+        return elements(array(v), [&](const Json& r) { return eventRow(object(&r)); });
+    });
+    return f;
+}
+
+EventRow Reader::eventRow(const Json& o) {
+    Deeper deeper(*this);
+    EventRowKind kind = at(o, "kind", [&](const Json* v) { return tag<EventRowKind>(v); });
+    EventRow row;
+    row.id = stringAt(o, "id");
+    switch (kind) {
+        case EventRowKind::Event: {
+            Event e;
+            e.conditions = at(o, "conditions", [&](const Json* v) {
+                return elements(array(v), [&](const Json& c) { return condition(object(&c)); });
+            });
+            e.actions = at(o, "actions", [&](const Json* v) {
+                return elements(array(v), [&](const Json& a) { return action(object(&a)); });
+            });
+            e.disabled = optionalBooleanAt(o, "disabled");
+            row.body = std::move(e);
+            break;
+        }
+        case EventRowKind::Group: {
+            EventGroup g;
+            g.name = stringAt(o, "name");
+            g.activeAtStart = booleanAt(o, "activeAtStart");
+            g.collapsed = booleanAt(o, "collapsed");
+            g.everyLevel = optionalBooleanAt(o, "everyLevel");
+            g.rows = at(o, "rows", [&](const Json* v) {
+                return elements(array(v), [&](const Json& r) { return eventRow(object(&r)); });
+            });
+            row.body = std::move(g);
+            break;
+        }
+        case EventRowKind::Comment:
+            row.body = Comment{stringAt(o, "text"), stringAt(o, "color")};
+            break;
+    }
+    return row;
+}
+
+namespace {
+std::optional<std::string> objectOrNull(Reader& r, const Json& o) {
+    return r.at(o, "object", [&](const Json* v) -> std::optional<std::string> {
+        if (v && v->IsNull()) return std::nullopt;
+        return r.string(v);
+    });
+}
+}  // namespace
+
+Condition Reader::condition(const Json& o) {
+    Condition c;
+    c.id = stringAt(o, "id");
+    c.def = stringAt(o, "def");
+    c.object = objectOrNull(*this, o);
+    c.negated = booleanAt(o, "negated");
+    c.params = at(o, "params", [&](const Json* v) { return params(record(v)); });
+    return c;
+}
+
+Action Reader::action(const Json& o) {
+    Action a;
+    a.id = stringAt(o, "id");
+    a.def = stringAt(o, "def");
+    a.object = objectOrNull(*this, o);
+    a.params = at(o, "params", [&](const Json* v) { return params(record(v)); });
+    return a;
+}
+
+OrderedMap<ParamValue> Reader::params(const Json& o) {
+    return entries<ParamValue>(o, [&](std::string_view, const Json& v) { return paramValue(object(&v)); });
+}
+
+FrameTarget Reader::frameTarget(const Json& o) {
+    FrameTargetKind kind = at(o, "kind", [&](const Json* v) { return tag<FrameTargetKind>(v); });
+    switch (kind) {
+        case FrameTargetKind::Frame: return GoToFrame{stringAt(o, "frameId")};
+        case FrameTargetKind::Next: return NextFrame{};
+        case FrameTargetKind::Previous: return PreviousFrame{};
+        case FrameTargetKind::Restart: return RestartFrame{};
+    }
+    return NextFrame{};
+}
+
+ParamValue Reader::paramValue(const Json& o) {
+    ParamKind kind = at(o, "t", [&](const Json* v) { return tag<ParamKind>(v); });
+    switch (kind) {
+        case ParamKind::Expr: return ExprParam{at(o, "expr", [&](const Json* v) { return expression(v); })};
+        case ParamKind::ObjectRef: return ObjectRefParam{stringAt(o, "typeId")};
+        case ParamKind::Direction: return DirectionParam{integerAt(o, "mask")};
+        case ParamKind::Key: return KeyParam{stringAt(o, "code")};
+        case ParamKind::Animation: return AnimationParam{stringAt(o, "name")};
+        case ParamKind::FrameRef:
+            return FrameRefParam{objectAt(o, "target", [&](const Json& t) { return frameTarget(t); })};
+        case ParamKind::SoundRef: return SoundRefParam{stringAt(o, "soundId")};
+        case ParamKind::Position: {
+            PositionParam p;
+            p.x = at(o, "x", [&](const Json* v) { return expression(v); });
+            p.y = at(o, "y", [&](const Json* v) { return expression(v); });
+            p.relativeTo = at(o, "relativeTo", [&](const Json* v) -> std::optional<std::string> {
+                if (v && v->IsNull()) return std::nullopt;
+                return string(v);
+            });
+            return p;
+        }
+        case ParamKind::Comparison: return ComparisonParam{wordAt<Comparison>(o, "op")};
+        case ParamKind::Choice: return ChoiceParam{stringAt(o, "value")};
+        case ParamKind::GroupRef: return GroupRefParam{stringAt(o, "groupId")};
+        case ParamKind::Flag: return FlagParam{integerAt(o, "index", between(0, 31))};
+        case ParamKind::AltValue: return AltValueParam{integerAt(o, "index", between(0, 25))};
+        case ParamKind::PlayArea:
+            return PlayAreaParam{objectAt(o, "edges", [&](const Json& e) {
+                return PlayAreaEdges{booleanAt(e, "top"), booleanAt(e, "bottom"), booleanAt(e, "left"),
+                                     booleanAt(e, "right")};
+            })};
+    }
+    return ChoiceParam{};
+}
+
+std::vector<ExpressionPtr> Reader::expressionList(const Json& o, std::string_view name) {
+    return at(o, name, [&](const Json* v) {
+        return elements(array(v), [&](const Json& e) { return expression(&e); });
+    });
+}
+
+ExpressionPtr Reader::expression(const Json* value) {
+    Deeper deeper(*this);
+    const Json& o = object(value);
+    ExpressionKind kind = at(o, "t", [&](const Json* v) { return tag<ExpressionKind>(v); });
+    switch (kind) {
+        case ExpressionKind::Num: return makeExpression(NumberExpr{numberAt(o, "v")});
+        case ExpressionKind::Str: return makeExpression(TextExpr{stringAt(o, "v")});
+        case ExpressionKind::Bin: {
+            BinaryExpr b;
+            b.op = wordAt<BinaryOperator>(o, "op");
+            b.l = at(o, "l", [&](const Json* v) { return expression(v); });
+            b.r = at(o, "r", [&](const Json* v) { return expression(v); });
+            return makeExpression(std::move(b));
+        }
+        case ExpressionKind::Neg:
+            return makeExpression(NegateExpr{at(o, "e", [&](const Json* v) { return expression(v); })});
+        case ExpressionKind::Call: {
+            CallExpr c;
+            c.fn = wordAt<FunctionName>(o, "fn");
+            c.args = expressionList(o, "args");
+            return makeExpression(std::move(c));
+        }
+        case ExpressionKind::Global: return makeExpression(GlobalExpr{wordAt<GlobalName>(o, "name")});
+        case ExpressionKind::Obj: {
+            ObjectExpr x;
+            x.typeId = stringAt(o, "typeId");
+            x.prop = wordAt<ObjectProperty>(o, "prop");
+            x.args = expressionList(o, "args");
+            return makeExpression(std::move(x));
+        }
+    }
+    return makeExpression(NumberExpr{});
+}
+
+Assets Reader::assets(const Json& o) {
+    auto dataUrl = [&](const Json& a, std::string_view name, std::string_view prefix) {
+        return at(a, name, [&](const Json* v) {
+            if (!v || !v->IsString()) failType("string", v);
+            std::string_view data = text(*v);
+            if (data.substr(0, prefix.size()) != prefix)
+                fail("Invalid string: must start with \"" + std::string(prefix) + "\"");
+            return shareText(std::string(data));
+        });
+    };
+    Assets result;
+    result.images = at(o, "images", [&](const Json* v) {
+        return entries<ImageAsset>(record(v), [&](std::string_view, const Json& x) {
+            const Json& a = object(&x);
+            ImageAsset image;
+            image.id = stringAt(a, "id");
+            image.name = stringAt(a, "name");
+            image.width = integerAt(a, "width", above(0));
+            image.height = integerAt(a, "height", above(0));
+            image.png = dataUrl(a, "png", "data:image/png;base64,");
+            return image;
+        });
+    });
+    result.sounds = at(o, "sounds", [&](const Json* v) {
+        return entries<SoundAsset>(record(v), [&](std::string_view, const Json& x) {
+            const Json& a = object(&x);
+            SoundAsset sound;
+            sound.id = stringAt(a, "id");
+            sound.name = stringAt(a, "name");
+            sound.mime = wordAt<SoundMime>(a, "mime");
+            sound.data = dataUrl(a, "data", "data:");
+            return sound;
+        });
+    });
+    return result;
+}
+
+}  // namespace
+
+Project readGame(std::string_view input) {
+    // A raw NUL byte is never valid JSON; checking first also keeps the
+    // in-place parser (which stops at NUL) from accepting what follows one.
+    if (std::memchr(input.data(), '\0', input.size())) throw GameFileError(notJsonMessage);
+    std::string buffer(input);
+    rapidjson::Document document;
+    document.ParseInsitu<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag>(buffer.data());
+    if (document.HasParseError()) throw GameFileError(notJsonMessage);
+    Reader reader;
+    return reader.project(&document);
+}
+
+}  // namespace marzipod

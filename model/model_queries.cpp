@@ -1,0 +1,99 @@
+#include "model_queries.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_set>
+
+namespace marzipod {
+
+std::vector<Layer> layersOf(const Frame& frame) {
+    if (frame.layers && !frame.layers->empty()) return *frame.layers;
+    return {Layer{defaultLayerId, "Layer 1", true, false}};
+}
+
+std::size_t layerIndexOf(const Frame& frame, const std::optional<std::string>& layerId) {
+    if (!layerId || !frame.layers) return 0;
+    const auto& layers = *frame.layers;
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        if (layers[i].id == *layerId) return i;
+    return 0;
+}
+
+Size screenSizeOf(const Frame& frame) {
+    if (frame.view == LevelView::FirstPerson || !frame.screen) return {frame.width, frame.height};
+    return {std::min(frame.screen->width, frame.width), std::min(frame.screen->height, frame.height)};
+}
+
+bool scrolls(const Frame& frame) {
+    if (frame.view == LevelView::FirstPerson) return false;
+    Size screen = screenSizeOf(frame);
+    return screen.width < frame.width || screen.height < frame.height;
+}
+
+Size playAreaOf(const Frame& frame) {
+    if (frame.view == LevelView::FirstPerson && frame.map)
+        return {frame.map->cols * 64, frame.map->rows * 64};
+    return {frame.width, frame.height};
+}
+
+const Controls playerTwoControls{"KeyW", "KeyS", "KeyA", "KeyD", "KeyQ", "KeyE"};
+
+const Controls& controlsFor(const Project& project, int player) {
+    if (player == 2 && project.settings.twoPlayers.value_or(false))
+        return project.settings.controls2 ? *project.settings.controls2 : playerTwoControls;
+    return project.settings.controls;
+}
+
+namespace {
+
+// Case folding for name comparisons: ASCII letters only, so accents and other
+// scripts count as they are.
+std::string lowered(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return result;
+}
+
+std::string firstFreeName(std::string_view name, const std::unordered_set<std::string>& taken) {
+    if (!taken.contains(lowered(name))) return std::string(name);
+    for (long n = 2;; ++n) {
+        std::string candidate = std::string(name) + " " + std::to_string(n);
+        if (!taken.contains(lowered(candidate))) return candidate;
+    }
+}
+
+}  // namespace
+
+std::string uniqueTypeName(const Project& project, std::string_view name,
+                           std::optional<std::string_view> exceptId) {
+    std::unordered_set<std::string> taken;
+    for (const auto& [id, type] : project.objectTypes)
+        if (!exceptId || type.id != *exceptId) taken.insert(lowered(type.name));
+    return firstFreeName(name, taken);
+}
+
+std::string uniqueFrameName(const Project& project, std::string_view name) {
+    std::unordered_set<std::string> taken;
+    for (const Frame& frame : project.frames) taken.insert(lowered(frame.name));
+    return firstFreeName(name, taken);
+}
+
+std::vector<std::string> imagesUsedBy(const ObjectType& type) {
+    std::vector<std::string> ids;
+    if (const auto* active = fieldsOf<ActiveType>(type)) {
+        for (const auto& [name, animation] : active->animations)
+            for (const auto& [key, direction] : animation.directions)
+                for (const AnimationFrame& frame : direction.frames) ids.push_back(frame.imageId);
+    } else if (const auto* backdrop = fieldsOf<BackdropType>(type)) {
+        ids.push_back(backdrop->imageId);
+    } else if (const auto* wall = fieldsOf<WallType>(type)) {
+        ids.push_back(wall->imageId);
+    } else if (const auto* lives = fieldsOf<LivesType>(type)) {
+        if (lives->iconImageId) ids.push_back(*lives->iconImageId);
+    } else if (const auto* button = fieldsOf<ButtonType>(type)) {
+        if (button->imageId) ids.push_back(*button->imageId);
+    }
+    return ids;
+}
+
+}  // namespace marzipod
