@@ -1,0 +1,92 @@
+# Marzipod's two everyday commands are `make run` and `make test`; both set
+# up the machine first (missing Debian and npm packages) and build what
+# they need. The other targets are listed by `make help`.
+
+SHELL := /bin/bash
+.SHELLFLAGS := -euo pipefail -c
+
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 120
+CTEST_ARGS ?=
+
+# Node test files of every module (`*/tests/*.test.mjs`) and the browser
+# tests (`*/tests/*.browser.mjs`, Playwright driving Debian's Chromium).
+TEST_DIRS := $(shell find . -path ./node_modules -prune -o -path ./build -prune -o -type d -name tests -print)
+NODE_TESTS := $(sort $(foreach dir,$(TEST_DIRS),$(wildcard $(dir)/*.test.mjs)))
+BROWSER_TESTS := $(sort $(foreach dir,$(TEST_DIRS),$(wildcard $(dir)/*.browser.mjs)))
+
+TOOL := build/bin/marzipod
+RUN_DIR := build/run
+
+.PHONY: help setup run test build build-native build-asan build-wasm test-native test-node test-browser \
+        bench fuzz clean
+
+help:
+	@echo "make run     build everything and start Marzipod"
+	@echo "make test    build everything and run every test suite"
+	@echo "make build   build the native tool ($(TOOL)) and the WebAssembly modules (build/wasm)"
+	@echo "make bench   run the benchmarks"
+	@echo "make fuzz    run the game file fuzzer for FUZZ_SECONDS (default $(FUZZ_SECONDS))"
+	@echo "make clean   remove build/"
+
+setup:
+	@tools/setup.sh
+
+# Configuring again whenever the presets change keeps every build folder in
+# step with CMakePresets.json; CMake itself notices changed CMakeLists.
+build/%/CMakeCache.txt: CMakePresets.json
+	cmake --preset $* >/dev/null
+	@touch $@
+
+build-native: build/native/CMakeCache.txt
+	cmake --build --preset native -j $(JOBS)
+
+build-asan: build/asan/CMakeCache.txt
+	cmake --build --preset asan -j $(JOBS)
+
+build-wasm: build/wasm/CMakeCache.txt
+	cmake --build --preset wasm -j $(JOBS)
+
+build: build-native build-wasm
+
+run: setup build
+	@mkdir -p $(RUN_DIR)
+	$(TOOL) new "My Game" > $(RUN_DIR)/new-game.marzipod
+	$(TOOL) check $(RUN_DIR)/new-game.marzipod
+	@echo
+	@echo "A new game was written to $(RUN_DIR)/new-game.marzipod and checked: it is valid."
+	@echo "Try: $(TOOL) --help"
+
+test: setup build build-asan
+	$(MAKE) --no-print-directory test-native test-node test-browser
+
+test-native:
+	ctest --preset asan -j $(JOBS) $(CTEST_ARGS)
+
+test-node:
+	node --test $(NODE_TESTS)
+
+# The hook for browser tests: each `*/tests/*.browser.mjs` file is a Node
+# test that drives headless Chromium through playwright-core.
+test-browser:
+ifneq ($(BROWSER_TESTS),)
+	node --test $(BROWSER_TESTS)
+else
+	@echo "No browser tests yet."
+endif
+
+bench: setup build-wasm build/bench/CMakeCache.txt
+	cmake --build --preset bench -j $(JOBS)
+	build/bench/bench/marzipod_bench_game_file
+	build/bench/bench/marzipod_write_bench_game build/bench/bench-game.marzipod
+	node bench/game_file_speed.mjs build/bench/bench-game.marzipod
+
+fuzz: setup build/fuzz/CMakeCache.txt
+	cmake --build --preset fuzz -j $(JOBS)
+	@mkdir -p build/fuzz/corpus
+	build/fuzz/model/fuzz/read_game_fuzzer build/fuzz/corpus model/tests/corpus \
+	  -dict=model/fuzz/game.dict -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	  -print_final_stats=1 -artifact_prefix=build/fuzz/
+
+clean:
+	rm -rf build

@@ -1,0 +1,17 @@
+// Where the builds put what the Node tests use: the native tool and the
+// WebAssembly modules. MARZIPOD_BUILD overrides the build folder.
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const repositoryRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const buildFolder = process.env.MARZIPOD_BUILD ?? path.join(repositoryRoot, 'build');
+export const toolPath = path.join(buildFolder, 'bin', 'marzipod');
+
+const require = createRequire(import.meta.url);
+
+// Loads build/wasm/web/{name}.js and waits for its WebAssembly to start.
+export async function loadWasmModule(name) {
+  const factory = require(path.join(buildFolder, 'wasm', 'web', `${name}.js`));
+  return factory();
+}
