@@ -14,13 +14,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // One run of the tool, with standard input given and both outputs captured.
-struct Run {
+struct ToolRun {
     int status;
     std::string out;
     std::string err;
 };
 
-Run run(std::vector<std::string> arguments, const std::string& input = "") {
+ToolRun run(std::vector<std::string> arguments, const std::string& input = "") {
     std::istringstream in(input);
     std::ostringstream out, err;
     int status = runTool(arguments, {in, out, err});
@@ -50,25 +50,25 @@ protected:
 constexpr const char* notJson = "This file is not a Marzipod game (it is not valid JSON).";
 
 TEST_F(ToolFiles, NewGameIsCheckedAndFormattedUnchanged) {
-    Run created = run({"new", "Space Race"});
+    ToolRun created = run({"new", "Space Race"});
     ASSERT_EQ(created.status, Success);
     EXPECT_EQ(created.err, "");
     EXPECT_EQ(created.out.rfind("{\n  \"version\": 1,\n  \"name\": \"Space Race\",", 0), 0u) << created.out;
     EXPECT_NE(created.out.back(), '\n');
 
     std::string path = write("space.marzipod", created.out);
-    Run checked = run({"check", path});
+    ToolRun checked = run({"check", path});
     EXPECT_EQ(checked.status, Success);
     EXPECT_EQ(checked.out + checked.err, "");
 
-    Run formatted = run({"format", path});
+    ToolRun formatted = run({"format", path});
     EXPECT_EQ(formatted.status, Success);
     EXPECT_EQ(formatted.out, created.out);
 
-    Run fromInput = run({"format", "-"}, created.out);
+    ToolRun fromInput = run({"format", "-"}, created.out);
     EXPECT_EQ(fromInput.out, created.out);
 
-    Run compact = run({"format", "--compact", "-"}, created.out);
+    ToolRun compact = run({"format", "--compact", "-"}, created.out);
     EXPECT_EQ(compact.status, Success);
     EXPECT_EQ(compact.out.find('\n'), std::string::npos);
     EXPECT_EQ(run({"format", "-"}, compact.out).out, created.out);
@@ -84,14 +84,14 @@ TEST_F(ToolFiles, CheckReportsEachBadFileAndExitsWithTheWorstStatus) {
     std::string list = write("list.marzipod", "[]");
     std::string missing = (folder / "missing.marzipod").string();
 
-    Run onlyBad = run({"check", good, broken, list});
+    ToolRun onlyBad = run({"check", good, broken, list});
     EXPECT_EQ(onlyBad.status, InvalidGame);
     EXPECT_EQ(onlyBad.out, "");
     EXPECT_EQ(onlyBad.err, broken + ": " + notJson + "\n" + list +
                                ": This game file is damaged at (top): Invalid input: expected object, "
                                "received array\n");
 
-    Run withMissing = run({"check", missing, broken, good});
+    ToolRun withMissing = run({"check", missing, broken, good});
     EXPECT_EQ(withMissing.status, CannotRead);
     EXPECT_EQ(withMissing.err, missing + ": Couldn't open that file: No such file or directory\n" + broken +
                                    ": " + notJson + "\n");
@@ -101,13 +101,13 @@ TEST_F(ToolFiles, FolderAndEmptyFileAreReportedInTheSystemsWords) {
     EXPECT_EQ(run({"check", folder.string()}).err,
               folder.string() + ": Couldn't open that file: Is a directory\n");
     std::string empty = write("empty.marzipod", "");
-    Run emptyRun = run({"check", empty});
+    ToolRun emptyRun = run({"check", empty});
     EXPECT_EQ(emptyRun.status, InvalidGame);
     EXPECT_EQ(emptyRun.err, empty + ": " + notJson + "\n");
 }
 
 TEST_F(ToolFiles, FormatOfAnInvalidGamePrintsOnlyTheProblem) {
-    Run result = run({"format", "-"}, "{\"version\": 2}");
+    ToolRun result = run({"format", "-"}, "{\"version\": 2}");
     EXPECT_EQ(result.status, InvalidGame);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "-: This game file is damaged at version: Invalid input: expected 1\n");
@@ -129,7 +129,7 @@ TEST(Tool, WrongCommandLinesAreUsageErrors) {
         {{"new", "My", "Game"}, "marzipod new: give at most one name"},
     };
     for (const Case& c : cases) {
-        Run result = run(c.arguments);
+        ToolRun result = run(c.arguments);
         EXPECT_EQ(result.status, UsageError) << c.errorStart;
         EXPECT_EQ(result.err.rfind(c.errorStart, 0), 0u) << result.err;
         EXPECT_EQ(result.out, "");
@@ -137,14 +137,14 @@ TEST(Tool, WrongCommandLinesAreUsageErrors) {
 }
 
 TEST(Tool, HelpListsEveryCommandAndEachCommandHasItsOwn) {
-    Run overview = run({"--help"});
+    ToolRun overview = run({"--help"});
     EXPECT_EQ(overview.status, Success);
     for (const Command& command : commands()) {
         EXPECT_NE(overview.out.find("  " + std::string(command.name) + " "), std::string::npos) << command.name;
         for (std::vector<std::string> arguments :
              {std::vector<std::string>{std::string(command.name), "--help"},
               std::vector<std::string>{"help", std::string(command.name)}}) {
-            Run help = run(arguments);
+            ToolRun help = run(arguments);
             EXPECT_EQ(help.status, Success);
             EXPECT_EQ(help.out.rfind("Usage: marzipod " + std::string(command.name) + " " +
                                          std::string(command.usage) + "\n",
