@@ -3,6 +3,11 @@
 // tagged record the tag first), array elements by index and map entries in
 // stored order, and stops at the first problem: that is the one reported.
 
+// The parser scans long strings (picture data) sixteen bytes a step where the
+// processor offers it.
+#if defined(__SSE2__) && !defined(RAPIDJSON_SSE2)
+#define RAPIDJSON_SSE2
+#endif
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 

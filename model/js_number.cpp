@@ -1,5 +1,6 @@
 #include "js_number.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -10,44 +11,81 @@ namespace marzipod {
 namespace {
 
 // The shortest decimal digits of a positive finite double and its decimal
-// exponent n, such that value = 0.d1d2d3... x 10^n. For normal numbers it tries
-// 15, 16 and 17 significant digits: at 15 digits there is at most one candidate
-// per double, so the first that reads back is the shortest (trailing zeros dropped).
+// exponent n, such that value = 0.d1d2d3... x 10^n. Where the standard library
+// has no shortest form it tries 15, 16 and 17 significant digits for normal
+// numbers: at 15 digits there is at most one candidate per double, so the first
+// that reads back is the shortest once trailing zeros are dropped.
 int shortestDigits(double value, char* digits, int& exponent) {
     char buffer[40];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific);
+    *written.ptr = '\0';
+#else
     // Subnormals carry fewer digits, so there the search starts at one.
     int first = value < 2.2250738585072014e-308 ? 1 : 15;
     for (int precision = first; precision <= 17; ++precision) {
         std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, value);
-        if (precision < 17 && std::strtod(buffer, nullptr) != value) continue;
-        // buffer is "d.ddddde[+-]xx"
-        int count = 0;
-        const char* p = buffer;
-        for (; *p && *p != 'e'; ++p)
-            if (*p != '.') digits[count++] = *p;
-        int e = std::atoi(p + 1);
-        while (count > 1 && digits[count - 1] == '0') --count;
-        digits[count] = '\0';
-        exponent = e + 1;
-        return count;
+        if (precision == 17 || std::strtod(buffer, nullptr) == value) break;
     }
-    return 0;  // not reached
+#endif
+    // buffer is "d.ddddde[+-]xx"
+    int count = 0;
+    const char* p = buffer;
+    for (; *p && *p != 'e'; ++p)
+        if (*p != '.') digits[count++] = *p;
+    while (count > 1 && digits[count - 1] == '0') --count;
+    digits[count] = '\0';
+    exponent = std::atoi(p + 1) + 1;
+    return count;
+}
+
+void appendDigits(std::string& out, std::uint64_t value) {
+    char buffer[20];
+    char* end = buffer + sizeof buffer;
+    char* p = end;
+    do {
+        *--p = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    out.append(p, static_cast<std::size_t>(end - p));
+}
+
+// Numbers with a few decimals (3.5, 0.25, 12.125) are common in games. When
+// value x 10^k is a whole number below 10^15 that divides back to exactly the
+// value, its digits are the shortest form: below 16 significant digits only
+// one decimal of that length rounds to a given double.
+bool appendShortDecimal(std::string& out, double value) {
+    static constexpr double powers[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    if (value < 1e-6 || value >= 1e15) return false;
+    for (int k = 0; k < 6; ++k) {
+        double scaled = value * powers[k];
+        if (scaled >= 1e15) return false;
+        if (scaled != std::trunc(scaled) || scaled / powers[k] != value) continue;
+        std::string digits;
+        appendDigits(digits, static_cast<std::uint64_t>(scaled));
+        std::size_t decimals = static_cast<std::size_t>(k + 1);
+        while (digits.size() <= decimals) digits.insert(digits.begin(), '0');
+        std::size_t point = digits.size() - decimals;
+        out.append(digits, 0, point);
+        out += '.';
+        out.append(digits, point, std::string::npos);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 void appendJsNumber(std::string& out, double value) {
-    if (std::isnan(value)) { out += "null"; return; }
-    if (std::isinf(value)) { out += "null"; return; }
+    if (std::isnan(value) || std::isinf(value)) { out += "null"; return; }
     if (value == 0) { out += '0'; return; }
+    if (value < 0) { out += '-'; value = -value; }
     // Whole numbers within the exact range are the common case: no digit search.
-    if (std::fabs(value) < 1e21 && value == std::trunc(value) && std::fabs(value) < 9007199254740992.0) {
-        char buffer[24];
-        int length = std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));
-        out.append(buffer, static_cast<std::size_t>(length));
+    if (value < 9007199254740992.0 && value == std::trunc(value)) {
+        appendDigits(out, static_cast<std::uint64_t>(value));
         return;
     }
-    if (value < 0) { out += '-'; value = -value; }
+    if (appendShortDecimal(out, value)) return;
     char digits[24];
     int n = 0;
     int k = shortestDigits(value, digits, n);
