@@ -26,7 +26,7 @@ help:
 	@echo "make test    build everything and run every test suite"
 	@echo "make build   build the native tool ($(TOOL)) and the WebAssembly modules (build/wasm)"
 	@echo "make bench   run the benchmarks"
-	@echo "make fuzz    run the game file fuzzer for FUZZ_SECONDS (default $(FUZZ_SECONDS))"
+	@echo "make fuzz    run the game file and formula fuzzers for FUZZ_SECONDS each (default $(FUZZ_SECONDS))"
 	@echo "make clean   remove build/"
 
 setup:
@@ -77,9 +77,10 @@ endif
 
 bench: setup build-wasm build/bench/CMakeCache.txt
 	cmake --build --preset bench -j $(JOBS)
-	build/bench/bench/marzipod_bench_game_file
+	cmake --build --preset wasm -j $(JOBS) --target marzipod_bench_module
+	build/bench/bench/marzipod_bench_game_file --benchmark_out=build/bench/game_file.json --benchmark_out_format=json
 	build/bench/bench/marzipod_write_bench_game build/bench/bench-game.marzipod
-	node bench/game_file_speed.mjs build/bench/bench-game.marzipod
+	node bench/game_file_speed.mjs build/bench/bench-game.marzipod build/bench/game_file.json
 
 fuzz: setup build/fuzz/CMakeCache.txt
 	cmake --build --preset fuzz -j $(JOBS)
@@ -87,6 +88,10 @@ fuzz: setup build/fuzz/CMakeCache.txt
 	build/fuzz/model/fuzz/read_game_fuzzer build/fuzz/corpus model/tests/corpus \
 	  -dict=model/fuzz/game.dict -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
 	  -print_final_stats=1 -artifact_prefix=build/fuzz/
+	@mkdir -p build/fuzz/expression-corpus
+	build/fuzz/events/fuzz/expression_fuzzer build/fuzz/expression-corpus events/fuzz/corpus \
+	  -dict=events/fuzz/expression.dict -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	  -print_final_stats=1 -artifact_prefix=build/fuzz/expression-
 
 clean:
 	rm -rf build
