@@ -77,10 +77,9 @@ endif
 
 bench: setup build-wasm build/bench/CMakeCache.txt
 	cmake --build --preset bench -j $(JOBS)
-	cmake --build --preset wasm -j $(JOBS) --target marzipod_bench_module
-	build/bench/bench/marzipod_bench_game_file --benchmark_out=build/bench/game_file.json --benchmark_out_format=json
+	build/bench/bench/marzipod_bench_game_file
 	build/bench/bench/marzipod_write_bench_game build/bench/bench-game.marzipod
-	node bench/game_file_speed.mjs build/bench/bench-game.marzipod build/bench/game_file.json
+	node bench/game_file_speed.mjs build/bench/bench-game.marzipod
 
 fuzz: setup build/fuzz/CMakeCache.txt
 	cmake --build --preset fuzz -j $(JOBS)
