@@ -1,0 +1,37 @@
+#pragma once
+// Pictures at run time: each picture's size and, once decoded, its collision
+// mask (1 where the picture's alpha is above 0).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "model/project.hpp"
+
+namespace marzipod {
+
+struct ImageInfo {
+    std::int64_t width = 0, height = 0;
+    std::shared_ptr<const std::vector<std::uint8_t>> mask;  // width x height, row by row; null: none
+    bool hasBitmap = false;  // a drawable picture exists (the browser keeps it)
+};
+
+struct ImageStore {
+    virtual ~ImageStore() = default;
+    virtual const ImageInfo* image(const std::string& imageId) const = 0;  // null until known
+    virtual bool ready() const = 0;
+};
+
+// Every stored picture known by its size only: no bitmap, no mask. Used for
+// headless play and for scenes that only measure objects.
+struct NullImageStore : ImageStore {
+    std::unordered_map<std::string, ImageInfo> images;
+
+    explicit NullImageStore(const Project& project);
+    const ImageInfo* image(const std::string& imageId) const override;
+    bool ready() const override { return true; }
+};
+
+}  // namespace marzipod

@@ -1,0 +1,90 @@
+#pragma once
+// One live object of a running level, as plain data. Instances are named by
+// their integer `id` (unique within a scene, never reused) and owned by the
+// scene; lookups hand out pointers that stay valid until the end-of-tick purge.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model/project.hpp"
+
+namespace marzipod {
+
+struct Mover;  // a sprite's movement state, made and run by the movement part
+
+// The side of the most recent collision: from the other thing towards this object.
+struct CollisionNormal {
+    int nx = 0, ny = 0;  // each -1, 0 or +1
+};
+
+// Gravity state of one object: `landed`, `startedFalling` and `hitCeiling`
+// are one-tick signals cleared at the start of every tick.
+struct GravityState {
+    bool enabled = false;
+    double vy = 0;  // pixels a tick, positive downwards
+    bool onGround = false;
+    bool landed = false;
+    bool startedFalling = false;
+    bool hitCeiling = false;
+};
+
+// Which picture a sprite shows.
+struct AnimationState {
+    std::string seq = "stopped";        // the animation shown (after fallback)
+    std::optional<std::string> forced;  // set by "Change animation"
+    std::int64_t frame = 0;             // picture index in the direction's list
+    double acc = 0;                     // progress towards the next picture
+    bool done = false;                  // a non-looping animation reached its end
+    bool finished = false;              // one-tick signal: it ended in this tick
+    std::optional<bool> paused;         // "Stop the animation"
+    std::optional<double> fps;          // "Set the animation speed"
+};
+
+struct RuntimeInstance {
+    // Identity
+    std::int64_t id = 0;
+    std::size_t layer = 0;               // stacking group
+    std::optional<std::string> placedId; // the placed instance it came from; none when made in play
+    std::string typeId;
+    const ObjectType* type = nullptr;    // the project's type, or ownType
+    std::shared_ptr<ObjectType> ownType; // a private copy (a spawner whose interval changed)
+
+    // Position and motion
+    double x = 0, y = 0;          // sprites: the hot spot; other kinds: the top-left corner
+    double prevX = 0, prevY = 0;  // where it was when the tick started
+    int dir = 0;                  // 0..31
+    double speed = 0;             // 0..100
+    std::shared_ptr<Mover> mover; // sprites only; none after "Stick it to the background"
+    bool held = false;            // waits at start: its movement does not run
+    GravityState grav;
+    std::optional<CollisionNormal> lastCollision;
+
+    // Values
+    std::array<double, 26> alt{};  // values A to Z
+    std::uint32_t flags = 0;       // 32 switches
+    double value = 0;  // counter/bar value, clock ms, chosen quiz answer, check box, shown line
+    std::string text;  // text object, button, text box
+
+    // Look
+    bool visible = true;
+    std::optional<AnimationState> anim;  // sprites only
+    std::int64_t flashTicks = 0;
+    double alpha = 1;
+    double fadeStep = 0;  // opacity lost a tick while fading out
+
+    // Timed and interactive objects
+    bool paused = false;  // spawner not spawning, clock stopped, button greyed out
+    double acc = 0;       // spawner: ms since the last spawn
+    bool ping = false;    // one-tick signal: clicked, reached zero, answered, Enter
+
+    bool dead = false;  // destroyed; leaves the scene at the end of the tick
+
+    ObjectKind kind() const { return type->kind(); }
+    // Makes `type` a private copy that may be changed without touching the game.
+    ObjectType& ownTypeCopy();
+};
+
+}  // namespace marzipod
