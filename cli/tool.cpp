@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "game_commands.hpp"
+#include "play_command.hpp"
 
 namespace marzipod::cli {
 
@@ -30,6 +31,22 @@ constexpr std::array commandTable{
             "Writes a new game with one empty level on standard output.\n"
             "NAME is the game's title (default \"My Game\").\n",
             newCommand},
+    Command{"play", "FILE --ticks N [--seed S] [--level I] [--input SCRIPT] [--storage FILE] [--trace]",
+            "Play a game without a window and print what happened",
+            "Plays the game from level I (default 0, the first) for N ticks of 1/60 s,\n"
+            "or until it ends, with the random generator seeded S (default 1), and\n"
+            "prints one JSON object on standard output: the level clock (tick), the\n"
+            "ticks run, the level, whether the game ended, scores, lives, the values\n"
+            "A to Z, the high scores, the scroll position, every object, the event\n"
+            "errors, the sounds played and the music.\n"
+            "--input SCRIPT reads JSON lines {\"tick\": n, ...} with any of \"down\" and\n"
+            "  \"up\" (key codes), \"mouse\" ([x, y] on the screen), \"mouseDown\",\n"
+            "  \"rightDown\", \"doubleClick\" and \"type\" (text typed), applied just\n"
+            "  before tick n reads its input (the first tick is 1).\n"
+            "--storage FILE keeps high scores and saved games in a JSON file between runs.\n"
+            "--trace also prints one line per tick with each object's id, x and y.\n"
+            "Problems are reported as by `marzipod check`; bad options exit with 64.\n",
+            playCommand},
 };
 
 void printOverview(std::ostream& out) {

@@ -263,8 +263,10 @@ std::string traceLine(const Player& player, std::int64_t tick) {
 
 PlayResult playGame(const PlayRequest& request) {
     PlayResult result;
+    result.problem = PlayProblem::Game;
     try {
         Project project = readGame(request.gameText);
+        result.problem = PlayProblem::Request;
         if (request.ticks < 0) throw std::runtime_error("The number of ticks can't be negative.");
         if (request.level < 0 || request.level >= static_cast<std::int64_t>(project.frames.size()))
             throw std::runtime_error("There is no level " + std::to_string(request.level) + ": the game has " +
@@ -275,6 +277,8 @@ PlayResult playGame(const PlayRequest& request) {
         auto audio = std::make_shared<SilentAudio>();
         auto storage = readStorage(request.storageText);
         std::vector<std::string> errors;
+        // From here on only the game itself can go wrong.
+        result.problem = PlayProblem::Game;
 
         PlayerOptions options;
         options.startFrame = static_cast<std::size_t>(request.level);
@@ -298,6 +302,7 @@ PlayResult playGame(const PlayRequest& request) {
         result.output += summary(player, ticksRun, errors, *audio) + "\n";
         result.storageText = storageText(*storage);
         result.ok = true;
+        result.problem = PlayProblem::None;
     } catch (const GameFileError& error) {
         result.error = error.what();
     } catch (const std::exception& error) {

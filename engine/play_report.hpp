@@ -24,8 +24,12 @@ struct PlayRequest {
     std::shared_ptr<const EventSystem> events;  // none: events do not run
 };
 
+// What a failed play was about: the game text, or the request around it.
+enum class PlayProblem { None, Game, Request };
+
 struct PlayResult {
     bool ok = false;
+    PlayProblem problem = PlayProblem::None;
     std::string output;       // trace lines (when asked) and the summary, each ending with a line feed
     std::string error;        // what went wrong, when not ok
     std::string storageText;  // the storage afterwards, as a JSON object
