@@ -1,0 +1,14 @@
+#pragma once
+// The editor's whole state: the open document and what the user is looking at.
+
+#include "document_store.hpp"
+#include "view_state.hpp"
+
+namespace marzipod {
+
+struct Editor {
+    DocumentStore store = newDocumentStore();
+    ViewState view;
+};
+
+}  // namespace marzipod
