@@ -18,6 +18,12 @@ BROWSER_TESTS := $(sort $(foreach dir,$(TEST_DIRS),$(wildcard $(dir)/*.browser.m
 TOOL := build/bin/marzipod
 RUN_DIR := build/run
 
+# Ninja already builds in parallel; make's own steps run in the order written.
+.NOTPARALLEL:
+
+# The fuzz build lets one known, harmless report in RapidJSON through (see the file).
+export UBSAN_OPTIONS ?= suppressions=$(CURDIR)/model/fuzz/ubsan.supp:print_stacktrace=1
+
 .PHONY: help setup run test build build-native build-asan build-wasm test-native test-node test-browser \
         bench fuzz clean
 
@@ -57,8 +63,7 @@ run: setup build
 	@echo "A new game was written to $(RUN_DIR)/new-game.marzipod and checked: it is valid."
 	@echo "Try: $(TOOL) --help"
 
-test: setup build build-asan
-	$(MAKE) --no-print-directory test-native test-node test-browser
+test: setup build build-asan test-native test-node test-browser
 
 test-native:
 	ctest --preset asan -j $(JOBS) $(CTEST_ARGS)
@@ -77,9 +82,10 @@ endif
 
 bench: setup build-wasm build/bench/CMakeCache.txt
 	cmake --build --preset bench -j $(JOBS)
-	build/bench/bench/marzipod_bench_game_file
+	cmake --build --preset wasm -j $(JOBS) --target marzipod_bench_module
+	build/bench/bench/marzipod_bench_game_file --benchmark_out=build/bench/game_file.json --benchmark_out_format=json
 	build/bench/bench/marzipod_write_bench_game build/bench/bench-game.marzipod
-	node bench/game_file_speed.mjs build/bench/bench-game.marzipod
+	node bench/game_file_speed.mjs build/bench/bench-game.marzipod build/bench/game_file.json
 
 fuzz: setup build/fuzz/CMakeCache.txt
 	cmake --build --preset fuzz -j $(JOBS)
