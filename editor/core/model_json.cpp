@@ -4,7 +4,6 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "model/defaults.hpp"
 #include "model/game_file.hpp"
 #include "model/json_out.hpp"
 
@@ -23,9 +22,9 @@ struct Slot {
 std::string writeCompact(const Project& project) { return writeGame(project, GameTextLayout::Compact); }
 
 Project emptyGame() {
-    Project game = newProject("");
-    game.objectTypes.clear();
-    game.assets = Assets{};
+    // Built by hand rather than with newProject, which would draw a fresh id.
+    Project game;
+    game.name = "";
     game.frames = {Frame{}};
     return game;
 }

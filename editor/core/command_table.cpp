@@ -1,0 +1,510 @@
+#include "command_table.hpp"
+
+#include <array>
+#include <rapidjson/document.h>
+
+#include "clipboard.hpp"
+#include "document_lifecycle.hpp"
+#include "edit_operations.hpp"
+#include "editor_commands.hpp"
+#include "model/json_out.hpp"
+#include "model_json.hpp"
+#include "view_state_json.hpp"
+
+namespace marzipod {
+
+namespace {
+
+BuiltInParts builtInParts;
+
+// ---- results as JSON ----
+std::string json(std::string_view text) {
+    std::string out;
+    appendJsonString(out, text);
+    return out;
+}
+std::string json(const std::string& text) { return json(std::string_view(text)); }
+std::string json(bool value) { return value ? "true" : "false"; }
+std::string json(std::int64_t value) {
+    JsonOut out(false);
+    out.number(static_cast<double>(value));
+    return out.take();
+}
+std::string json(const std::vector<std::string>& texts) {
+    std::string out = "[";
+    for (const std::string& text : texts) {
+        if (out.size() > 1) out += ',';
+        appendJsonString(out, text);
+    }
+    return out + "]";
+}
+std::string json(const std::optional<std::string>& text) { return text ? json(*text) : "null"; }
+std::string json(const AddedObject& added) {
+    return R"({"typeId":)" + json(added.typeId) + R"(,"instanceId":)" + json(added.instanceId) + "}";
+}
+
+// ---- arguments ----
+std::string frameArg(const Editor& editor, const CommandArgs& args) {
+    if (auto id = args.optionalText("frameId")) return *id;
+    return currentFrameId(editor.view, editor.store.project);
+}
+
+// One undo step with the row's default label unless the page gives its own.
+template <typename Operation>
+std::string edit(Editor& editor, const CommandArgs& args, const char* defaultLabel, Operation operation) {
+    std::string label = args.optionalText("label").value_or(defaultLabel);
+    std::optional<std::string> mergeKey = args.optionalText("mergeKey");
+    using Result = std::invoke_result_t<Operation, Project&>;
+    if constexpr (std::is_void_v<Result>) {
+        applyEdit(editor.store, label, operation, mergeKey);
+        return "null";
+    } else {
+        return json(applyEdit(editor.store, label, operation, mergeKey));
+    }
+}
+
+Condition conditionArg(const CommandArgs& args, std::string_view name) {
+    CommandArgs c = args.record(name);
+    return newCondition(c.text("def"), c.optionalText("object"), paramsFromJson(c.optionalJson("params").value_or("{}")),
+                        c.optionalFlag("negated").value_or(false));
+}
+
+Action actionArg(const CommandArgs& args, std::string_view name) {
+    CommandArgs a = args.record(name);
+    return newAction(a.text("def"), a.optionalText("object"), paramsFromJson(a.optionalJson("params").value_or("{}")));
+}
+
+std::optional<ImageAsset> pictureArg(const CommandArgs& args, std::string_view name) {
+    if (auto picture = args.optionalJson(name)) return imageFromJson(*picture);
+    return std::nullopt;
+}
+
+RowPlace placeArg(const CommandArgs& args) {
+    std::string where = args.text("where");
+    if (where == "before") return RowPlace::Before;
+    if (where == "after") return RowPlace::After;
+    if (where == "inside") return RowPlace::Inside;
+    throw CommandError(std::string(args.command()) + " needs \"where\" as before, after or inside.");
+}
+
+EditorTab tabArg(const CommandArgs& args, std::string_view name, EditorTab fallback) {
+    auto word = args.optionalText(name);
+    if (!word) return fallback;
+    if (auto tab = tabFromName(*word)) return *tab;
+    throw CommandError(std::string(args.command()) + " needs \"" + std::string(name) +
+                       "\" as one of storyboard, frame, events, picture.");
+}
+
+using Args = const CommandArgs&;
+
+// One row per command, in the groups of the header.
+const std::array commands{
+    // ---- document ----
+    CommandDef{"undo", [](Editor& e, Args) { undo(e.store); return std::string("null"); }},
+    CommandDef{"redo", [](Editor& e, Args) { redo(e.store); return std::string("null"); }},
+    CommandDef{"sealEdit", [](Editor& e, Args) { sealEdit(e.store); return std::string("null"); }},
+    CommandDef{"newGame", [](Editor& e, Args) { newGame(e); return std::string("null"); }},
+    CommandDef{"openGameFromText",
+               [](Editor& e, Args a) {
+                   return json(openGameFromText(e, a.text("text"), a.text("fileName"), a.optionalText("handle")));
+               }},
+    CommandDef{"openFailed", [](Editor& e, Args a) { openFailed(e, a.text("error")); return std::string("null"); }},
+    CommandDef{"saveText",
+               [](Editor& e, Args) {
+                   return R"({"text":)" + json(saveText(e)) + R"(,"suggestedName":)" + json(suggestedFileName(e)) + "}";
+               }},
+    CommandDef{"saveSucceeded",
+               [](Editor& e, Args a) {
+                   saveSucceeded(e, a.text("fileName"), a.optionalText("handle"));
+                   return std::string("null");
+               }},
+    CommandDef{"saveFailed", [](Editor& e, Args a) { saveFailed(e, a.text("error")); return std::string("null"); }},
+    CommandDef{"autosaveText", [](Editor& e, Args a) { return json(autosaveText(e, a.number("at"))); }},
+    CommandDef{"peekAutosave",
+               [](Editor&, Args a) {
+                   auto info = peekAutosave(a.text("text"));
+                   if (!info) return std::string("null");
+                   JsonOut out(false);
+                   out.beginObject();
+                   out.member("name", info->name);
+                   out.member("at", info->at);
+                   out.endObject();
+                   return out.take();
+               }},
+    CommandDef{"recoverAutosave", [](Editor& e, Args a) { return json(recoverAutosave(e, a.text("text"))); }},
+
+    // ---- view ----
+    CommandDef{"selectFrame",
+               [](Editor& e, Args a) {
+                   selectFrame(e.view, a.text("frameId"), tabArg(a, "view", EditorTab::Frame));
+                   return std::string("null");
+               }},
+    CommandDef{"editPictures", [](Editor& e, Args a) { return json(editPictures(e.view, e.store.project, a.text("typeId"))); }},
+    CommandDef{"setView", [](Editor& e, Args a) { setViewFields(e.view, a); return std::string("null"); }},
+    CommandDef{"requestView",
+               [](Editor& e, Args a) {
+                   auto kind = zoomRequestFromName(a.text("kind"));
+                   if (!kind) throw CommandError("requestView needs \"kind\" as in, out or fit.");
+                   std::int64_t n = e.view.viewRequest ? e.view.viewRequest->n + 1 : 1;
+                   e.view.viewRequest = ViewRequest{*kind, n};
+                   return std::string("null");
+               }},
+    CommandDef{"startPlay",
+               [](Editor& e, Args a) {
+                   e.view.play = PlayRequest{a.optionalInteger("startFrame").value_or(0)};
+                   e.view.playCount += 1;
+                   return std::string("null");
+               }},
+    CommandDef{"stopPlay", [](Editor& e, Args) { e.view.play.reset(); return std::string("null"); }},
+    CommandDef{"openDialog",
+               [](Editor& e, Args a) {
+                   std::string fields = a.optionalJson("fields").value_or("{}");
+                   if (fields.empty() || fields.front() != '{')
+                       throw CommandError("openDialog needs \"fields\" as a record.");
+                   e.view.dialog = DialogState{a.text("kind"), fields};
+                   return std::string("null");
+               }},
+    CommandDef{"closeDialog", [](Editor& e, Args) { e.view.dialog.reset(); return std::string("null"); }},
+    CommandDef{"showToast", [](Editor& e, Args a) { showToast(e.view, a.text("message")); return std::string("null"); }},
+
+    // ---- editor commands ----
+    CommandDef{"deleteObjects", [](Editor& e, Args) { return json(deleteObjects(e)); }},
+    CommandDef{"duplicateObjects", [](Editor& e, Args) { return json(duplicateObjects(e)); }},
+    CommandDef{"nudge", [](Editor& e, Args a) { return json(nudge(e, a.number("dx"), a.number("dy"))); }},
+    CommandDef{"selectAll", [](Editor& e, Args) { return json(selectAll(e)); }},
+    CommandDef{"deleteEventRow", [](Editor& e, Args) { return json(deleteEventRow(e)); }},
+    CommandDef{"duplicateEventRow", [](Editor& e, Args) { return json(duplicateEventRow(e)); }},
+    CommandDef{"copy", [](Editor& e, Args) { return json(copySelection(e)); }},
+    CommandDef{"cut", [](Editor& e, Args) { return json(cutSelection(e)); }},
+    CommandDef{"paste", [](Editor& e, Args) { return json(paste(e)); }},
+
+    // ---- levels ----
+    CommandDef{"addLevel",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Add level", [&](Project& p) { return addLevel(p, a.optionalInteger("after")); });
+               }},
+    CommandDef{"duplicateLevel",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Duplicate level", [&](Project& p) { return duplicateLevel(p, frameArg(e, a)); });
+               }},
+    CommandDef{"deleteLevel",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Delete level", [&](Project& p) { return deleteLevel(p, frameArg(e, a)); });
+               }},
+    CommandDef{"moveLevel",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Reorder levels",
+                               [&](Project& p) { moveLevel(p, a.integer("from"), a.integer("to")); });
+               }},
+    CommandDef{"patchLevel",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Change level", [&](Project& p) { patchLevel(p, frameArg(e, a), a.json("fields")); });
+               }},
+    CommandDef{"makeLevelScroll",
+               [](Editor& e, Args a) { return makeLevelScroll(e.store.project, frameArg(e, a)); }},
+    CommandDef{"levelScrollOffFields", [](Editor&, Args) { return levelScrollOffFields(); }},
+    CommandDef{"setBackground",
+               [](Editor& e, Args a) {
+                   BackgroundMode mode = BackgroundMode::Stretch;
+                   if (auto word = a.optionalText("mode")) {
+                       auto parsed = fromWord<BackgroundMode>(*word);
+                       if (!parsed) throw CommandError("setBackground needs \"mode\" as stretch, across or tile.");
+                       mode = *parsed;
+                   }
+                   return edit(e, a, "Change background",
+                               [&](Project& p) { setBackground(p, frameArg(e, a), pictureArg(a, "picture"), mode); });
+               }},
+
+    // ---- objects placed in a level ----
+    CommandDef{"addInstance",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Add object", [&](Project& p) {
+                       return addInstance(p, frameArg(e, a), a.text("typeId"), a.number("x"), a.number("y"),
+                                          a.optionalText("layerId"));
+                   });
+               }},
+    CommandDef{"addFromLibrary",
+               [](Editor& e, Args a) {
+                   CommandArgs item = a.record("item");
+                   NewObjectType made;
+                   made.type = typeFromJson(item.json("type"));
+                   if (item.has("images"))
+                       for (const CommandArgs& image : item.records("images"))
+                           made.images.push_back(imageFromJson(image.json("picture")));
+                   return edit(e, a, "Add object", [&](Project& p) {
+                       return addFromLibrary(p, frameArg(e, a), made, a.number("x"), a.number("y"),
+                                             a.optionalText("layerId"));
+                   });
+               }},
+    CommandDef{"moveInstances",
+               [](Editor& e, Args a) {
+                   std::vector<InstancePosition> moves;
+                   for (const CommandArgs& m : a.records("moves")) moves.push_back({m.text("id"), m.number("x"), m.number("y")});
+                   return edit(e, a, "Move object", [&](Project& p) { moveInstances(p, frameArg(e, a), moves); });
+               }},
+    CommandDef{"deleteInstances",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Delete object", [&](Project& p) { deleteInstances(p, frameArg(e, a), a.texts("ids")); });
+               }},
+    CommandDef{"duplicateInstances",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Duplicate", [&](Project& p) {
+                       return duplicateInstances(p, frameArg(e, a), a.texts("ids"), a.optionalNumber("dx").value_or(16),
+                                                 a.optionalNumber("dy").value_or(16));
+                   });
+               }},
+    CommandDef{"makeGrid",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Make a grid", [&](Project& p) {
+                       return makeGrid(p, frameArg(e, a), a.text("instanceId"), a.integer("columns"), a.integer("rows"),
+                                       a.number("stepX"), a.number("stepY"));
+                   });
+               }},
+    CommandDef{"bringToFront",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Bring to front", [&](Project& p) { bringToFront(p, frameArg(e, a), a.texts("ids")); });
+               }},
+    CommandDef{"sendToBack",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Send to back", [&](Project& p) { sendToBack(p, frameArg(e, a), a.texts("ids")); });
+               }},
+    CommandDef{"patchInstance",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Change object", [&](Project& p) {
+                       patchInstance(p, frameArg(e, a), a.text("instanceId"), a.json("fields"));
+                   });
+               }},
+
+    // ---- object types ----
+    CommandDef{"renameType",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Rename object", [&](Project& p) { return renameType(p, a.text("typeId"), a.text("name")); });
+               }},
+    CommandDef{"patchType",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Change object", [&](Project& p) { patchType(p, a.text("typeId"), a.json("fields")); });
+               }},
+    CommandDef{"setMovement",
+               [](Editor& e, Args a) {
+                   Movement movement = movementFromJson(a.json("movement"));
+                   return edit(e, a, "Change movement", [&](Project& p) { setMovement(p, a.text("typeId"), movement); });
+               }},
+    CommandDef{"setLivesIcon",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Change icon",
+                               [&](Project& p) { setLivesIcon(p, a.text("typeId"), pictureArg(a, "picture")); });
+               }},
+    CommandDef{"addGroupType",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Add group", [&](Project& p) { return addGroupType(p, a.optionalText("name").value_or("")); });
+               }},
+    CommandDef{"setGroupMember",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Change group", [&](Project& p) {
+                       setGroupMember(p, a.text("groupId"), a.text("typeId"), a.flag("inGroup"));
+                   });
+               }},
+    CommandDef{"setButtonLook",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Change button", [&](Project& p) { setButtonLook(p, a.text("typeId"), a.text("look")); });
+               }},
+    CommandDef{"pruneImages",
+               [](Editor& e, Args a) { return edit(e, a, "Tidy pictures", [&](Project& p) { pruneImages(p); }); }},
+
+    // ---- layers ----
+    CommandDef{"addLayer",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Add layer", [&](Project& p) { return addLayer(p, frameArg(e, a), a.optionalText("name")); });
+               }},
+    CommandDef{"patchLayer",
+               [](Editor& e, Args a) {
+                   LayerPatch patch{a.optionalFlag("visible"), a.optionalFlag("locked"), a.optionalText("name")};
+                   return edit(e, a, "Change layer",
+                               [&](Project& p) { patchLayer(p, frameArg(e, a), a.text("layerId"), patch); });
+               }},
+    CommandDef{"moveLayer",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Reorder layers",
+                               [&](Project& p) { moveLayer(p, frameArg(e, a), a.text("layerId"), a.integer("step")); });
+               }},
+    CommandDef{"deleteLayer",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Delete layer",
+                               [&](Project& p) { return deleteLayer(p, frameArg(e, a), a.text("layerId")); });
+               }},
+    CommandDef{"moveToLayer",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Move to layer",
+                               [&](Project& p) { moveToLayer(p, frameArg(e, a), a.texts("ids"), a.text("layerId")); });
+               }},
+
+    // ---- event rows ----
+    CommandDef{"addEvent",
+               [](Editor& e, Args a) {
+                   Condition condition = conditionArg(a, "condition");
+                   return edit(e, a, "Add event", [&](Project& p) {
+                       return addEvent(p, frameArg(e, a), condition, a.optionalText("groupId"));
+                   });
+               }},
+    CommandDef{"addCondition",
+               [](Editor& e, Args a) {
+                   Condition condition = conditionArg(a, "condition");
+                   // Until the catalogue is linked in, the page says whether the definition is triggered.
+                   bool triggered = a.optionalFlag("triggered").value_or(false);
+                   return edit(e, a, "Add condition", [&](Project& p) {
+                       addCondition(p, frameArg(e, a), a.text("eventId"), condition, triggered);
+                   });
+               }},
+    CommandDef{"setConditionParams",
+               [](Editor& e, Args a) {
+                   auto params = paramsFromJson(a.json("params"));
+                   return edit(e, a, "Change condition", [&](Project& p) {
+                       setConditionParams(p, frameArg(e, a), a.text("eventId"), a.text("conditionId"), params);
+                   });
+               }},
+    CommandDef{"setActionParams",
+               [](Editor& e, Args a) {
+                   auto params = paramsFromJson(a.json("params"));
+                   return edit(e, a, "Change action", [&](Project& p) {
+                       setActionParams(p, frameArg(e, a), a.text("eventId"), a.text("actionId"), params);
+                   });
+               }},
+    CommandDef{"toggleNegated",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Negate condition", [&](Project& p) {
+                       toggleNegated(p, frameArg(e, a), a.text("eventId"), a.text("conditionId"));
+                   });
+               }},
+    CommandDef{"deleteCondition",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Delete condition", [&](Project& p) {
+                       deleteCondition(p, frameArg(e, a), a.text("eventId"), a.text("conditionId"));
+                   });
+               }},
+    CommandDef{"addAction",
+               [](Editor& e, Args a) {
+                   Action action = actionArg(a, "action");
+                   return edit(e, a, "Add action",
+                               [&](Project& p) { addAction(p, frameArg(e, a), a.text("eventId"), action); });
+               }},
+    CommandDef{"deleteAction",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Delete action", [&](Project& p) {
+                       deleteAction(p, frameArg(e, a), a.text("eventId"), a.text("actionId"));
+                   });
+               }},
+    CommandDef{"moveAction",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Move action", [&](Project& p) {
+                       moveAction(p, frameArg(e, a), a.text("eventId"), a.text("actionId"), a.integer("step"));
+                   });
+               }},
+    CommandDef{"deleteRow",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Delete event", [&](Project& p) { deleteRow(p, frameArg(e, a), a.text("rowId")); });
+               }},
+    CommandDef{"duplicateRow",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Duplicate", [&](Project& p) { return duplicateRow(p, frameArg(e, a), a.text("rowId")); });
+               }},
+    CommandDef{"moveRow",
+               [](Editor& e, Args a) {
+                   RowPlace where = placeArg(a);
+                   return edit(e, a, "Move event", [&](Project& p) {
+                       moveRow(p, frameArg(e, a), a.text("rowId"), a.text("targetId"), where);
+                   });
+               }},
+    CommandDef{"addEventGroup",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Add group", [&](Project& p) {
+                       return addEventGroup(p, frameArg(e, a), a.optionalText("name").value_or("New group"));
+                   });
+               }},
+    CommandDef{"patchEventGroup",
+               [](Editor& e, Args a) {
+                   EventGroupPatch patch{a.optionalText("name"), a.optionalFlag("activeAtStart"),
+                                         a.optionalFlag("collapsed"), a.optionalFlag("everyLevel")};
+                   return edit(e, a, "Change group",
+                               [&](Project& p) { patchEventGroup(p, frameArg(e, a), a.text("groupId"), patch); });
+               }},
+    CommandDef{"addComment",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Add comment", [&](Project& p) {
+                       return addComment(p, frameArg(e, a), a.optionalText("text").value_or("Write a note here"));
+                   });
+               }},
+    CommandDef{"setCommentText",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Edit comment",
+                               [&](Project& p) { setCommentText(p, frameArg(e, a), a.text("rowId"), a.text("text")); });
+               }},
+    CommandDef{"setEventDisabled",
+               [](Editor& e, Args a) {
+                   bool disabled = a.flag("disabled");
+                   return edit(e, a, disabled ? "Turn event off" : "Turn event on",
+                               [&](Project& p) { setEventDisabled(p, frameArg(e, a), a.text("eventId"), disabled); });
+               }},
+
+    // ---- 3D maps ----
+    CommandDef{"add3dLevel",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Add 3D level", [&](Project& p) {
+                       return add3dLevel(p, builtInParts, a.optionalInteger("cols").value_or(16),
+                                         a.optionalInteger("rows").value_or(16));
+                   });
+               }},
+    CommandDef{"paintCells",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Paint map", [&](Project& p) {
+                       paintCells(p, frameArg(e, a), a.integers("indices"), a.optionalText("value").value_or(""));
+                   });
+               }},
+    CommandDef{"fillCells",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Fill map", [&](Project& p) {
+                       return fillCells(p, frameArg(e, a), a.integer("index"), a.optionalText("value").value_or(""));
+                   });
+               }},
+    CommandDef{"resizeMap",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Resize map",
+                               [&](Project& p) { resizeMap(p, frameArg(e, a), a.number("cols"), a.number("rows")); });
+               }},
+};
+
+}  // namespace
+
+std::span<const CommandDef> editorCommands() { return commands; }
+
+const CommandDef* findCommand(std::string_view name) {
+    for (const CommandDef& command : commands)
+        if (command.name == name) return &command;
+    return nullptr;
+}
+
+void setBuiltInParts(const BuiltInParts& parts) { builtInParts = parts; }
+
+std::string runCommand(Editor& editor, std::string_view name, std::string_view argsJson) {
+    auto failure = [](std::string_view message) {
+        std::string out = R"({"ok":false,"error":)";
+        appendJsonString(out, message);
+        return out + "}";
+    };
+    const CommandDef* command = findCommand(name);
+    if (!command) return failure("There is no command called \"" + std::string(name) + "\".");
+    try {
+        rapidjson::Document args;
+        std::string_view text = argsJson.empty() ? std::string_view("{}") : argsJson;
+        args.Parse<rapidjson::kParseFullPrecisionFlag>(text.data(), text.size());
+        if (args.HasParseError() || !args.IsObject())
+            return failure(std::string(name) + " needs its arguments as a JSON record.");
+        CommandArgs commandArgs(command->name, &args);
+        return R"({"ok":true,"result":)" + command->run(editor, commandArgs) + "}";
+    } catch (const std::exception& error) {
+        return failure(error.what());
+    } catch (...) {
+        return failure("Something went wrong in " + std::string(name) + ".");
+    }
+}
+
+}  // namespace marzipod

@@ -1,0 +1,38 @@
+#pragma once
+// Every command the page can run, by name, with JSON arguments and a JSON
+// result. A new edit operation or editor command reaches the page by getting
+// a row here; the bridge needs nothing else.
+//
+// Edit rows take "label" (the undo label; each row has a default) and
+// "mergeKey" (continuous gestures), and "frameId" where they work on a level
+// (default: the current level).
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "command_args.hpp"
+#include "editor.hpp"
+
+namespace marzipod {
+
+struct CommandDef {
+    std::string_view name;
+    // Runs the command; returns its result as JSON text ("null" for none).
+    std::string (*run)(Editor& editor, const CommandArgs& args);
+};
+
+// All commands, grouped as: document, view, editor commands, levels,
+// objects, object types, layers, event rows, 3D maps.
+std::span<const CommandDef> editorCommands();
+const CommandDef* findCommand(std::string_view name);
+
+// Runs a command: {"ok":true,"result":...} or {"ok":false,"error":"..."}.
+// Never throws; a failed edit leaves the game and its history as they were.
+std::string runCommand(Editor& editor, std::string_view name, std::string_view argsJson);
+
+// Where add3dLevel gets the built-in walls and objects (set by whoever links
+// the built-in items in; until then add3dLevel reports that they are missing).
+void setBuiltInParts(const struct BuiltInParts& parts);
+
+}  // namespace marzipod

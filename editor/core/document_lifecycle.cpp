@@ -1,0 +1,131 @@
+#include "document_lifecycle.hpp"
+
+#include <cctype>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "model/defaults.hpp"
+#include "model/game_file.hpp"
+#include "model/json_out.hpp"
+
+namespace marzipod {
+
+namespace {
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view ending) {
+    if (text.size() < ending.size()) return false;
+    std::string_view tail = text.substr(text.size() - ending.size());
+    for (std::size_t i = 0; i < ending.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(tail[i])) != ending[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string titleFromFileName(std::string_view fileName) {
+    std::size_t slash = fileName.find_last_of("/\\");
+    if (slash != std::string_view::npos) fileName.remove_prefix(slash + 1);
+    for (std::string_view ending : {std::string_view(".marzipod"), std::string_view(".json")})
+        if (endsWithIgnoringCase(fileName, ending)) {
+            fileName.remove_suffix(ending.size());
+            break;
+        }
+    return std::string(fileName);
+}
+
+std::string pageTitle(const DocumentStore& store) {
+    return (dirty(store) ? "\u2022 " : "") + store.documentTitle + " \u2014 Marzipod";
+}
+
+void showDocument(Editor& editor, Project project, std::string title, std::optional<std::string> handle) {
+    loadDocument(editor.store, std::move(project), std::move(title), std::move(handle));
+    editor.view.selectedInstanceIds.clear();
+    editor.view.selectedRowId.reset();
+    selectFrame(editor.view, editor.store.project.frames.front().id, EditorTab::Frame);
+    editor.view.dialog.reset();
+}
+
+void newGame(Editor& editor) { showDocument(editor, newProject(), "Untitled", std::nullopt); }
+
+bool openGameFromText(Editor& editor, std::string_view text, std::string_view fileName,
+                      std::optional<std::string> handle) {
+    try {
+        Project project = readGame(text);
+        showDocument(editor, std::move(project), titleFromFileName(fileName), std::move(handle));
+        return true;
+    } catch (const GameFileError& error) {
+        showToast(editor.view, error.what());
+    } catch (const std::exception& error) {
+        openFailed(editor, error.what());
+    }
+    return false;
+}
+
+void openFailed(Editor& editor, std::string_view error) {
+    showToast(editor.view, "Couldn't open that file: " + std::string(error));
+}
+
+std::string saveText(const Editor& editor) { return writeGame(editor.store.project); }
+
+std::string suggestedFileName(const Editor& editor) { return editor.store.documentTitle + ".marzipod"; }
+
+void saveSucceeded(Editor& editor, std::string_view fileName, std::optional<std::string> handle) {
+    markSaved(editor.store, titleFromFileName(fileName), std::move(handle));
+    showToast(editor.view, "Saved!");
+}
+
+void saveFailed(Editor& editor, std::string_view error) {
+    showToast(editor.view, "Couldn't save: " + std::string(error));
+}
+
+std::optional<std::string> autosaveText(const Editor& editor, double atMilliseconds) {
+    if (!dirty(editor.store)) return std::nullopt;
+    JsonOut out(false);
+    out.beginObject();
+    out.member("name", editor.store.documentTitle);
+    out.member("at", atMilliseconds);
+    out.key("project");
+    out.raw(writeGame(editor.store.project, GameTextLayout::Compact));
+    out.endObject();
+    return out.take();
+}
+
+std::optional<AutosaveInfo> peekAutosave(std::string_view storedText) {
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseFullPrecisionFlag>(storedText.data(), storedText.size());
+    if (document.HasParseError() || !document.IsObject()) return std::nullopt;
+    AutosaveInfo info;
+    if (auto name = document.FindMember("name"); name != document.MemberEnd() && name->value.IsString())
+        info.name.assign(name->value.GetString(), name->value.GetStringLength());
+    if (auto at = document.FindMember("at"); at != document.MemberEnd() && at->value.IsNumber())
+        info.at = at->value.GetDouble();
+    return info;
+}
+
+bool recoverAutosave(Editor& editor, std::string_view storedText) {
+    try {
+        rapidjson::Document document;
+        document.Parse<rapidjson::kParseFullPrecisionFlag>(storedText.data(), storedText.size());
+        if (document.HasParseError() || !document.IsObject())
+            throw std::runtime_error("the automatic copy is not valid JSON.");
+        auto project = document.FindMember("project");
+        if (project == document.MemberEnd()) throw std::runtime_error("the automatic copy holds no game.");
+        // Back to text and through the game file reader: a damaged copy is
+        // refused just as a damaged file would be.
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        project->value.Accept(writer);
+        Project recovered = readGame(std::string_view(buffer.GetString(), buffer.GetSize()));
+        std::string name = peekAutosave(storedText).value_or(AutosaveInfo{}).name;
+        showDocument(editor, std::move(recovered), name, std::nullopt);
+        // An empty step makes the game count as unsaved, with undo going back to the same content.
+        applyEdit(editor.store, "Recover", [](Project&) {});
+        return true;
+    } catch (const std::exception& error) {
+        showToast(editor.view, "Couldn't recover: " + std::string(error.what()));
+        return false;
+    }
+}
+
+}  // namespace marzipod
