@@ -38,7 +38,7 @@ TEST(PlayReport, StoppedAtTheEndOfTheGivenTicksWithTheSummary) {
     request.ticks = 3;
     PlayResult result = playGame(request);
     ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.output.substr(0, 93),
+    EXPECT_EQ(result.output.substr(0, 94),
               R"({"tick":3,"ticks":3,"level":0,"ended":false,"score":0,"lives":5,"score2":0,"lives2":5,"values")");
     EXPECT_NE(result.output.find(R"("scrollX":580,"scrollY":0)"), std::string::npos);
     EXPECT_NE(result.output.find(R"("errors":[],"played":[],"music":null})"), std::string::npos);
