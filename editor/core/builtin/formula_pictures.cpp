@@ -188,11 +188,13 @@ RgbaImage cloudPicture() {
   return paintImage(64, 18, [](int x, int y) {
     const double px = centre(x);
     const double py = centre(y);
-    const bool inside = inEllipse(px, py, 15, 11, 11, 6.5) || inEllipse(px, py, 31, 8.5, 14, 8.3) ||
-                        inEllipse(px, py, 48, 10.5, 12, 7) || inRoundedRect(px, py, 5, 9, 54, 9, 4.5);
-    if (!inside) return transparent;
-    const bool edge = !(inEllipse(px, py + 1.2, 15, 11, 11, 6.5) || inEllipse(px, py + 1.2, 31, 8.5, 14, 8.3) ||
-                        inEllipse(px, py + 1.2, 48, 10.5, 12, 7) || inRoundedRect(px, py + 1.2, 5, 9, 54, 9, 4.5));
+    // Puffs of different sizes on a flat, rounded base.
+    const auto puffy = [](double x, double y) {
+      return inEllipse(x, y, 13, 11.5, 9, 6) || inEllipse(x, y, 26, 8, 10, 7.8) || inEllipse(x, y, 40, 7, 9.5, 7) ||
+             inEllipse(x, y, 52, 11, 9, 6) || inRoundedRect(x, y, 4, 10, 56, 8, 4);
+    };
+    if (!puffy(px, py)) return transparent;
+    const bool edge = !puffy(px, py + 1.2) || !puffy(px + 1.2, py) || !puffy(px - 1.2, py);
     Rgba colour = mix(pureWhite, white, py / 10.0);
     if (py > 13) colour = mix(white, mix(lightGrey, sky, 0.2), (py - 13) / 5.0);
     if (edge) colour = mix(lightGrey, sky, 0.3);

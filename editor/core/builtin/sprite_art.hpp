@@ -102,8 +102,8 @@ inline constexpr std::string_view girlWalk2[] = {
 inline constexpr std::string_view girlJump[] = {
     "..S.PPPPP.S.",
     "..SPPPPPPPS.",
-    ".PPPSSSKSO..",
-    ".PPSSSSKSO..",
+    ".PPPSSSKS...",
+    ".PPSSSSKS...",
     ".PPSSSSSSS..",
     ".PP.SSSSS...",
     ".P.OOOOOO...",
@@ -320,12 +320,12 @@ inline constexpr std::string_view ghost2[] = {
     "..WW.WW.WW..",
 };
 inline constexpr std::string_view spikes[] = {
+    "..W.....W.....W.....W...",
     "..WL....WL....WL....WL..",
-    "..WL....WL....WL....WL..",
+    ".WLL...WLL...WLL...WLL..",
     ".WLLn..WLLn..WLLn..WLLn.",
-    ".WLLn..WLLn..WLLn..WLLn.",
-    "WLLLnnWLLLnnWLLLnnWLLLnn",
-    "WLLLnnWLLLnnWLLLnnWLLLnn",
+    "WLLLn.WLLLn.WLLLn.WLLLn.",
+    "WLLLLnWLLLLnWLLLLnWLLLLn",
     "nnnnnnnnnnnnnnnnnnnnnnnn",
 };
 inline constexpr std::string_view spider[] = {
@@ -587,15 +587,15 @@ inline constexpr std::string_view bomb2[] = {
     "..bbbb....",
 };
 inline constexpr std::string_view crystal[] = {
-    "...PP...",
-    "..PWPr..",
-    ".PWPPPr.",
-    ".PWPPPr.",
-    "PWPPPPPr",
-    ".PPPPPr.",
-    ".PPPPPr.",
-    "..PPPr..",
-    "...rr...",
+    "....W...",
+    "...PWr..",
+    "...PWr..",
+    ".P.PWr.P",
+    "PWrPWrPr",
+    "PWrPWrPr",
+    "PWrPWrPr",
+    "PWrPWrPr",
+    ".nnnnnn.",
 };
 
 // Space
@@ -715,10 +715,10 @@ inline constexpr std::string_view cat[] = {
     "O........OKOK.",
     "O........OOOOO",
     ".O.OOOOOOOOPO.",
-    "..OOWOOWOOOO..",
+    "..OOOOOOOOOO..",
     "..OOOOOOOOO...",
-    "..OO.OO..OO.O.",
-    "..WW.WW..WW.W.",
+    "..OO.OO..OO...",
+    "..WW.WW..WW...",
 };
 inline constexpr std::string_view frog[] = {
     "..WW....WW..",
@@ -751,20 +751,20 @@ inline constexpr std::string_view fish2[] = {
 inline constexpr std::string_view bee1[] = {
     "....WW.WW...",
     "....WWWWW...",
-    "..YKYKYKY...",
-    ".KYKYKYKYKK.",
-    "..YKYKYKYKK.",
-    "...KK..KK...",
+    "..YYKKYYKKK.",
+    "KYYYKKYYKWKK",
+    "..YYKKYYKKK.",
+    "...K..K..K..",
     "............",
 };
 inline constexpr std::string_view bee2[] = {
     "............",
+    "...WWW.WWW..",
+    "..YYKKYYKKK.",
+    "KYYYKKYYKWKK",
+    "..YYKKYYKKK.",
+    "...K..K..K..",
     "............",
-    "..YKYKYKY...",
-    ".KYKYKYKYKK.",
-    "..YKWWWWYKK.",
-    "...KWWWWK...",
-    ".....WW.....",
 };
 
 // Vehicles and scenery

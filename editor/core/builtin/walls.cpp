@@ -189,7 +189,8 @@ std::string ensureWallType(Project& project, std::string_view wallId) {
   WallType fields{made.image.id, made.door, made.locked ? std::optional<bool>(true) : std::nullopt};
   ObjectType type{makeId("wall"), made.name, true, std::move(fields)};
   std::string typeId = type.id;
-  project.assets.images.set(made.image.id, std::move(made.image));
+  std::string imageId = made.image.id;
+  project.assets.images.set(std::move(imageId), std::move(made.image));
   project.objectTypes.set(typeId, std::move(type));
   return typeId;
 }

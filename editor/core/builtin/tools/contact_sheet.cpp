@@ -3,7 +3,7 @@
 //
 //   builtin_contact_sheet OUTPUT_FOLDER [SCALE]
 //
-// Writes sprites.png, tiles.png, backgrounds.png and walls.png, and prints
+// Writes sprites1.png, sprites2.png …, tiles.png, backgrounds.png and walls.png, and prints
 // which number is which picture.
 
 #include <algorithm>
@@ -66,28 +66,39 @@ void number(RgbaImage& sheet, int x, int y, int value) {
   }
 }
 
-void writeSheet(const std::string& path, const std::vector<Labelled>& pictures, int scale, int perRow) {
-  int cellWidth = 0;
-  int cellHeight = 0;
-  for (const Labelled& p : pictures) {
-    cellWidth = std::max(cellWidth, p.image.width * scale);
-    cellHeight = std::max(cellHeight, std::min(p.image.height, 240) * scale);
+// Pictures in rows, each row as tall as its tallest picture (the pipes are
+// cut to their middle 240 pixels), each picture numbered above it.
+void writeSheet(const std::string& path, const std::vector<Labelled>& pictures, std::size_t first,
+                int scale, int perRow) {
+  constexpr int maxShown = 240;
+  const int count = static_cast<int>(pictures.size() - first);
+  const int rows = (count + perRow - 1) / perRow;
+  std::vector<int> rowTop(rows + 1, 0);
+  int width = 0;
+  for (int row = 0; row < rows; ++row) {
+    int tallest = 0;
+    int across = 0;
+    for (int k = row * perRow; k < std::min(count, (row + 1) * perRow); ++k) {
+      const RgbaImage& image = pictures[first + k].image;
+      tallest = std::max(tallest, std::min(image.height, maxShown) * scale);
+      across += image.width * scale + 10;
+    }
+    width = std::max(width, across);
+    rowTop[row + 1] = rowTop[row] + tallest + 20;
   }
-  cellWidth += 8;
-  cellHeight += 20;
-  const int rows = (static_cast<int>(pictures.size()) + perRow - 1) / perRow;
-  RgbaImage sheet{cellWidth * perRow, cellHeight * rows, {}};
+  RgbaImage sheet{width, rowTop[rows], {}};
   sheet.pixels.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 0);
   for (int y = 0; y < sheet.height; ++y) {
     for (int x = 0; x < sheet.width; ++x) put(sheet, x, y, 40, 40, 48);
   }
-  for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const int left = static_cast<int>(i % perRow) * cellWidth + 4;
-    const int top = static_cast<int>(i / perRow) * cellHeight + 2;
-    number(sheet, left, top, static_cast<int>(i));
-    const RgbaImage& image = pictures[i].image;
-    const int shown = std::min(image.height, 240);  // the pipes are very tall
-    const int skip = image.height - shown > 0 ? (image.height - shown) / 2 : 0;
+  int left = 4;
+  for (int k = 0; k < count; ++k) {
+    if (k % perRow == 0) left = 4;
+    const int top = rowTop[k / perRow] + 2;
+    number(sheet, left, top, static_cast<int>(first + k));
+    const RgbaImage& image = pictures[first + k].image;
+    const int shown = std::min(image.height, maxShown);
+    const int skip = (image.height - shown) / 2;
     for (int y = 0; y < shown * scale; ++y) {
       for (int x = 0; x < image.width * scale; ++x) {
         const auto* p = &image.pixels[(static_cast<std::size_t>(y / scale + skip) * image.width + x / scale) * 4];
@@ -97,6 +108,7 @@ void writeSheet(const std::string& path, const std::vector<Labelled>& pictures, 
             (p[1] * a + checker * (255 - a)) / 255, (p[2] * a + checker * (255 - a)) / 255);
       }
     }
+    left += image.width * scale + 10;
   }
   std::ofstream(path, std::ios::binary) << encodePng(sheet);
 }
@@ -130,9 +142,13 @@ int main(int argc, char** argv) {
     std::cout << "wall " << walls.size() << ": " << wall.id << "\n";
     walls.push_back({std::string(wall.name), decodeDataUrl(*makeWall(wall.id).image.png)});
   }
-  writeSheet(folder + "/sprites.png", sprites, scale, 12);
-  writeSheet(folder + "/tiles.png", tiles, scale, 7);
-  writeSheet(folder + "/backgrounds.png", backgrounds, 2, 4);
-  writeSheet(folder + "/walls.png", walls, scale, 5);
+  // Sprites on pages of 32, so each page is big enough to see the pixels.
+  for (std::size_t first = 0, page = 1; first < sprites.size(); first += 32, ++page) {
+    std::vector<Labelled> part(sprites.begin(), sprites.begin() + std::min(sprites.size(), first + 32));
+    writeSheet(folder + "/sprites" + std::to_string(page) + ".png", part, first, scale, 8);
+  }
+  writeSheet(folder + "/tiles.png", tiles, 0, scale, 7);
+  writeSheet(folder + "/backgrounds.png", backgrounds, 0, 2, 3);
+  writeSheet(folder + "/walls.png", walls, 0, scale, 5);
   return 0;
 }
