@@ -60,12 +60,14 @@ InputStep readStep(const std::string& line) {
     rapidjson::Document document;
     document.Parse(line.data(), line.size());
     if (document.HasParseError() || !document.IsObject()) throw ScriptError{"it is not a JSON object"};
+    // Read through a const view: its member iterators compare without ambiguity in C++20.
+    const rapidjson::Value& object = document;
     InputStep step;
-    auto tick = document.FindMember("tick");
-    if (tick == document.MemberEnd() || !isWholeNumber(tick->value) || tick->value.GetDouble() < 1)
+    auto tick = object.FindMember("tick");
+    if (tick == object.MemberEnd() || !isWholeNumber(tick->value) || tick->value.GetDouble() < 1)
         throw ScriptError{"\"tick\" must be a whole number from 1"};
     step.tick = static_cast<std::int64_t>(std::min(tick->value.GetDouble(), 9e15));
-    for (const auto& member : document.GetObject()) {
+    for (const auto& member : object.GetObject()) {
         const std::string name(member.name.GetString(), member.name.GetStringLength());
         const rapidjson::Value& value = member.value;
         if (name == "tick") continue;
@@ -130,7 +132,8 @@ std::shared_ptr<MemoryStorage> readStorage(const std::optional<std::string>& tex
     document.Parse(text->data(), text->size());
     if (document.HasParseError() || !document.IsObject())
         throw std::runtime_error("The stored data is not a JSON object of texts.");
-    for (const auto& member : document.GetObject()) {
+    const rapidjson::Value& object = document;
+    for (const auto& member : object.GetObject()) {
         if (!member.value.IsString())
             throw std::runtime_error("The stored data is not a JSON object of texts (\"" +
                                      std::string(member.name.GetString()) + "\" is not a text).");
@@ -317,7 +320,8 @@ std::optional<std::string> readPlayOptions(const std::string& optionsJson, PlayR
     document.Parse(optionsJson.data(), optionsJson.size());
     if (document.HasParseError() || !document.IsObject()) return "The play options are not a JSON object.";
     bool hasTicks = false;
-    for (const auto& member : document.GetObject()) {
+    const rapidjson::Value& object = document;
+    for (const auto& member : object.GetObject()) {
         const std::string name(member.name.GetString(), member.name.GetStringLength());
         const rapidjson::Value& value = member.value;
         if (name == "ticks" || name == "level") {
