@@ -464,13 +464,13 @@ inline constexpr std::string_view flag[] = {
     "gggg........",
 };
 inline constexpr std::string_view gem[] = {
-    "..bBBBBb..",
-    ".bWBBWBBb.",
-    "bWWBBWBBBb",
-    "bBBBBBBBBb",
-    ".bBBWBBBb.",
-    "..bBBBBb..",
-    "...bBBb...",
+    "..BBWBBB..",
+    ".BWBWBBBb.",
+    "BWWBWBBBbb",
+    "bbbbbbbbbb",
+    ".bBBWBBbb.",
+    "..bBWBbb..",
+    "...bBbb...",
     "....bb....",
 };
 inline constexpr std::string_view key[] = {
@@ -600,17 +600,17 @@ inline constexpr std::string_view crystal[] = {
 
 // Space
 inline constexpr std::string_view ship[] = {
-    "......W......",
-    ".....LWL.....",
-    ".....LBL.....",
-    "....LLBLL....",
-    "....LBBBL....",
-    "...LLLLLLL...",
-    "R..LLLLLLL..R",
-    "L.LLLRLRLLL.L",
-    "LLLLLLLLLLLLL",
-    "LLLnLLLLLnLLL",
-    ".L..OO.OO..L.",
+    "......R......",
+    ".....RWR.....",
+    ".....WBW.....",
+    "....WWBWW....",
+    "....WBBBW....",
+    "...WWWWWWW...",
+    "..RWWWWWWWR..",
+    ".RRWWLWLWWRR.",
+    "RRRWWWWWWWRRR",
+    "RR.LWWWWWL.RR",
+    "R...OO.OO...R",
     ".....Y.Y.....",
 };
 inline constexpr std::string_view blob1[] = {
