@@ -281,6 +281,7 @@ Movement movementFromJson(std::string_view json) {
     checkOneValue(json, "movement");
     ObjectType type;
     type.id = "t";
+    type.name = "t";
     type.fields = ActiveType{};
     std::string text = mergeJson(typeJson(type), R"({"movement":)" + std::string(json) + "}");
     Project game = readSlot(typeSlot(), text, "movement", "objectTypes.t.movement");
