@@ -75,8 +75,11 @@ ExpressionValue callFunction(const CallExpr& call, const Arguments& v, EventCont
     const auto num = [&](std::size_t i) { return toNumber(v[i]); };
     switch (call.fn) {
         case FunctionName::Random: {
+            // One draw whatever n is, as the generator's own int(n) does; kept
+            // in doubles so that a huge n cannot overflow a conversion.
             const double n = std::floor(orZero(num(0)));
-            return static_cast<double>(context.rng.integer(n < 1 ? 0 : n));
+            const double r = context.rng.next();
+            return n < 1 ? 0.0 : std::floor(r * n);
         }
         case FunctionName::Abs: return std::fabs(num(0));
         case FunctionName::Min: {
