@@ -42,6 +42,8 @@ struct MovementPart {
     void (*setDirection)(RuntimeInstance& inst, int direction) = nullptr;
     // One gravity step of an object (platform movers do their own).
     void (*applyGravity)(RuntimeInstance& inst, Scene& scene) = nullptr;
+    // The animation a sprite's movement wants to show ("walking", "jumping" ...).
+    std::string (*desiredSequence)(const RuntimeInstance& inst) = nullptr;
     // The animation the object's movement wants to show ("walking", "jumping"...);
     // the animator asks it every tick unless an action forced an animation.
     std::string (*desiredSequence)(const RuntimeInstance& inst) = nullptr;
