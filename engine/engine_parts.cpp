@@ -1,13 +1,46 @@
 #include "engine_parts.hpp"
 
+#include "animator.hpp"
+#include "collision_tracker.hpp"
+#include "touch_watcher.hpp"
+
 namespace marzipod {
+
+namespace {
+
+// Animation
+std::shared_ptr<Animator> makeAnimator() {
+    auto animator = std::make_shared<Animator>();
+    animator->desiredSequence = engineParts().movement.desiredSequence;
+    return animator;
+}
+void updateAnimation(Animator& animator, RuntimeInstance& inst) { animator.update(inst); }
+
+// Collisions and Teach me
+std::shared_ptr<CollisionTracker> makeTracker(Scene& scene) { return std::make_shared<CollisionTracker>(scene); }
+void endCollisionTick(CollisionTracker& tracker) { tracker.endTick(); }
+std::shared_ptr<TouchWatcher> makeWatcher() { return std::make_shared<TouchWatcher>(); }
+void setHandledPairs(TouchWatcher& watcher, const Project& project, const std::vector<EventRow>& rows) {
+    watcher.setHandled(handledPairs(project, rows));
+}
+void ignoreTouch(TouchWatcher& watcher, const std::string& typeA, const std::string& typeB) {
+    watcher.ignore(typeA, typeB);
+}
+std::optional<TypePair> checkTouches(TouchWatcher& watcher, Scene& scene) { return watcher.check(scene); }
+
+}  // namespace
 
 // One row per part; each part fills its own row when it joins the engine.
 const EngineParts& engineParts() {
     static const EngineParts parts{
         .movement = {},
-        .animation = {},
-        .collision = {},
+        .animation = {.makeAnimator = makeAnimator, .update = updateAnimation},
+        .collision = {.makeTracker = makeTracker,
+                      .endTick = endCollisionTick,
+                      .makeWatcher = makeWatcher,
+                      .setHandled = setHandledPairs,
+                      .ignore = ignoreTouch,
+                      .check = checkTouches},
         .firstPerson = {},
         .drawing = {},
     };

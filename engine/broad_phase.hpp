@@ -1,0 +1,73 @@
+#pragma once
+// A grid over the boxes of a scene's objects, so that the pair tests of the
+// collision conditions and of the Teach-me watcher only look at objects near
+// each other. It answers exactly what a walk over every pair would, in the
+// same order: the pairs it leaves out are those whose boxes do not overlap,
+// and such pairs never touch.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "rect.hpp"
+#include "runtime_instance.hpp"
+
+namespace marzipod {
+
+struct Scene;
+
+using InstancePair = std::pair<RuntimeInstance*, RuntimeInstance*>;
+
+// One object of the scene with its box and what the box was worked out from.
+struct BroadPhaseEntry {
+    RuntimeInstance* inst = nullptr;
+    std::int64_t id = 0;
+    // The box stays valid while these stay the same.
+    const ObjectType* type = nullptr;
+    double x = 0, y = 0;
+    int dir = 0;
+    bool animated = false;
+    std::string seq;
+    std::int64_t frame = 0;
+    Rect box;
+};
+
+struct BroadPhase {
+    double cellSize = 64;
+
+    // Every object of the scene (destroyed ones too, until the purge), in
+    // `instances` order as of the last sync.
+    std::vector<BroadPhaseEntry> entries;
+    std::unordered_map<const RuntimeInstance*, std::uint32_t> slotOf;
+    // Cell -> entries whose box reaches into it, in ascending order.
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells;
+    // Entries too large (or too far out) for cells: checked by every query.
+    std::vector<std::uint32_t> large;
+
+    // Scratch space of the queries
+    std::vector<std::uint32_t> seen;
+    std::uint32_t stamp = 0;
+    std::vector<std::uint32_t> listIndex;
+
+    // Brings the grid up to date with the objects and boxes of the scene now.
+    // Boxes are only worked out again for objects that moved or changed picture.
+    void sync(const Scene& scene);
+    // The entries whose boxes overlap `box`, in ascending (stacking) order.
+    void query(const Rect& box, std::vector<std::uint32_t>& found);
+};
+
+// Pair walks answering like `for a in as: for b in bs: if b is not a and the
+// boxes overlap`, in that order; small walks skip the grid.
+std::vector<InstancePair> overlappingPairs(BroadPhase& grid, const Scene& scene,
+                                           const std::vector<RuntimeInstance*>& as,
+                                           const std::vector<RuntimeInstance*>& bs);
+// The same for the pairs i < j of one list.
+std::vector<InstancePair> overlappingPairsWithin(BroadPhase& grid, const Scene& scene,
+                                                 const std::vector<RuntimeInstance*>& list);
+
+// Up to this many pairs are walked directly: the grid's upkeep would cost more.
+inline constexpr std::size_t directWalkLimit = 4096;
+
+}  // namespace marzipod
