@@ -44,9 +44,6 @@ struct MovementPart {
     void (*applyGravity)(RuntimeInstance& inst, Scene& scene) = nullptr;
     // The animation a sprite's movement wants to show ("walking", "jumping" ...).
     std::string (*desiredSequence)(const RuntimeInstance& inst) = nullptr;
-    // The animation the object's movement wants to show ("walking", "jumping"...);
-    // the animator asks it every tick unless an action forced an animation.
-    std::string (*desiredSequence)(const RuntimeInstance& inst) = nullptr;
 };
 
 struct AnimationPart {
