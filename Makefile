@@ -42,7 +42,6 @@ setup:
 # step with CMakePresets.json; CMake itself notices changed CMakeLists.
 build/%/CMakeCache.txt: CMakePresets.json
 	cmake --preset $* >/dev/null
-	@touch $@
 
 build-native: build/native/CMakeCache.txt
 	cmake --build --preset native -j $(JOBS)
