@@ -15,7 +15,7 @@ void Animator::update(RuntimeInstance& inst) const {
     std::string wanted;
     if (state.forced)
         wanted = *state.forced;
-    else if (desiredSequence && inst.mover)
+    else if (desiredSequence)
         wanted = desiredSequence(inst);
     if (wanted.empty()) wanted = stoppedAnimation;
 
