@@ -1,0 +1,150 @@
+// Every command of the editor module, with its arguments and result. The
+// module's command table is the authority; a test checks that the names here
+// and there are the same.
+import type { Frame, Id, ImageAsset, Instance, Movement, ObjectType, Params } from './project_types.js';
+import type { EditorTab, ViewState } from './view_types.js';
+
+// Arguments every edit takes: the undo label (each command has its own
+// default) and a merge key for continuous gestures.
+export interface EditArgs { label?: string; mergeKey?: string }
+// Edits on a level default to the current level.
+export interface LevelArgs extends EditArgs { frameId?: Id }
+
+type NoArgs = Record<string, never>;
+interface Command<Args, Result> { args: Args; result: Result }
+
+export interface NewConditionArgs { def: string; object?: Id | null; params?: Params; negated?: boolean }
+export interface NewActionArgs { def: string; object?: Id | null; params?: Params }
+// The fields given are set; a field given as null is removed.
+export type Patch<T> = { [K in keyof T]?: T[K] | null };
+export type ViewFields = Partial<Pick<ViewState,
+  'tab' | 'selectedInstanceIds' | 'selectedRowId' | 'activeLayerId' | 'toast' | 'pictureTypeId' | 'snapToGrid' |
+  'mapTool' | 'mapBlockTypeId' | 'mapObjectTypeId' | 'animateInEditor' | 'pathDrawingInstanceId' | 'eventView'>>;
+// A library item: its type and the pictures it brings.
+export interface LibraryItemArgs { type: ObjectType; images?: { picture: ImageAsset }[] }
+
+export interface Commands {
+  // Document
+  undo: Command<NoArgs, null>;
+  redo: Command<NoArgs, null>;
+  sealEdit: Command<NoArgs, null>;
+  newGame: Command<NoArgs, null>;
+  openGameFromText: Command<{ text: string; fileName: string; handle?: string | null }, boolean>;
+  openFailed: Command<{ error: string }, null>;
+  saveText: Command<NoArgs, { text: string; suggestedName: string }>;
+  saveSucceeded: Command<{ fileName: string; handle?: string | null }, null>;
+  saveFailed: Command<{ error: string }, null>;
+  autosaveText: Command<{ at: number }, string | null>;
+  peekAutosave: Command<{ text: string }, { name: string; at: number } | null>;
+  recoverAutosave: Command<{ text: string }, boolean>;
+
+  // View
+  selectFrame: Command<{ frameId: Id; view?: EditorTab }, null>;
+  editPictures: Command<{ typeId: Id }, boolean>;
+  setView: Command<ViewFields, null>;
+  requestView: Command<{ kind: 'in' | 'out' | 'fit' }, null>;
+  startPlay: Command<{ startFrame?: number }, null>;
+  stopPlay: Command<NoArgs, null>;
+  openDialog: Command<{ kind: string; fields?: Record<string, unknown> }, null>;
+  closeDialog: Command<NoArgs, null>;
+  showToast: Command<{ message: string }, null>;
+
+  // Editor commands (false when their condition does not hold)
+  deleteObjects: Command<NoArgs, boolean>;
+  duplicateObjects: Command<NoArgs, boolean>;
+  nudge: Command<{ dx: number; dy: number }, boolean>;
+  selectAll: Command<NoArgs, boolean>;
+  deleteEventRow: Command<NoArgs, boolean>;
+  duplicateEventRow: Command<NoArgs, boolean>;
+  copy: Command<NoArgs, boolean>;
+  cut: Command<NoArgs, boolean>;
+  paste: Command<NoArgs, boolean>;
+
+  // Levels
+  addLevel: Command<EditArgs & { after?: number }, Id>;
+  duplicateLevel: Command<LevelArgs, Id>;
+  deleteLevel: Command<LevelArgs, boolean>;
+  moveLevel: Command<EditArgs & { from: number; to: number }, null>;
+  patchLevel: Command<LevelArgs & { fields: Patch<Omit<Frame, 'id' | 'instances' | 'events'>> }, null>;
+  makeLevelScroll: Command<{ frameId?: Id }, Patch<Frame>>;
+  levelScrollOffFields: Command<NoArgs, Patch<Frame>>;
+  setBackground: Command<LevelArgs & { picture?: ImageAsset | null; mode?: 'stretch' | 'across' | 'tile' }, null>;
+
+  // Objects placed in a level
+  addInstance: Command<LevelArgs & { typeId: Id; x: number; y: number; layerId?: Id }, Id>;
+  addFromLibrary: Command<LevelArgs & { item: LibraryItemArgs; x: number; y: number; layerId?: Id }, { typeId: Id; instanceId: Id }>;
+  moveInstances: Command<LevelArgs & { moves: { id: Id; x: number; y: number }[] }, null>;
+  deleteInstances: Command<LevelArgs & { ids: Id[] }, null>;
+  duplicateInstances: Command<LevelArgs & { ids: Id[]; dx?: number; dy?: number }, Id[]>;
+  makeGrid: Command<LevelArgs & { instanceId: Id; columns: number; rows: number; stepX: number; stepY: number }, Id[]>;
+  bringToFront: Command<LevelArgs & { ids: Id[] }, null>;
+  sendToBack: Command<LevelArgs & { ids: Id[] }, null>;
+  patchInstance: Command<LevelArgs & { instanceId: Id; fields: Patch<Omit<Instance, 'id'>> }, null>;
+
+  // Object types
+  renameType: Command<EditArgs & { typeId: Id; name: string }, string>;
+  patchType: Command<EditArgs & { typeId: Id; fields: Record<string, unknown> }, null>;
+  setMovement: Command<EditArgs & { typeId: Id; movement: Movement }, null>;
+  setLivesIcon: Command<EditArgs & { typeId: Id; picture?: ImageAsset | null }, null>;
+  addGroupType: Command<EditArgs & { name?: string }, Id>;
+  setGroupMember: Command<EditArgs & { groupId: Id; typeId: Id; inGroup: boolean }, null>;
+  setButtonLook: Command<EditArgs & { typeId: Id; look: string }, null>;
+  pruneImages: Command<EditArgs, null>;
+
+  // Layers
+  addLayer: Command<LevelArgs & { name?: string }, Id>;
+  patchLayer: Command<LevelArgs & { layerId: Id; visible?: boolean; locked?: boolean; name?: string }, null>;
+  moveLayer: Command<LevelArgs & { layerId: Id; step: -1 | 1 }, null>;
+  deleteLayer: Command<LevelArgs & { layerId: Id }, boolean>;
+  moveToLayer: Command<LevelArgs & { ids: Id[]; layerId: Id }, null>;
+
+  // Event rows
+  addEvent: Command<LevelArgs & { condition: NewConditionArgs; groupId?: Id }, Id>;
+  addCondition: Command<LevelArgs & { eventId: Id; condition: NewConditionArgs; triggered?: boolean }, null>;
+  setConditionParams: Command<LevelArgs & { eventId: Id; conditionId: Id; params: Params }, null>;
+  setActionParams: Command<LevelArgs & { eventId: Id; actionId: Id; params: Params }, null>;
+  toggleNegated: Command<LevelArgs & { eventId: Id; conditionId: Id }, null>;
+  deleteCondition: Command<LevelArgs & { eventId: Id; conditionId: Id }, null>;
+  addAction: Command<LevelArgs & { eventId: Id; action: NewActionArgs }, null>;
+  deleteAction: Command<LevelArgs & { eventId: Id; actionId: Id }, null>;
+  moveAction: Command<LevelArgs & { eventId: Id; actionId: Id; step: -1 | 1 }, null>;
+  deleteRow: Command<LevelArgs & { rowId: Id }, null>;
+  duplicateRow: Command<LevelArgs & { rowId: Id }, Id>;
+  moveRow: Command<LevelArgs & { rowId: Id; targetId: Id; where: 'before' | 'after' | 'inside' }, null>;
+  addEventGroup: Command<LevelArgs & { name?: string }, Id>;
+  patchEventGroup: Command<LevelArgs & { groupId: Id; name?: string; activeAtStart?: boolean; collapsed?: boolean; everyLevel?: boolean }, null>;
+  addComment: Command<LevelArgs & { text?: string }, Id>;
+  setCommentText: Command<LevelArgs & { rowId: Id; text: string }, null>;
+  setEventDisabled: Command<LevelArgs & { eventId: Id; disabled: boolean }, null>;
+
+  // 3D maps
+  add3dLevel: Command<EditArgs & { cols?: number; rows?: number }, Id>;
+  paintCells: Command<LevelArgs & { indices: number[]; value?: string }, null>;
+  fillCells: Command<LevelArgs & { index: number; value?: string }, number>;
+  resizeMap: Command<LevelArgs & { cols: number; rows: number }, null>;
+}
+export type CommandName = keyof Commands;
+
+// Kept in step with Commands by the compiler: a missing or extra name fails to type-check.
+const names: { [K in CommandName]: true } = {
+  undo: true, redo: true, sealEdit: true, newGame: true, openGameFromText: true, openFailed: true, saveText: true,
+  saveSucceeded: true, saveFailed: true, autosaveText: true, peekAutosave: true, recoverAutosave: true,
+  selectFrame: true, editPictures: true, setView: true, requestView: true, startPlay: true, stopPlay: true,
+  openDialog: true, closeDialog: true, showToast: true,
+  deleteObjects: true, duplicateObjects: true, nudge: true, selectAll: true, deleteEventRow: true,
+  duplicateEventRow: true, copy: true, cut: true, paste: true,
+  addLevel: true, duplicateLevel: true, deleteLevel: true, moveLevel: true, patchLevel: true, makeLevelScroll: true,
+  levelScrollOffFields: true, setBackground: true,
+  addInstance: true, addFromLibrary: true, moveInstances: true, deleteInstances: true, duplicateInstances: true,
+  makeGrid: true, bringToFront: true, sendToBack: true, patchInstance: true,
+  renameType: true, patchType: true, setMovement: true, setLivesIcon: true, addGroupType: true, setGroupMember: true,
+  setButtonLook: true, pruneImages: true,
+  addLayer: true, patchLayer: true, moveLayer: true, deleteLayer: true, moveToLayer: true,
+  addEvent: true, addCondition: true, setConditionParams: true, setActionParams: true, toggleNegated: true,
+  deleteCondition: true, addAction: true, deleteAction: true, moveAction: true, deleteRow: true, duplicateRow: true,
+  moveRow: true, addEventGroup: true, patchEventGroup: true, addComment: true, setCommentText: true,
+  setEventDisabled: true,
+  add3dLevel: true, paintCells: true, fillCells: true, resizeMap: true,
+};
+export const commandNames = Object.keys(names) as CommandName[];
+

@@ -1,0 +1,78 @@
+// The editor module: the editor core for the editor page. Its surface is
+// small on purpose: run any command by name with JSON arguments, report what
+// changed since a change count, and hand out picture and sound data by id.
+// Everything answers a value; no C++ exception reaches JavaScript.
+
+#include <emscripten/bind.h>
+
+#include <exception>
+#include <string>
+
+#include "editor/core/change_report.hpp"
+#include "editor/core/command_table.hpp"
+#include "editor/core/editor.hpp"
+#include "model/json_out.hpp"
+
+namespace marzipod::web {
+
+namespace {
+
+// The page holds one editor for its whole life.
+struct EditorPage {
+    Editor editor;
+    ChangeReporter reporter;
+};
+
+EditorPage& page() {
+    static EditorPage instance;
+    return instance;
+}
+
+// {"ok":true,"result":...} or {"ok":false,"error":"..."} as JSON text.
+std::string run(const std::string& name, const std::string& argsJson) {
+    return runCommand(page().editor, name, argsJson);
+}
+
+// The change report (see change_report.hpp), or {"error":"..."}.
+std::string changes(double since) {
+    try {
+        return reportChanges(page().editor, page().reporter, static_cast<std::int64_t>(since));
+    } catch (const std::exception& error) {
+        std::string out = R"({"error":)";
+        appendJsonString(out, error.what());
+        return out + "}";
+    }
+}
+
+// The data URL of a picture or sound of the open game, or "" when there is none.
+std::string pictureData(const std::string& id) {
+    const ImageAsset* image = page().editor.store.project.assets.images.find(id);
+    return image && image->png ? *image->png : std::string();
+}
+
+std::string soundData(const std::string& id) {
+    const SoundAsset* sound = page().editor.store.project.assets.sounds.find(id);
+    return sound && sound->data ? *sound->data : std::string();
+}
+
+// The names of every command, as a JSON list.
+std::string commandNames() {
+    std::string out = "[";
+    for (const CommandDef& command : editorCommands()) {
+        if (out.size() > 1) out += ',';
+        appendJsonString(out, command.name);
+    }
+    return out + "]";
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(marzipod_editor) {
+    emscripten::function("run", &run);
+    emscripten::function("changes", &changes);
+    emscripten::function("pictureData", &pictureData);
+    emscripten::function("soundData", &soundData);
+    emscripten::function("commandNames", &commandNames);
+}
+
+}  // namespace marzipod::web
