@@ -1,5 +1,7 @@
 #include "engine_parts.hpp"
 
+#include "gravity.hpp"
+#include "movement.hpp"
 #include "animator.hpp"
 #include "collision_tracker.hpp"
 #include "touch_watcher.hpp"
@@ -7,6 +9,14 @@
 namespace marzipod {
 
 namespace {
+
+// Movement and gravity
+std::shared_ptr<Mover> makeSpriteMover(RuntimeInstance& inst, Scene&, Rng& rng) { return makeMoverOfType(inst, rng); }
+void updateMover(RuntimeInstance& inst, MoveContext& context) { inst.mover->update(inst, context); }
+void setMoverDirection(RuntimeInstance& inst, int direction) {
+    if (inst.mover) inst.mover->setDirection(inst, direction);
+}
+std::string moverSequence(const RuntimeInstance& inst) { return inst.mover ? inst.mover->desiredSequence(inst) : "stopped"; }
 
 // Animation: an object without a movement (stuck to the background) wants nothing.
 std::string movementSequence(const RuntimeInstance& inst) {
@@ -37,7 +47,11 @@ std::optional<TypePair> checkTouches(TouchWatcher& watcher, Scene& scene) { retu
 // One row per part; each part fills its own row when it joins the engine.
 const EngineParts& engineParts() {
     static const EngineParts parts{
-        .movement = {},
+        .movement = {.makeMover = makeSpriteMover,
+                      .update = updateMover,
+                      .setDirection = setMoverDirection,
+                      .applyGravity = gravityStep,
+                      .desiredSequence = moverSequence},
         .animation = {.makeAnimator = makeAnimator, .update = updateAnimation},
         .collision = {.makeTracker = makeTracker,
                       .endTick = endCollisionTick,

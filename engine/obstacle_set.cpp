@@ -1,5 +1,7 @@
 #include "obstacle_set.hpp"
 
+#include <algorithm>
+
 namespace marzipod {
 
 namespace {
@@ -11,16 +13,24 @@ bool matches(const ObstacleEntry& entry, const Rect& rect, ObstacleKinds kinds) 
 }  // namespace
 
 std::vector<const ObstacleEntry*> ObstacleSet::query(const Rect& rect, ObstacleKinds kinds) const {
-    std::vector<const ObstacleEntry*> found;
-    for (const ObstacleEntry& entry : entries)
-        if (matches(entry, rect, kinds)) found.push_back(&entry);
-    return found;
+    if (!indexed) return scanQuery(entries, rect, kinds);
+    index.sync(entries);
+    // The grid may visit an entry once for each cell it shares with the box.
+    std::vector<std::uint32_t> found;
+    index.visitNear(rect, [&](std::uint32_t e) {
+        if (matches(entries[e], rect, kinds)) found.push_back(e);
+        return false;
+    });
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<const ObstacleEntry*> result;
+    result.reserve(found.size());
+    for (std::uint32_t e : found) result.push_back(&entries[e]);
+    return result;
 }
 
 bool ObstacleSet::hits(const Rect& rect, ObstacleKinds kinds) const {
-    for (const ObstacleEntry& entry : entries)
-        if (matches(entry, rect, kinds)) return true;
-    return false;
+    return any(rect, kinds, [](const ObstacleEntry&) { return true; });
 }
 
 std::optional<ObstacleKind> obstacleKindOf(Obstacle setting) {
