@@ -85,6 +85,8 @@ bench: setup build-wasm build/bench/CMakeCache.txt
 	build/bench/bench/marzipod_bench_game_file --benchmark_out=build/bench/game_file.json --benchmark_out_format=json
 	build/bench/bench/marzipod_write_bench_game build/bench/bench-game.marzipod
 	node bench/game_file_speed.mjs build/bench/bench-game.marzipod build/bench/game_file.json
+	build/bench/bench/marzipod_bench_editor
+	node bench/editor_bridge_speed.mjs
 
 fuzz: setup build/fuzz/CMakeCache.txt
 	cmake --build --preset fuzz -j $(JOBS)
