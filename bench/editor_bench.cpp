@@ -14,7 +14,7 @@ namespace {
 BenchGameSize twentyMegabytes() {
     BenchGameSize size;
     size.pictures = 100;
-    size.pictureBytes = 140000;
+    size.pictureBytes = 100000;
     return size;
 }
 
