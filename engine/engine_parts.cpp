@@ -4,7 +4,9 @@
 #include "movement.hpp"
 #include "animator.hpp"
 #include "collision_tracker.hpp"
+#include "renderer.hpp"
 #include "touch_watcher.hpp"
+#include "view3d.hpp"
 
 namespace marzipod {
 
@@ -42,6 +44,12 @@ void ignoreTouch(TouchWatcher& watcher, const std::string& typeA, const std::str
 }
 std::optional<TypePair> checkTouches(TouchWatcher& watcher, Scene& scene) { return watcher.check(scene); }
 
+// Drawing: the renderer keeps nothing between pictures that the canvas does not keep itself.
+void drawPicture(Canvas& canvas, const ImageStore& assets, Scene& scene, const Globals& globals,
+                 const Effects& effects) {
+    Renderer{canvas, assets, std::nullopt}.draw(scene, globals, effects);
+}
+
 }  // namespace
 
 // One row per part; each part fills its own row when it joins the engine.
@@ -59,8 +67,8 @@ const EngineParts& engineParts() {
                       .setHandled = setHandledPairs,
                       .ignore = ignoreTouch,
                       .check = checkTouches},
-        .firstPerson = {},
-        .drawing = {},
+        .firstPerson = {.handleDoors = handleDoors},
+        .drawing = {.draw = drawPicture},
     };
     return parts;
 }

@@ -425,8 +425,9 @@ bool Scene::openDoor(std::int64_t column, std::int64_t row) {
 void Scene::updateDoors(double ms) {
     if (!frame.map) return;
     const std::int64_t cols = frame.map->cols;
+    // `justOpened` is cleared by the caller before the fire-1 key may open a
+    // door, so a door opened in this tick still says so to the events.
     for (auto& [cell, door] : doors) {
-        door.justOpened = false;
         if (door.opening) {
             door.open = std::min(1.0, door.open + ms / 500);
             if (door.open >= 1) door.opening = false;
