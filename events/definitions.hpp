@@ -50,16 +50,19 @@ using GateFn = bool (*)(EventContext& context, const Params& params, const Condi
 using RepeatsFn = double (*)(EventContext& context, const Params& params);
 using ExecuteFn = void (*)(EventContext& context, const ObjectId& object, const Params& params, const Action& action);
 
+// Every field has an initializer so that the catalogue's tables can name
+// only the fields a row sets.
 struct ConditionDef {
-    std::string id;      // family.name, such as "keyboard.uponPressing"
-    std::string name;    // label in the editor's menus
-    std::string column;  // event-editor column: "system", "timer", "object" ...
-    std::optional<std::vector<ObjectKind>> appliesTo;  // object column: kinds offered for; none: all
-    std::optional<std::string> menu;                   // sub-heading in the column's menu
-    std::optional<CatalogueMode> mode;                 // tier; none: from the fixed lists
+    std::string id{};      // family.name, such as "keyboard.uponPressing"
+    std::string name{};    // label in the editor's menus
+    std::string help{};    // what it does, for the pickers' tooltips and the parameter dialog
+    std::string column{};  // event-editor column: "system", "timer", "object" ...
+    std::optional<std::vector<ObjectKind>> appliesTo{};  // object column: kinds offered for; none: all
+    std::optional<std::string> menu{};                   // sub-heading in the column's menu
+    std::optional<CatalogueMode> mode{};                 // tier; none: from the fixed lists
     bool triggered = false;  // true at one moment; editor only
     bool filters = false;    // narrows the selection and applies `negated` itself
-    OrderedMap<ParamSpec> params;
+    OrderedMap<ParamSpec> params{};
     DescribeFn describe = nullptr;
     EvaluateFn evaluate = nullptr;
     GateFn gate = nullptr;        // makes it a gate: called after the ordinary conditions
@@ -67,13 +70,14 @@ struct ConditionDef {
 };
 
 struct ActionDef {
-    std::string id;
-    std::string name;
-    std::string column;
-    std::optional<std::vector<ObjectKind>> appliesTo;
-    std::optional<std::string> menu;
-    std::optional<CatalogueMode> mode;
-    OrderedMap<ParamSpec> params;
+    std::string id{};
+    std::string name{};
+    std::string help{};
+    std::string column{};
+    std::optional<std::vector<ObjectKind>> appliesTo{};
+    std::optional<std::string> menu{};
+    std::optional<CatalogueMode> mode{};
+    OrderedMap<ParamSpec> params{};
     DescribeFn describe = nullptr;
     ExecuteFn execute = nullptr;
 };

@@ -83,8 +83,9 @@ std::size_t EventRunner::conditionsHold(const FlatEvent& fe, EventContext& conte
             return 0;
         }
         if (def->gate) { gates_.push_back(i); continue; }
-        if (!ok || !def->evaluate) continue;
-        bool r = def->evaluate(context, conditions[i].object, conditions[i].params, conditions[i]);
+        if (!ok) continue;
+        // A definition without a test never holds (its negation still does).
+        bool r = def->evaluate && def->evaluate(context, conditions[i].object, conditions[i].params, conditions[i]);
         if (conditions[i].negated && !def->filters) r = !r;
         if (!r) ok = false;
     }

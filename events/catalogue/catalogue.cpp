@@ -1,0 +1,65 @@
+#include "catalogue.hpp"
+
+#include <algorithm>
+
+#include "events/catalogue/families.hpp"
+#include "events/event_system_service.hpp"
+
+namespace marzipod {
+
+namespace {
+
+// Rows the order lists come first, by their place there; the others keep
+// their family order after them.
+template <typename Def>
+std::vector<Def> inOrder(std::vector<Def> rows, const std::vector<std::string_view>& order) {
+    auto place = [&](const Def& def) {
+        auto found = std::find(order.begin(), order.end(), def.id);
+        return static_cast<std::size_t>(found - order.begin());
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const Def& a, const Def& b) { return place(a) < place(b); });
+    return rows;
+}
+
+}  // namespace
+
+Registry assembleRegistry(std::vector<CatalogueFamily> families) {
+    std::vector<ConditionDef> conditions;
+    std::vector<ActionDef> actions;
+    for (CatalogueFamily& family : families) {
+        std::move(family.conditions.begin(), family.conditions.end(), std::back_inserter(conditions));
+        std::move(family.actions.begin(), family.actions.end(), std::back_inserter(actions));
+    }
+    return Registry(inOrder(std::move(conditions), conditionOrder()), inOrder(std::move(actions), actionOrder()));
+}
+
+std::vector<CatalogueFamily> builtinFamilies() {
+    std::vector<CatalogueFamily> families;
+    families.push_back(systemFamily());
+    families.push_back(timerFamily());
+    families.push_back(keyboardFamily());
+    families.push_back(mouseFamily());
+    families.push_back(playerFamily());
+    families.push_back(storyboardFamily());
+    families.push_back(createFamily());
+    families.push_back(gravityFamily());
+    families.push_back(view3dFamily());
+    families.push_back(soundFamily());
+    families.push_back(globalFamily());
+    families.push_back(saveFamily());
+    families.push_back(player2Family());
+    return families;
+}
+
+std::shared_ptr<const Registry> builtinRegistry() {
+    static const std::shared_ptr<const Registry> registry =
+        std::make_shared<const Registry>(assembleRegistry(builtinFamilies()));
+    return registry;
+}
+
+std::shared_ptr<const EventSystem> builtinEventSystem() {
+    static const std::shared_ptr<const EventSystem> system = makeEventSystem(builtinRegistry());
+    return system;
+}
+
+}  // namespace marzipod
