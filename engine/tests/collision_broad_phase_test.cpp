@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/broad_phase.hpp"
+#include "engine/collision_tracker.hpp"
+#include "engine/image_store.hpp"
+#include "engine/scene.hpp"
+#include "test_games.hpp"
+
+namespace marzipod {
+namespace {
+
+using testing::addType;
+using testing::emptyGame;
+using testing::placed;
+using testing::withKind;
+
+// Sprites of three sizes (two pictures each, so a frame change changes the
+// box), blocks from tiny to level-sized, and text that is not a sprite.
+Project mixedGame() {
+    Project project = emptyGame();
+    project.assets.images.set("img-small", ImageAsset{"img-small", "s", 8, 8, shareText("")});
+    project.assets.images.set("img-wide", ImageAsset{"img-wide", "w", 90, 12, shareText("")});
+    project.assets.images.set("img-tall", ImageAsset{"img-tall", "t", 20, 150, shareText("")});
+    const std::vector<std::pair<std::string, std::string>> pictures = {
+        {"img-small", "img-wide"}, {"img-wide", "img-tall"}, {"img-tall", "img-small"}};
+    for (std::size_t t = 0; t < pictures.size(); ++t) {
+        ActiveType sprite;
+        Animation stopped;
+        stopped.fps = 0;
+        stopped.directions.set("0", AnimationDirection{{AnimationFrame{pictures[t].first, Point{4, 4}, {}},
+                                                        AnimationFrame{pictures[t].second, Point{0, 10}, {}}}});
+        sprite.animations.set("stopped", stopped);
+        const std::string id = "obj-s" + std::to_string(t);
+        addType(project, ObjectType{id, id, true, sprite});
+    }
+    for (double size : {3.0, 64.0, 700.0}) {
+        QuickBackdropType block;
+        block.width = size;
+        block.height = size / 2;
+        block.obstacle = Obstacle::None;
+        const std::string id = "obj-b" + std::to_string(static_cast<int>(size));
+        addType(project, withKind(id, id, block));
+    }
+    StringType words;
+    words.width = 120;
+    addType(project, withKind("obj-text", "Text", words));
+    return project;
+}
+
+const std::vector<std::string> typeIds = {"obj-s0", "obj-s1", "obj-s2", "obj-b3", "obj-b64", "obj-b700", "obj-text"};
+
+struct RandomLevel {
+    Project project = mixedGame();
+    std::unique_ptr<NullImageStore> store;
+    Rng rng;
+    std::unique_ptr<Scene> scene;
+
+    explicit RandomLevel(double seed) : rng(seed) {
+        store = std::make_unique<NullImageStore>(project);
+        scene = std::make_unique<Scene>(project, project.frames.front(), 0, *store, rng);
+        for (int i = 0; i < 400; ++i) make();
+    }
+    double coordinate() {
+        // Mostly inside a 1500-pixel square, sometimes far out or on cell borders.
+        const double roll = rng.next();
+        if (roll < 0.05) return (rng.next() - 0.5) * 1e7;
+        if (roll < 0.15) return static_cast<double>(rng.integer(24)) * 64;
+        return rng.next() * 1500 - 100;
+    }
+    void make() {
+        const std::string& type = typeIds[static_cast<std::size_t>(rng.integer(static_cast<double>(typeIds.size())))];
+        scene->create(type, coordinate(), coordinate());
+    }
+    RuntimeInstance* any() {
+        return scene->instances[static_cast<std::size_t>(rng.integer(static_cast<double>(scene->instances.size())))].get();
+    }
+    void change() {
+        for (int i = 0; i < 60; ++i) {
+            RuntimeInstance* inst = any();
+            switch (rng.integer(6)) {
+                case 0: inst->x = coordinate(); break;
+                case 1: inst->y += rng.next() * 10 - 5; break;
+                case 2: if (inst->anim) inst->anim->frame = 1 - std::min<std::int64_t>(inst->anim->frame, 1); break;
+                case 3: scene->destroy(*inst); break;
+                case 4: scene->restack(*inst, rng.next() < 0.5 ? StackSide::Front : StackSide::Back); break;
+                default: make(); break;
+            }
+        }
+        if (rng.next() < 0.5) scene->purge();
+    }
+    // Some instances, in a shuffled order, each once.
+    std::vector<RuntimeInstance*> someInstances(double share) {
+        std::vector<RuntimeInstance*> list;
+        for (auto& inst : scene->instances)
+            if (rng.next() < share) list.push_back(inst.get());
+        for (std::size_t i = list.size(); i > 1; --i)
+            std::swap(list[i - 1], list[static_cast<std::size_t>(rng.integer(static_cast<double>(i)))]);
+        return list;
+    }
+};
+
+// The walk the grid must answer like (boxes worked out once: they do not change during a walk).
+std::vector<InstancePair> everyPair(const Scene& scene, const std::vector<RuntimeInstance*>& as,
+                                    const std::vector<RuntimeInstance*>& bs, bool within) {
+    std::vector<Rect> boxesA, boxesB;
+    for (const RuntimeInstance* a : as) boxesA.push_back(scene.bounds(*a));
+    for (const RuntimeInstance* b : bs) boxesB.push_back(scene.bounds(*b));
+    std::vector<InstancePair> pairs;
+    for (std::size_t i = 0; i < as.size(); ++i)
+        for (std::size_t j = within ? i + 1 : 0; j < bs.size(); ++j)
+            if (as[i] != bs[j] && overlap(boxesA[i], boxesB[j])) pairs.emplace_back(as[i], bs[j]);
+    return pairs;
+}
+
+TEST(BroadPhase, AnswersExactlyAsTheWalkOverEveryPairOnRandomScenes) {
+    std::size_t pairsSeen = 0;
+    for (double seed : {1.0, 2.0, 3.0, 4.0}) {
+        RandomLevel level(seed);
+        BroadPhase grid;
+        for (int round = 0; round < 8; ++round) {
+            const auto as = level.someInstances(0.5);
+            const auto bs = level.someInstances(0.6);
+            ASSERT_GT(as.size() * bs.size(), directWalkLimit);  // the grid, not the short cut, answers
+            const auto expected = everyPair(*level.scene, as, bs, false);
+            EXPECT_EQ(overlappingPairs(grid, *level.scene, as, bs), expected) << "seed " << seed << " round " << round;
+            const auto all = level.someInstances(1.0);
+            EXPECT_EQ(overlappingPairsWithin(grid, *level.scene, all), everyPair(*level.scene, all, all, true))
+                << "seed " << seed << " round " << round;
+            // The same list on both sides: every ordered pair.
+            EXPECT_EQ(overlappingPairs(grid, *level.scene, all, all), everyPair(*level.scene, all, all, false));
+            pairsSeen += expected.size();
+            level.change();
+        }
+    }
+    EXPECT_GT(pairsSeen, 1000u);  // the scenes are crowded enough to mean something
+}
+
+TEST(BroadPhase, ListsTheGridCannotAnswerForAreWalkedInFull) {
+    RandomLevel level(7);
+    RandomLevel other(8);
+    BroadPhase grid;
+    auto as = level.someInstances(0.5);
+    auto twice = level.someInstances(0.5);
+    twice.push_back(twice.front());  // listed twice
+    EXPECT_EQ(overlappingPairs(grid, *level.scene, as, twice), everyPair(*level.scene, as, twice, false));
+    auto foreign = level.someInstances(0.5);
+    foreign.push_back(other.scene->instances.front().get());  // not of this scene
+    EXPECT_EQ(overlappingPairs(grid, *level.scene, as, foreign), everyPair(*level.scene, as, foreign, false));
+    // And the grid is still right afterwards.
+    auto bs = level.someInstances(0.5);
+    EXPECT_EQ(overlappingPairs(grid, *level.scene, as, bs), everyPair(*level.scene, as, bs, false));
+}
+
+TEST(BroadPhase, QueryFindsOverlappingBoxesInStackingOrder) {
+    RandomLevel level(11);
+    BroadPhase grid;
+    grid.sync(*level.scene);
+    std::vector<std::uint32_t> found;
+    for (const Rect& box : {Rect{0, 0, 300, 300}, Rect{640, 640, 1, 1}, Rect{-5e6, -5e6, 1e7, 1e7},
+                            Rect{100, 100, 0, 50}}) {
+        grid.query(box, found);
+        std::vector<std::uint32_t> expected;
+        for (std::uint32_t i = 0; i < level.scene->instances.size(); ++i)
+            if (overlap(level.scene->bounds(*level.scene->instances[i]), box)) expected.push_back(i);
+        EXPECT_EQ(found, expected);
+    }
+}
+
+TEST(BroadPhase, TrackerCandidatesFollowObjectsMovedBetweenQuestions) {
+    Project project = mixedGame();
+    project.frames.front().instances = {placed("a", "obj-s0", 100, 100), placed("b", "obj-s0", 500, 500)};
+    NullImageStore store(project);
+    Rng rng(1);
+    Scene scene(project, project.frames.front(), 0, store, rng);
+    // Enough objects for the grid to be used.
+    for (int i = 0; i < 100; ++i) scene.create("obj-s0", 1000 + i * 20, 1000);
+    CollisionTracker tracker(scene);
+    std::vector<RuntimeInstance*> all;
+    for (auto& inst : scene.instances) all.push_back(inst.get());
+    RuntimeInstance* a = all[0];
+    RuntimeInstance* b = all[1];
+    // Everything against everything: enough pairs for the grid to be used.
+    auto partnersOfA = [&] {
+        std::vector<RuntimeInstance*> partners;
+        for (const auto& [x, y] : tracker.candidatePairs(all, all))
+            if (x == a) partners.push_back(y);
+        return partners;
+    };
+    EXPECT_TRUE(partnersOfA().empty());
+    b->x = 102;  // an action moves b onto a
+    b->y = 100;
+    EXPECT_EQ(partnersOfA(), std::vector<RuntimeInstance*>{b});
+    RuntimeInstance& made = scene.create("obj-s0", 98, 98);  // and makes a new object there
+    all.insert(all.begin() + 1, &made);
+    EXPECT_EQ(partnersOfA(), (std::vector<RuntimeInstance*>{&made, b}));  // in the order of the list given
+    scene.restack(*b, StackSide::Back);
+    EXPECT_EQ(partnersOfA(), (std::vector<RuntimeInstance*>{&made, b}));
+}
+
+}  // namespace
+}  // namespace marzipod
