@@ -41,7 +41,7 @@ struct RecordingCanvas : Canvas {
     void clear() { calls.clear(); }
 
     // Canvas
-    Size size(SurfaceId surface) const override { return states.size(surface); }
+    Size size(SurfaceId surface = screenSurface) const override { return states.size(surface); }
     void resize(SurfaceId surface, std::int64_t width, std::int64_t height) override;
     void target(SurfaceId surface) override;
     void drawSurface(SurfaceId surface, double x, double y, double width, double height) override;
