@@ -10,6 +10,7 @@
 #include <rapidjson/writer.h>
 
 #include "audio.hpp"
+#include "decoding_image_store.hpp"
 #include "input.hpp"
 #include "player.hpp"
 #include "model/game_file.hpp"
@@ -289,6 +290,8 @@ PlayResult playGame(const PlayRequest& request) {
         options.input = input;
         options.audio = audio;
         options.storage = storage;
+        // Real pictures, so fine collisions test the same pixels as in the browser.
+        options.assets = std::make_shared<DecodingImageStore>(project);
         options.rng = Rng(request.seed);
         options.registry = request.events;
         Player player(std::move(project), std::move(options));
