@@ -21,10 +21,12 @@ namespace marzipod {
 struct ColorStop {
     double offset = 0;  // 0..1 along the gradient
     std::string color;
+    friend bool operator==(const ColorStop&, const ColorStop&) = default;
 };
 struct LinearGradient {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     std::vector<ColorStop> stops;
+    friend bool operator==(const LinearGradient&, const LinearGradient&) = default;
 };
 using Paint = std::variant<std::string, LinearGradient>;  // a CSS colour, or a gradient
 
