@@ -37,7 +37,10 @@ bool landingBlocked(const Scene& scene, const Rect& fromBox, const Rect& toBox) 
 }
 
 bool onGroundAt(const RuntimeInstance& inst, const Scene& scene, int g) {
-    const BoxShape shape = boxShapeOf(scene, inst);
+    return onGroundAt(inst, scene, g, boxShapeOf(scene, inst));
+}
+
+bool onGroundAt(const RuntimeInstance& inst, const Scene& scene, int g, const BoxShape& shape) {
     const Rect moved = shape.at(inst.x, inst.y + g);
     if (g > 0) return landingBlocked(scene, shape.at(inst.x, inst.y), moved);
     return scene.obstacles.hits(moved, solidOnly);
@@ -45,6 +48,10 @@ bool onGroundAt(const RuntimeInstance& inst, const Scene& scene, int g) {
 
 bool resting(const RuntimeInstance& inst, const Scene& scene, int g) {
     return g != 0 && inst.grav.vy == 0 && onGroundAt(inst, scene, g);
+}
+
+bool resting(const RuntimeInstance& inst, const Scene& scene, int g, const BoxShape& shape) {
+    return g != 0 && inst.grav.vy == 0 && onGroundAt(inst, scene, g, shape);
 }
 
 void pull(RuntimeInstance& inst, int g, double a) {
@@ -56,8 +63,11 @@ void pull(RuntimeInstance& inst, int g, double a) {
 }
 
 void verticalStep(RuntimeInstance& inst, const Scene& scene, int g) {
+    verticalStep(inst, scene, g, boxShapeOf(scene, inst));
+}
+
+void verticalStep(RuntimeInstance& inst, const Scene& scene, int g, const BoxShape& shape) {
     GravityState& grav = inst.grav;
-    const BoxShape shape = boxShapeOf(scene, inst);
     const int dir = grav.vy > 0 ? 1 : grav.vy < 0 ? -1 : 0;
     double remaining = std::min(std::abs(grav.vy), maxStepPixels);
     auto blocked = [&](double y) {
@@ -81,15 +91,16 @@ void verticalStep(RuntimeInstance& inst, const Scene& scene, int g) {
         remaining -= step;
     }
     const bool was = grav.onGround;
-    grav.onGround = g != 0 && onGroundAt(inst, scene, g);
+    grav.onGround = g != 0 && onGroundAt(inst, scene, g, shape);
     if (grav.onGround && !was && dir == g) grav.landed = true;
 }
 
 void gravityStep(RuntimeInstance& inst, Scene& scene) {
     if (!inst.grav.enabled || inst.dead || isPlatformMover(inst)) return;
     const int g = gravitySign(scene);
-    if (!resting(inst, scene, g)) pull(inst, g, levelPull(scene));
-    verticalStep(inst, scene, g);
+    const BoxShape shape = boxShapeOf(scene, inst);
+    if (!resting(inst, scene, g, shape)) pull(inst, g, levelPull(scene));
+    verticalStep(inst, scene, g, shape);
 }
 
 void jump(RuntimeInstance& inst, const Scene& scene, double strength) {

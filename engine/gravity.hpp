@@ -31,6 +31,12 @@ void verticalStep(RuntimeInstance& inst, const Scene& scene, int g);
 // The per-object gravity of sprites with gravity that are not platform movers.
 void gravityStep(RuntimeInstance& inst, Scene& scene);
 
+// The same with the object's box already measured (boxes cost a picture
+// lookup, and one step asks several questions about the same box).
+bool onGroundAt(const RuntimeInstance& inst, const Scene& scene, int g, const BoxShape& shape);
+bool resting(const RuntimeInstance& inst, const Scene& scene, int g, const BoxShape& shape);
+void verticalStep(RuntimeInstance& inst, const Scene& scene, int g, const BoxShape& shape);
+
 // Services to actions
 void jump(RuntimeInstance& inst, const Scene& scene, double strength);  // clears onGround
 void setFallingSpeed(RuntimeInstance& inst, double vy);

@@ -11,14 +11,14 @@ namespace {
 void turnBack(RuntimeInstance& inst) { inst.dir = inst.dir == 0 ? 16 : 0; }
 
 // Whether the ground ends half a box ahead (only when it stands on ground with gravity).
-bool atLedge(const PatrolMover& mover, RuntimeInstance& inst, const Scene& scene, double step, int sign) {
+bool atLedge(const PatrolMover& mover, RuntimeInstance& inst, const Scene& scene, const BoxShape& shape,
+             double step, int sign) {
     const int g = gravitySign(scene);
     if (!mover.settings.turnAtEdges || !inst.grav.enabled || !inst.grav.onGround || g == 0) return false;
-    const Rect box = scene.bounds(inst);
-    const double ahead = step + sign * box.w / 2;
+    const double ahead = step + sign * shape.offset.w / 2;
     const double x = inst.x;
     inst.x = x + ahead;
-    const bool standing = onGroundAt(inst, scene, g);
+    const bool standing = onGroundAt(inst, scene, g, shape);
     inst.x = x;
     return !standing;
 }
@@ -37,9 +37,10 @@ void update(PatrolMover& mover, RuntimeInstance& inst, MoveContext& context) {
     const int sign = inst.dir == 16 ? -1 : 1;
     const double step = speedToPixels(mover.speed) * sign;
 
-    const Rect moved = boxShapeOf(scene, inst).at(inst.x + step, inst.y);
+    const BoxShape shape = boxShapeOf(scene, inst);
+    const Rect moved = shape.at(inst.x + step, inst.y);
     const bool outside = moved.x < 0 || moved.right() > scene.worldWidth();
-    if (outside || atLedge(mover, inst, scene, step, sign) || !moveWithObstacles(inst, step, 0, scene)) turnBack(inst);
+    if (outside || atLedge(mover, inst, scene, shape, step, sign) || !moveWithObstacles(inst, step, 0, scene)) turnBack(inst);
     inst.speed = mover.speed;
 }
 

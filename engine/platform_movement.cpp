@@ -26,8 +26,7 @@ const std::string& jumpKeyOf(JumpControl control, const Controls& keys) {
 
 // Moves by vx a pixel at a time; a solid obstacle stops it on a whole pixel
 // when there is room. Platforms and ladders never block sideways.
-void horizontalStep(PlatformMover& mover, RuntimeInstance& inst, const Scene& scene) {
-    const BoxShape shape = boxShapeOf(scene, inst);
+void horizontalStep(PlatformMover& mover, RuntimeInstance& inst, const Scene& scene, const BoxShape& shape) {
     const int dir = mover.vx > 0 ? 1 : mover.vx < 0 ? -1 : 0;
     double remaining = std::min(std::abs(mover.vx), maxStepPixels);
     auto solidAt = [&](double x) { return scene.obstacles.hits(shape.at(x, inst.y), solidOnly); };
@@ -47,10 +46,10 @@ void horizontalStep(PlatformMover& mover, RuntimeInstance& inst, const Scene& sc
 
 // Climbing, handled before everything else. True while climbing: the
 // normal steps are skipped then.
-bool climb(PlatformMover& mover, RuntimeInstance& inst, MoveContext& context, const std::string& jumpKey) {
+bool climb(PlatformMover& mover, RuntimeInstance& inst, MoveContext& context, const std::string& jumpKey,
+           const BoxShape& shape) {
     const Scene& scene = context.scene;
     const Controls& keys = context.controls;
-    const BoxShape shape = boxShapeOf(scene, inst);
     auto onLadder = [&](double y) { return scene.obstacles.hits(shape.at(inst.x, y), kindBit(ObstacleKind::Ladder)); };
     auto solidAt = [&](double y) { return scene.obstacles.hits(shape.at(inst.x, y), solidOnly); };
     const int c = keyAxis(context.input, keys.down, keys.up);
@@ -67,7 +66,7 @@ bool climb(PlatformMover& mover, RuntimeInstance& inst, MoveContext& context, co
         return false;
     }
 
-    horizontalStep(mover, inst, scene);
+    horizontalStep(mover, inst, scene, shape);
 
     const double top = speedToPixels(mover.maxSpeed);
     double distance = std::min(c == 0 ? 0.0 : std::max(1.0, top * climbShare), maxStepPixels);
@@ -124,7 +123,9 @@ void update(PlatformMover& mover, RuntimeInstance& inst, MoveContext& context) {
 
     const int g = gravitySign(scene);
     const std::string& jumpKey = jumpKeyOf(settings.jumpControl, keys);
-    if (climb(mover, inst, context, jumpKey)) return;
+    // Measured once the facing is known: the picture, and so the box, may depend on it.
+    const BoxShape shape = boxShapeOf(scene, inst);
+    if (climb(mover, inst, context, jumpKey, shape)) return;
 
     // Only a new press jumps: holding the key does not jump again on landing.
     if (inst.grav.onGround && g != 0 && input.pressed(jumpKey)) {
@@ -132,9 +133,9 @@ void update(PlatformMover& mover, RuntimeInstance& inst, MoveContext& context) {
         inst.grav.onGround = false;
     }
     // The movement's own gravity scales the level's: both at 50 pull 0.6.
-    if (!resting(inst, scene, g)) pull(inst, g, settings.gravity / 100 * 1.2 * (scene.gravity.strength / 50));
-    horizontalStep(mover, inst, scene);
-    verticalStep(inst, scene, g);
+    if (!resting(inst, scene, g, shape)) pull(inst, g, settings.gravity / 100 * 1.2 * (scene.gravity.strength / 50));
+    horizontalStep(mover, inst, scene, shape);
+    verticalStep(inst, scene, g, shape);
     inst.speed = std::abs(mover.vx) / 8 * 100;
 }
 
