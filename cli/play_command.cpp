@@ -8,6 +8,7 @@
 
 #include "file_text.hpp"
 #include "engine/play_report.hpp"
+#include "events/catalogue/catalogue.hpp"
 
 namespace marzipod::cli {
 
@@ -111,6 +112,7 @@ int playCommand(CommandArguments arguments, CommandStreams& streams) {
     request.seed = args.seed;
     request.level = args.level;
     request.trace = args.trace;
+    request.events = builtinEventSystem();
     if (args.inputFile) {
         FileText script = readFileText(*args.inputFile, streams.in);
         if (!script.ok) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/play_report.hpp"
+#include "events/catalogue/catalogue.hpp"
 
 namespace marzipod::web {
 
@@ -27,6 +28,7 @@ val play(const std::string& gameText, const std::string& optionsJson) {
             result.set("error", *problem);
             return result;
         }
+        request.events = builtinEventSystem();
         PlayResult played = playGame(request);
         result.set("ok", played.ok);
         if (played.ok) {
