@@ -87,6 +87,7 @@ bench: setup build-wasm build/bench/CMakeCache.txt
 	node bench/game_file_speed.mjs build/bench/bench-game.marzipod build/bench/game_file.json
 	build/bench/bench/marzipod_bench_editor
 	node bench/editor_bridge_speed.mjs
+	build/bench/bench/marzipod_bench_render
 
 fuzz: setup build/fuzz/CMakeCache.txt
 	cmake --build --preset fuzz -j $(JOBS)
