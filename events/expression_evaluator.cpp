@@ -8,6 +8,7 @@
 #include "engine/interactive_objects.hpp"
 #include "events/event_error.hpp"
 #include "events/expression_names.hpp"
+#include "events/expression_parser.hpp"
 #include "events/selection.hpp"
 #include "events/text_units.hpp"
 
@@ -68,95 +69,151 @@ double angleIndex(double x1, double y1, double x2, double y2) {
     return index < 0 ? index + 32 : index + 0.0;  // + 0.0 turns -0 into 0
 }
 
-// No function takes more than four values.
-using Arguments = std::array<ExpressionValue, 4>;
+// Remainder truncated toward zero with the sign of a, fractions allowed
+// (7.5 % 2 is 1.5, -7 % 3 is -1). Whole numbers skip the slow fmod.
+double remainderOf(double a, double b) {
+    if (b == 0) return 0;
+    constexpr double exact = 9007199254740992.0;  // 2^53
+    if (a == std::trunc(a) && b == std::trunc(b) && std::fabs(a) < exact && std::fabs(b) < exact) {
+        const double r = static_cast<double>(static_cast<std::int64_t>(a) % static_cast<std::int64_t>(b));
+        return r == 0 && std::signbit(a) ? -0.0 : r;
+    }
+    return std::fmod(a, b);
+}
 
-ExpressionValue callFunction(const CallExpr& call, const Arguments& v, EventContext& context) {
-    const auto num = [&](std::size_t i) { return toNumber(v[i]); };
+double arithmetic(BinaryOperator op, double a, double b) {
+    switch (op) {
+        case BinaryOperator::Add: return a + b;
+        case BinaryOperator::Subtract: return a - b;
+        case BinaryOperator::Multiply: return a * b;
+        case BinaryOperator::Divide: return b == 0 ? 0.0 : a / b;
+        case BinaryOperator::Modulo: return remainderOf(a, b);
+    }
+    return 0;
+}
+
+const Expression& nodeOf(const ExpressionPtr& tree) {
+    if (!tree) throw EventError("Unknown expression");
+    return *tree;
+}
+
+// Text functions and text object values: the only places texts are made.
+std::string textFunction(const CallExpr& call, EventContext& context, const PickContext& pick) {
+    // Every value is worked out, left to right, before the function applies.
+    std::string text;
+    double n[2] = {0, 0};
+    for (std::size_t i = 0; i < call.args.size(); ++i) {
+        const Expression& arg = nodeOf(call.args[i]);
+        if (i == 0) text = toText(evalExpression(arg, context, pick));
+        else if (i <= 2) n[i - 1] = evalExpressionNumber(arg, context, pick);
+        else evalExpression(arg, context, pick);
+    }
     switch (call.fn) {
-        case FunctionName::Random: {
-            // One draw whatever n is, as the generator's own int(n) does; kept
-            // in doubles so that a huge n cannot overflow a conversion.
-            const double n = std::floor(orZero(num(0)));
-            const double r = context.rng.next();
-            return n < 1 ? 0.0 : std::floor(r * n);
-        }
-        case FunctionName::Abs: return std::fabs(num(0));
-        case FunctionName::Min: {
-            const double a = num(0), b = num(1);
-            return std::isnan(a) || std::isnan(b) ? std::nan("") : (b < a ? b : a);
-        }
-        case FunctionName::Max: {
-            const double a = num(0), b = num(1);
-            return std::isnan(a) || std::isnan(b) ? std::nan("") : (b > a ? b : a);
-        }
-        case FunctionName::Floor: return std::floor(num(0));
-        case FunctionName::Ceil: return std::ceil(num(0));
-        case FunctionName::Round: return roundHalfUp(num(0));
-        case FunctionName::Sqrt: {
-            const double a = num(0);
-            return std::isnan(a) ? a : std::sqrt(std::max(0.0, a));
-        }
-        case FunctionName::Str: return toText(v[0]);
-        case FunctionName::Val: return num(0);
-        case FunctionName::Len: return static_cast<double>(utf16Length(toText(v[0])));
-        case FunctionName::Left: return utf16Slice(toText(v[0]), 0, nonNegativeCount(num(1)));
+        case FunctionName::Left: return utf16Slice(text, 0, nonNegativeCount(n[0]));
         case FunctionName::Right: {
-            const std::string text = toText(v[0]);
             const std::size_t length = utf16Length(text);
-            const std::size_t k = nonNegativeCount(num(1));
-            if (k == 0) return std::string();
+            const std::size_t k = nonNegativeCount(n[0]);
+            if (k == 0) return {};
             if (k >= length) return text;
             return utf16Slice(text, length - k, k);
         }
         case FunctionName::Mid: {
-            const std::string text = toText(v[0]);
             const double length = static_cast<double>(utf16Length(text));
-            double start = std::trunc(orZero(num(1)));
-            const double count = std::trunc(orZero(num(2)));
+            double start = std::trunc(orZero(n[0]));
+            const double count = std::trunc(orZero(n[1]));
             if (start < 0) start = std::max(0.0, length + start);
-            if (count <= 0 || start >= length) return std::string();
+            if (count <= 0 || start >= length) return {};
             const double taken = std::min(count, length - start);
             return utf16Slice(text, static_cast<std::size_t>(start), static_cast<std::size_t>(taken));
         }
-        case FunctionName::Distance: {
-            const double dx = num(2) - num(0), dy = num(3) - num(1);
-            return std::sqrt(dx * dx + dy * dy);
-        }
-        case FunctionName::Angle: return angleIndex(num(0), num(1), num(2), num(3));
-        case FunctionName::Global: {
-            int index = -1;
-            if (v[0].isText()) {
-                index = letterIndex(v[0].text());
-            } else {
-                const double n = std::floor(v[0].number());
-                if (n >= 0 && n <= 25) index = static_cast<int>(n);  // NaN fails both tests
-            }
-            return index < 0 ? 0.0 : context.globals.values[static_cast<std::size_t>(index)];
-        }
+        default: return text;  // Str: the value as text
     }
-    return 0.0;
 }
 
-ExpressionValue objectValue(const ObjectExpr& object, EventContext& context, const PickContext& pick) {
-    if (object.prop == ObjectProperty::Count)
-        return static_cast<double>(context.scene.byType(object.typeId)->size());
+double numberFunction(const CallExpr& call, EventContext& context, const PickContext& pick) {
+    // Len and Global read their value as it is (text or number); the others as numbers.
+    if (call.fn == FunctionName::Len || call.fn == FunctionName::Global) {
+        ExpressionValue value;
+        for (std::size_t i = 0; i < call.args.size(); ++i) {
+            ExpressionValue v = evalExpression(nodeOf(call.args[i]), context, pick);
+            if (i == 0) value = std::move(v);
+        }
+        if (call.fn == FunctionName::Len) return static_cast<double>(utf16Length(toText(value)));
+        int index = -1;
+        if (value.isText()) {
+            index = letterIndex(value.text());
+        } else {
+            const double g = std::floor(value.number());
+            if (g >= 0 && g <= 25) index = static_cast<int>(g);  // NaN fails both tests
+        }
+        return index < 0 ? 0.0 : context.globals.values[static_cast<std::size_t>(index)];
+    }
+    double v[4] = {0, 0, 0, 0};
+    for (std::size_t i = 0; i < call.args.size(); ++i) {
+        const double x = evalExpressionNumber(nodeOf(call.args[i]), context, pick);
+        if (i < 4) v[i] = x;
+    }
+    switch (call.fn) {
+        case FunctionName::Random: {
+            // One draw whatever n is, as the generator's own int(n) does; kept
+            // in doubles so that a huge n cannot overflow a conversion.
+            const double n = std::floor(orZero(v[0]));
+            const double r = context.rng.next();
+            return n < 1 ? 0.0 : std::floor(r * n);
+        }
+        case FunctionName::Abs: return std::fabs(v[0]);
+        case FunctionName::Min: return std::isnan(v[0]) || std::isnan(v[1]) ? std::nan("") : (v[1] < v[0] ? v[1] : v[0]);
+        case FunctionName::Max: return std::isnan(v[0]) || std::isnan(v[1]) ? std::nan("") : (v[1] > v[0] ? v[1] : v[0]);
+        case FunctionName::Floor: return std::floor(v[0]);
+        case FunctionName::Ceil: return std::ceil(v[0]);
+        case FunctionName::Round: return roundHalfUp(v[0]);
+        case FunctionName::Sqrt: return std::isnan(v[0]) ? v[0] : std::sqrt(std::max(0.0, v[0]));
+        case FunctionName::Val: return v[0];
+        case FunctionName::Distance: {
+            const double dx = v[2] - v[0], dy = v[3] - v[1];
+            return std::sqrt(dx * dx + dy * dy);
+        }
+        case FunctionName::Angle: return angleIndex(v[0], v[1], v[2], v[3]);
+        default: return 0;  // the text functions are answered by textFunction
+    }
+}
+
+// The instance an object value reads, with its extra values worked out (only
+// when there is one). Gives none when no instance is there.
+RuntimeInstance* objectWithExtra(const ObjectExpr& object, EventContext& context, const PickContext& pick,
+                                 std::optional<ExpressionValue>& first) {
     RuntimeInstance* inst = referencedInstance(context, object.typeId, pick);
-    // With nothing to read, the extra values are not worked out either.
-    if (!inst) return 0.0;
-    // At most one extra value is read; all are worked out, in order.
-    std::optional<ExpressionValue> first;
+    if (!inst) return nullptr;
     for (const ExpressionPtr& arg : object.args) {
-        ExpressionValue value = evalExpression(arg, context, pick);
+        ExpressionValue value = evalExpression(nodeOf(arg), context, pick);
         if (!first) first = std::move(value);
     }
+    return inst;
+}
 
+std::string objectText(const ObjectExpr& object, EventContext& context, const PickContext& pick) {
+    std::optional<ExpressionValue> first;
+    RuntimeInstance* inst = objectWithExtra(object, context, pick, first);
+    if (!inst) return "0";  // a missing object's value is 0
+    switch (inst->kind()) {
+        case ObjectKind::String:
+        case ObjectKind::Button:
+        case ObjectKind::TextInput: return inst->text;
+        default: return numberToText(inst->value);
+    }
+}
+
+double objectNumber(const ObjectExpr& object, EventContext& context, const PickContext& pick) {
+    if (object.prop == ObjectProperty::Count) return static_cast<double>(context.scene.byType(object.typeId)->size());
+    std::optional<ExpressionValue> first;
+    RuntimeInstance* inst = objectWithExtra(object, context, pick, first);
+    // With nothing to read, the extra values are not worked out either.
+    if (!inst) return 0;
     switch (object.prop) {
         case ObjectProperty::X: return inst->x;
         case ObjectProperty::Y: return inst->y;
         case ObjectProperty::Speed: return inst->speed;
         case ObjectProperty::Direction: return static_cast<double>(inst->dir);
-        case ObjectProperty::Count: return 0.0;  // answered above
         case ObjectProperty::AnimFrame: return inst->anim ? static_cast<double>(inst->anim->frame) : 0.0;
         case ObjectProperty::Value: {
             if (!first) {
@@ -177,24 +234,51 @@ ExpressionValue objectValue(const ObjectExpr& object, EventContext& context, con
             return inst->alt[static_cast<std::size_t>(letter)];
         }
         case ObjectProperty::Flag: {
-            if (!first) return 0.0;
+            if (!first) return 0;
             // Truncated, then modulo 32 as an unsigned 32-bit number: -1 reads switch 31.
             double n = std::fmod(std::trunc(toNumber(*first)), 32.0);
             if (std::isnan(n)) n = 0;  // NaN and the infinities
             if (n < 0) n += 32;
             return (inst->flags >> static_cast<unsigned>(n)) & 1u ? 1.0 : 0.0;
         }
-        case ObjectProperty::Text:
-            switch (inst->kind()) {
-                case ObjectKind::String:
-                case ObjectKind::Button:
-                case ObjectKind::TextInput: return inst->text;
-                default: return numberToText(inst->value);
-            }
         case ObjectProperty::Width: return context.scene.bounds(*inst).w;
         case ObjectProperty::Height: return context.scene.bounds(*inst).h;
+        case ObjectProperty::Count:
+        case ObjectProperty::Text: return 0;  // answered elsewhere
     }
-    return 0.0;
+    return 0;
+}
+
+// A formula's value as a number. `knownNumber`: the node is already known
+// to give a number (both sides of a numeric "+" do), so no type check is needed.
+double numberOf(const Expression& tree, EventContext& context, const PickContext& pick, bool knownNumber) {
+    switch (tree.kind()) {
+        case ExpressionKind::Num: return std::get<NumberExpr>(tree.node).v;
+        case ExpressionKind::Str: return textToNumber(std::get<TextExpr>(tree.node).v);
+        case ExpressionKind::Neg: return -numberOf(nodeOf(std::get<NegateExpr>(tree.node).e), context, pick, false);
+        case ExpressionKind::Bin: {
+            const auto& bin = std::get<BinaryExpr>(tree.node);
+            const bool add = bin.op == BinaryOperator::Add;
+            // "+" with text on a side joins texts: "1" + 2 is "12", read back as 12.
+            if (add && !knownNumber && expressionType(tree) == ValueType::Text)
+                return toNumber(evalExpression(tree, context, pick));
+            const double a = numberOf(nodeOf(bin.l), context, pick, add);
+            const double b = numberOf(nodeOf(bin.r), context, pick, add);
+            return arithmetic(bin.op, a, b);
+        }
+        case ExpressionKind::Global: return globalValue(std::get<GlobalExpr>(tree.node).name, context);
+        case ExpressionKind::Call: {
+            const auto& call = std::get<CallExpr>(tree.node);
+            if (functionInfo(call.fn).gives == ValueType::Text) return textToNumber(textFunction(call, context, pick));
+            return numberFunction(call, context, pick);
+        }
+        case ExpressionKind::Obj: {
+            const auto& object = std::get<ObjectExpr>(tree.node);
+            if (object.prop == ObjectProperty::Text) return textToNumber(objectText(object, context, pick));
+            return objectNumber(object, context, pick);
+        }
+    }
+    throw EventError("Unknown expression");
 }
 
 }  // namespace
@@ -206,51 +290,40 @@ RuntimeInstance* referencedInstance(EventContext& context, const std::string& ty
 }
 
 ExpressionValue evalExpression(const ExpressionPtr& tree, EventContext& context, const PickContext& pick) {
-    if (!tree) throw EventError("Unknown expression");
-    return evalExpression(*tree, context, pick);
+    return evalExpression(nodeOf(tree), context, pick);
 }
 
+// Values are made only where a formula gives text; everything that gives a
+// number goes through evalExpressionNumber, which builds no values at all.
 ExpressionValue evalExpression(const Expression& tree, EventContext& context, const PickContext& pick) {
     switch (tree.kind()) {
-        case ExpressionKind::Num: return std::get<NumberExpr>(tree.node).v;
         case ExpressionKind::Str: return std::get<TextExpr>(tree.node).v;
-        case ExpressionKind::Neg: return -toNumber(evalExpression(std::get<NegateExpr>(tree.node).e, context, pick));
         case ExpressionKind::Bin: {
             const auto& bin = std::get<BinaryExpr>(tree.node);
-            ExpressionValue left = evalExpression(bin.l, context, pick);
-            ExpressionValue right = evalExpression(bin.r, context, pick);
-            if (bin.op == BinaryOperator::Add && (left.isText() || right.isText()))
-                return toText(left) + toText(right);
-            const double a = toNumber(left), b = toNumber(right);
-            switch (bin.op) {
-                case BinaryOperator::Add: return a + b;
-                case BinaryOperator::Subtract: return a - b;
-                case BinaryOperator::Multiply: return a * b;
-                case BinaryOperator::Divide: return b == 0 ? 0.0 : a / b;
-                // fmod truncates toward zero and keeps the sign of a: -7 % 3 is -1.
-                case BinaryOperator::Modulo: return b == 0 ? 0.0 : std::fmod(a, b);
-            }
-            return 0.0;
+            if (bin.op != BinaryOperator::Add || expressionType(tree) != ValueType::Text) break;
+            ExpressionValue left = evalExpression(nodeOf(bin.l), context, pick);
+            ExpressionValue right = evalExpression(nodeOf(bin.r), context, pick);
+            return toText(left) + toText(right);
         }
-        case ExpressionKind::Global: return globalValue(std::get<GlobalExpr>(tree.node).name, context);
         case ExpressionKind::Call: {
             const auto& call = std::get<CallExpr>(tree.node);
-            // A damaged tree may hold too few values (they read as 0) or too many (ignored).
-            Arguments values;
-            for (std::size_t i = 0; i < call.args.size(); ++i) {
-                ExpressionValue value = evalExpression(call.args[i], context, pick);
-                if (i < values.size()) values[i] = std::move(value);
-            }
-            return callFunction(call, values, context);
+            if (functionInfo(call.fn).gives == ValueType::Text) return textFunction(call, context, pick);
+            break;
         }
-        case ExpressionKind::Obj: return objectValue(std::get<ObjectExpr>(tree.node), context, pick);
+        case ExpressionKind::Obj: {
+            const auto& object = std::get<ObjectExpr>(tree.node);
+            if (object.prop == ObjectProperty::Text) return objectText(object, context, pick);
+            break;
+        }
+        case ExpressionKind::Num:
+        case ExpressionKind::Neg:
+        case ExpressionKind::Global: break;
     }
-    throw EventError("Unknown expression");
+    return evalExpressionNumber(tree, context, pick);
 }
 
 double evalExpressionNumber(const Expression& tree, EventContext& context, const PickContext& pick) {
-    if (const auto* number = std::get_if<NumberExpr>(&tree.node)) return number->v;
-    return toNumber(evalExpression(tree, context, pick));
+    return numberOf(tree, context, pick, false);
 }
 
 }  // namespace marzipod
