@@ -27,6 +27,8 @@ const runs = [
   { name: 'rain and clocks, another seed', game: 'rain-and-clocks.marzipod', ticks: 40, seed: 123456789 },
   { name: 'two levels from the second', game: 'two-levels.marzipod', ticks: 130, seed: 1, level: 1 },
   { name: 'two levels, scrolling', game: 'two-levels.marzipod', ticks: 5, seed: 1, trace: true },
+  { name: 'ladders and ledges', game: 'ladders-and-ledges.marzipod', ticks: 240, seed: 1, input: 'ladders-and-ledges.input', trace: true },
+  { name: 'top-down traffic', game: 'top-down-traffic.marzipod', ticks: 120, seed: 3, input: 'top-down-traffic.input', trace: true },
 ];
 
 describe('player module', () => {
