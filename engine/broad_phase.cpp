@@ -89,7 +89,7 @@ bool walkGrid(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeIns
     for (std::size_t i = 0; i < as.size(); ++i) {
         RuntimeInstance* a = as[i];
         auto it = grid.slotOf.find(a);
-        grid.query(it != grid.slotOf.end() ? grid.entries[it->second].box : scene.bounds(*a), found);
+        grid.query(it != grid.slotOf.end() ? grid.boxes[it->second] : scene.bounds(*a), found);
         partners.clear();
         for (std::uint32_t slot : found) {
             const std::uint32_t j = grid.listIndex[slot];
@@ -147,12 +147,15 @@ void BroadPhase::sync(const Scene& scene) {
     }
     if (!boxesChanged) return;
 
+    boxes.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) boxes[i] = entries[i].box;
+
     // Keep the cells' storage from tick to tick; forget it when most of it is unused.
     if (cells.size() > 4 * entries.size() + 1024) cells.clear();
     for (auto& cell : cells) cell.second.clear();
     large.clear();
     for (std::uint32_t i = 0; i < entries.size(); ++i) {
-        const Rect& box = entries[i].box;
+        const Rect& box = boxes[i];
         if (!(box.w > 0 && box.h > 0)) continue;  // a box without area overlaps nothing
         const CellRange range = cellsOf(box, cellSize);
         if (!finite(box) || range.count() > maxCellsPerEntry) {
@@ -172,8 +175,8 @@ void BroadPhase::query(const Rect& box, std::vector<std::uint32_t>& found) {
     const CellRange range = cellsOf(box, cellSize);
     if (!finite(box) || range.count() > static_cast<std::int64_t>(entries.size())) {
         // Cheaper to look at everything than at that many cells.
-        for (std::uint32_t i = 0; i < entries.size(); ++i)
-            if (overlap(entries[i].box, box)) found.push_back(i);
+        for (std::uint32_t i = 0; i < boxes.size(); ++i)
+            if (overlap(boxes[i], box)) found.push_back(i);
         return;
     }
     if (++stamp == 0) {
@@ -183,7 +186,7 @@ void BroadPhase::query(const Rect& box, std::vector<std::uint32_t>& found) {
     auto consider = [&](std::uint32_t i) {
         if (seen[i] == stamp) return;
         seen[i] = stamp;
-        if (overlap(entries[i].box, box)) found.push_back(i);
+        if (overlap(boxes[i], box)) found.push_back(i);
     };
     for (std::int64_t cy = range.y0; cy <= range.y1; ++cy)
         for (std::int64_t cx = range.x0; cx <= range.x1; ++cx) {

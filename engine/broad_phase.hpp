@@ -35,11 +35,12 @@ struct BroadPhaseEntry {
 };
 
 struct BroadPhase {
-    double cellSize = 64;
+    double cellSize = 32;  // about the size of a sprite
 
     // Every object of the scene (destroyed ones too, until the purge), in
     // `instances` order as of the last sync.
     std::vector<BroadPhaseEntry> entries;
+    std::vector<Rect> boxes;  // the entries' boxes side by side, for the queries
     std::unordered_map<const RuntimeInstance*, std::uint32_t> slotOf;
     // Cell -> entries whose box reaches into it, in ascending order.
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells;
