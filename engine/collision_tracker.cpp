@@ -13,10 +13,36 @@ PairKey pairKey(const RuntimeInstance& a, const RuntimeInstance& b) {
 
 PairKey backdropKey(const RuntimeInstance& inst) { return {inst.id, 0}; }
 
+namespace {
+
+bool listed(const std::vector<std::int64_t>& ids, std::int64_t id) {
+    return std::binary_search(ids.begin(), ids.end(), id);
+}
+
+std::vector<std::int64_t> sortedIds(const std::vector<RuntimeInstance*>& list) {
+    std::vector<std::int64_t> ids;
+    ids.reserve(list.size());
+    for (const RuntimeInstance* inst : list) ids.push_back(inst->id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+}  // namespace
+
+bool leftOut(const std::vector<PairWalk>& walks, const RuntimeInstance& a, const RuntimeInstance& b) {
+    for (const PairWalk& walk : walks) {
+        const bool covered = (listed(walk.as, a.id) && listed(walk.bs, b.id)) ||
+                             (listed(walk.as, b.id) && listed(walk.bs, a.id));
+        if (covered && !walk.candidates.count(pairKey(a, b))) return true;
+    }
+    return false;
+}
+
 bool CollisionTracker::touching(RuntimeInstance& a, RuntimeInstance& b) {
     const PairKey key = pairKey(a, b);
     auto [it, added] = memo.try_emplace(key, false);
-    if (added) it->second = scene.touching(a, b);
+    // A pair an earlier walk left out was, in effect, asked then and found apart.
+    if (added) it->second = !leftOut(walks, a, b) && scene.touching(a, b);
     if (it->second) cur.insert(key);
     return it->second;
 }
@@ -42,11 +68,16 @@ void CollisionTracker::endTick() {
     prev = std::move(cur);
     cur.clear();
     memo.clear();
+    walks.clear();
 }
 
 std::vector<InstancePair> CollisionTracker::candidatePairs(const std::vector<RuntimeInstance*>& as,
                                                           const std::vector<RuntimeInstance*>& bs) {
-    return overlappingPairs(grid, scene, as, bs);
+    std::vector<InstancePair> pairs = overlappingPairs(grid, scene, as, bs);
+    PairWalk walk{sortedIds(as), sortedIds(bs), {}};
+    for (const auto& [a, b] : pairs) walk.candidates.insert(pairKey(*a, *b));
+    walks.push_back(std::move(walk));
+    return pairs;
 }
 
 }  // namespace marzipod

@@ -33,6 +33,15 @@ struct PairKeyHash {
 PairKey pairKey(const RuntimeInstance& a, const RuntimeInstance& b);
 PairKey backdropKey(const RuntimeInstance& inst);
 
+// One pair walk of this tick: who was on each side (ids, sorted), and the
+// pairs it handed out because their boxes overlapped.
+struct PairWalk {
+    std::vector<std::int64_t> as, bs;
+    std::unordered_set<PairKey, PairKeyHash> candidates;
+};
+// Whether an earlier walk of this tick left the pair out (its boxes were apart then).
+bool leftOut(const std::vector<PairWalk>& walks, const RuntimeInstance& a, const RuntimeInstance& b);
+
 struct CollisionTracker {
     explicit CollisionTracker(Scene& scene) : scene(scene) {}
 
@@ -40,7 +49,8 @@ struct CollisionTracker {
     std::unordered_set<PairKey, PairKeyHash> prev;  // found touching in the previous tick
     std::unordered_set<PairKey, PairKeyHash> cur;   // found touching so far in this tick
     std::unordered_map<PairKey, bool, PairKeyHash> memo;  // each pair tested at most once a tick
-    BroadPhase grid;  // for the pair walks
+    BroadPhase grid;               // for the pair walks
+    std::vector<PairWalk> walks;   // this tick's walks
 
     // Tests
     bool touching(RuntimeInstance& a, RuntimeInstance& b);
@@ -54,7 +64,9 @@ struct CollisionTracker {
 
     // The pairs a pair condition has to test, in the order of a walk over
     // every a and every b (b not a): pairs whose boxes do not overlap are
-    // left out, as no test can pass for them.
+    // left out, as no test can pass for them. The caller tests every pair
+    // handed out; those left out count as tested and found apart for the
+    // rest of the tick, as if each had been asked.
     std::vector<InstancePair> candidatePairs(const std::vector<RuntimeInstance*>& as,
                                              const std::vector<RuntimeInstance*>& bs);
 };

@@ -202,5 +202,35 @@ TEST(BroadPhase, TrackerCandidatesFollowObjectsMovedBetweenQuestions) {
     EXPECT_EQ(partnersOfA(), (std::vector<RuntimeInstance*>{&made, b}));
 }
 
+TEST(BroadPhase, PairsLeftOutCountAsAskedForTheRestOfTheTick) {
+    // Event 1 asks about the ball and the brick while they are apart and then
+    // moves the ball onto the brick; event 2 asks again in the same tick. As
+    // with a walk over every pair, the first answer stands until the tick ends.
+    Project project = mixedGame();
+    project.frames.front().instances = {placed("a", "obj-s0", 100, 100), placed("b", "obj-s0", 500, 500)};
+    NullImageStore store(project);
+    Rng rng(1);
+    Scene scene(project, project.frames.front(), 0, store, rng);
+    for (int i = 0; i < 100; ++i) scene.create("obj-s0", 1000 + i * 20, 1000);
+    std::vector<RuntimeInstance*> all;
+    for (auto& inst : scene.instances) all.push_back(inst.get());
+    RuntimeInstance& ball = *all[0];
+    RuntimeInstance& brick = *all[1];
+    CollisionTracker tracker(scene);
+    auto collisionsOfBall = [&] {
+        int found = 0;
+        for (const auto& [x, y] : tracker.candidatePairs(all, all))
+            if (tracker.newCollision(*x, *y) && (x == &ball || y == &ball)) ++found;
+        return found;
+    };
+    EXPECT_EQ(collisionsOfBall(), 0);
+    ball.x = 500;
+    ball.y = 500;
+    EXPECT_EQ(collisionsOfBall(), 0);
+    EXPECT_FALSE(tracker.touching(brick, ball));
+    tracker.endTick();
+    EXPECT_EQ(collisionsOfBall(), 2);  // (ball, brick) and (brick, ball): the same pair, new in this tick
+}
+
 }  // namespace
 }  // namespace marzipod
