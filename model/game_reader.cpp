@@ -113,12 +113,14 @@ public:
     double number(const Json* value, Bounds bounds) const {
         if (!value || !value->IsNumber()) failType("number", value);
         double v = value->GetDouble();
+        if (!std::isfinite(v)) fail("Invalid input: expected number, received number");
         checkBounds(v, bounds, "number");
         return v;
     }
     std::int64_t integer(const Json* value, Bounds bounds) const {
         if (!value || !value->IsNumber()) failType("number", value);
         double v = value->GetDouble();
+        if (!std::isfinite(v)) fail("Invalid input: expected number, received number");
         if (v != std::trunc(v)) fail("Invalid input: expected int, received number");
         if (v > maxSafeInteger) fail("Too big: expected int to be <=9007199254740991");
         if (v < -maxSafeInteger) fail("Too small: expected int to be >=-9007199254740991");
@@ -964,14 +966,79 @@ Assets Reader::assets(const Json& o) {
 
 }  // namespace
 
+namespace {
+
+// Hands the parser's events to the document, reading each number from its
+// text: whole numbers of up to 15 digits directly, all others with strtod,
+// which rounds correctly everywhere (the parser's own conversion does not
+// for every input, e.g. "0e-324").
+struct NumberReadingHandler {
+    rapidjson::Document& document;
+
+    bool Null() { return document.Null(); }
+    bool Bool(bool b) { return document.Bool(b); }
+    bool Int(int i) { return document.Int(i); }
+    bool Uint(unsigned u) { return document.Uint(u); }
+    bool Int64(std::int64_t i) { return document.Int64(i); }
+    bool Uint64(std::uint64_t u) { return document.Uint64(u); }
+    bool Double(double d) { return document.Double(d); }
+    bool String(const char* text, rapidjson::SizeType length, bool copy) { return document.String(text, length, copy); }
+    bool StartObject() { return document.StartObject(); }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) { return document.Key(text, length, copy); }
+    bool EndObject(rapidjson::SizeType count) { return document.EndObject(count); }
+    bool StartArray() { return document.StartArray(); }
+    bool EndArray(rapidjson::SizeType count) { return document.EndArray(count); }
+
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        std::string_view digits(text, length);
+        bool negative = !digits.empty() && digits[0] == '-';
+        if (negative) digits.remove_prefix(1);
+        if (!digits.empty() && digits.size() <= 15 &&
+            digits.find_first_not_of("0123456789") == std::string_view::npos) {
+            std::int64_t whole = 0;
+            for (char c : digits) whole = whole * 10 + (c - '0');
+            if (negative && whole == 0) return document.Double(-0.0);
+            return document.Int64(negative ? -whole : whole);
+        }
+        char small[64];
+        std::string large;
+        const char* terminated = small;
+        if (length < sizeof small) {
+            std::memcpy(small, text, length);
+            small[length] = '\0';
+        } else {
+            large.assign(text, length);
+            terminated = large.c_str();
+        }
+        return document.Double(std::strtod(terminated, nullptr));
+    }
+};
+
+}  // namespace
+
 Project readGame(std::string_view input) {
-    // A raw NUL byte is never valid JSON; checking first also keeps the
-    // in-place parser (which stops at NUL) from accepting what follows one.
-    if (std::memchr(input.data(), '\0', input.size())) throw GameFileError(notJsonMessage);
-    std::string buffer(input);
+    // The parser works in place and scans sixteen bytes a step, so the copy
+    // ends in padding it may read without leaving the buffer.
+    constexpr std::size_t padding = 64;
+    std::string buffer;
+    buffer.reserve(input.size() + padding);
+    buffer.append(input);
+    buffer.append(padding, '\0');
+
+    constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+    rapidjson::InsituStringStream stream(buffer.data());
     rapidjson::Document document;
-    document.ParseInsitu<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag>(buffer.data());
-    if (document.HasParseError()) throw GameFileError(notJsonMessage);
+    bool parsed = false;
+    auto parse = [&](rapidjson::Document& target) {
+        NumberReadingHandler handler{target};
+        rapidjson::Reader parser;
+        parsed = !parser.Parse<flags | rapidjson::kParseInsituFlag>(stream, handler).IsError();
+        return parsed;
+    };
+    document.Populate(parse);
+    // The in-place parser stops at a NUL byte; one before the end of the text
+    // means the text is not JSON.
+    if (!parsed || stream.Tell() != input.size()) throw GameFileError(notJsonMessage);
     Reader reader;
     return reader.project(&document);
 }

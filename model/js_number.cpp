@@ -64,6 +64,16 @@ bool appendShortDecimal(std::string& out, double value) {
         std::string digits;
         appendDigits(digits, static_cast<std::uint64_t>(scaled));
         std::size_t decimals = static_cast<std::size_t>(k + 1);
+        // A larger power may be the first that divides back exactly (17.63424
+        // x 10^5 is not whole, x 10^6 is): drop the zeros that brings.
+        while (decimals > 0 && digits.back() == '0') {
+            digits.pop_back();
+            --decimals;
+        }
+        if (decimals == 0) {
+            out += digits;
+            return true;
+        }
         while (digits.size() <= decimals) digits.insert(digits.begin(), '0');
         std::size_t point = digits.size() - decimals;
         out.append(digits, 0, point);

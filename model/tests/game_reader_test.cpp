@@ -216,6 +216,26 @@ TEST(ReadGame, RepeatedMemberNamesKeepTheLastValue) {
     EXPECT_EQ(readGame(text).name, "Last");
 }
 
+TEST(ReadGame, NumbersReadExactly) {
+    auto readX = [](const std::string& number) {
+        std::string text = mutated(set("/frames/0/instances/1/x", "0"));
+        auto at = text.find("\"x\":0,\"y\":448");
+        text.replace(at, 5, "\"x\":" + number);
+        return readGame(text).frames[0].instances[1].x;
+    };
+    EXPECT_EQ(readX("0e-324"), 0.0);
+    EXPECT_EQ(readX("-0e-300"), 0.0);
+    EXPECT_EQ(readX("17.63424"), 17.63424);
+    EXPECT_EQ(readX("5e-324"), 5e-324);
+    EXPECT_EQ(readX("1.7976931348623157e308"), 1.7976931348623157e308);
+    EXPECT_EQ(readX("123456789012345678901234567890"), 123456789012345678901234567890.0);
+    EXPECT_EQ(readX("-12"), -12.0);
+    std::string huge = mutated(set("/frames/0/instances/1/x", "0"));
+    huge.replace(huge.find("\"x\":0,\"y\":448"), 5, "\"x\":1e400");
+    // Beyond the largest double: the parser refuses the number itself.
+    EXPECT_EQ(readError(huge), notJson);
+}
+
 TEST(ReadGame, DeepNestingIsAProblemNotACrash) {
     std::string expr = "{\"t\":\"num\",\"v\":1}";
     for (int i = 0; i < 5000; ++i) expr = "{\"t\":\"neg\",\"e\":" + expr + "}";

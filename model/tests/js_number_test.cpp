@@ -40,6 +40,9 @@ TEST(JsNumber, PrintsAsJavaScriptDoes) {
         {4294967295, "4294967295"},
         {-1e-7, "-1e-7"},
         {1.7e21, "1.7e+21"},
+        {17.63424, "17.63424"},
+        {0.5, "0.5"},
+        {120.000001, "120.000001"},
     };
     for (const Case& c : cases) EXPECT_EQ(jsNumber(c.value), c.text) << c.text;
 }

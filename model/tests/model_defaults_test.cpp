@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "decode_png.hpp"
 #include "model/base64.hpp"
@@ -13,8 +12,10 @@ namespace marzipod {
 namespace {
 
 TEST(Ids, PrefixHyphenAndTenCharacters) {
-    std::regex shape("obj-[0-9a-z]{10}");
-    EXPECT_TRUE(std::regex_match(makeId("obj"), shape));
+    std::string id = makeId("obj");
+    ASSERT_EQ(id.size(), 14u);
+    EXPECT_EQ(id.substr(0, 4), "obj-");
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz", 4), std::string::npos);
     EXPECT_NE(makeId("obj"), makeId("obj"));
 }
 
