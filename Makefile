@@ -88,6 +88,7 @@ bench: setup build-wasm build/bench/CMakeCache.txt
 	build/bench/bench/marzipod_bench_editor
 	node bench/editor_bridge_speed.mjs
 	build/bench/bench/marzipod_bench_render
+	build/bench/bench/marzipod_bench_event_runner
 
 fuzz: setup build/fuzz/CMakeCache.txt
 	cmake --build --preset fuzz -j $(JOBS)
