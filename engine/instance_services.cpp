@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "direction_math.hpp"
+
 namespace marzipod {
-
-namespace {
-
-double roundHalfUp(double v) { return std::floor(v + 0.5); }
-
-}  // namespace
 
 void placeAt(RuntimeInstance& inst, double x, double y) {
     inst.x = inst.prevX = x;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "direction_math.hpp"
 #include "engine_parts.hpp"
 
 namespace marzipod {
 
 namespace {
 
-double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
 void updateButton(Scene& scene, RuntimeInstance& inst, const InputView& view) {
     inst.ping = !inst.paused && view.mousePressed() && scene.mouseOver(view, inst);

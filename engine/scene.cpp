@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "direction_math.hpp"
 #include "engine_parts.hpp"
 #include "picture.hpp"
 
@@ -13,7 +14,6 @@ namespace {
 constexpr double cellSize = 64;
 constexpr double farAway = 256;  // how far outside the level a sprite may wander
 
-double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
 // Length as JavaScript counts it (UTF-16 units), so boxes match the browser's.
 double textLength(const std::string& text) {
