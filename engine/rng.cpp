@@ -1,5 +1,6 @@
 #include "rng.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -31,7 +32,10 @@ double Rng::next() {
 std::int64_t Rng::integer(double n) {
     double r = next();
     if (!(n > 0)) return 0;
-    return static_cast<std::int64_t>(std::floor(r * n));
+    // Counts beyond exact doubles (or infinite ones) are held at 2^53, where
+    // converting to a whole number stays defined.
+    double value = std::floor(r * n);
+    return static_cast<std::int64_t>(std::isfinite(value) ? std::min(value, 9007199254740992.0) : 9007199254740992.0);
 }
 
 double Rng::range(double a, double b) { return a + next() * (b - a); }

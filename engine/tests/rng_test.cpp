@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/rng.hpp"
 
 namespace marzipod {
@@ -41,6 +43,13 @@ TEST(Rng, EmptyRangesStillStepButEmptyPicksDoNot) {
     EXPECT_EQ(chooser.pick(std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19}), 16);
     Rng ranged(1);
     EXPECT_DOUBLE_EQ(ranged.range(-1, 1), 0.6270739405881613 * 2 - 1);
+}
+
+TEST(Rng, HugeCountsStayDefined) {
+    Rng rng(1);
+    EXPECT_EQ(rng.integer(1e300), 9007199254740992);
+    EXPECT_EQ(rng.integer(INFINITY), 9007199254740992);
+    EXPECT_GE(rng.integer(1e15), 0);
 }
 
 }  // namespace
