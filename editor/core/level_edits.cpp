@@ -73,7 +73,10 @@ void patchLevel(Project& project, std::string_view frameId, std::string_view fie
 }
 
 std::string makeLevelScroll(const Project& project, std::string_view frameId) {
-    const Frame& frame = frameById(const_cast<Project&>(project), frameId);
+    auto found = std::find_if(project.frames.begin(), project.frames.end(),
+                              [&](const Frame& frame) { return frame.id == frameId; });
+    if (found == project.frames.end()) throw EditError("No frame " + std::string(frameId));
+    const Frame& frame = *found;
     std::int64_t screenWidth = std::min(project.settings.width, frame.width);
     std::int64_t screenHeight = std::min(project.settings.height, frame.height);
     JsonOut out(false);

@@ -196,5 +196,49 @@ TEST(EditOperations, LevelsAndTypes) {
     EXPECT_EQ(p.assets.images.size(), 1u);
 }
 
+TEST(EditOperations, MakingALevelScrollAndStopping) {
+    Project p = ballGame();
+    std::get<ActiveType>(p.objectTypes.find("ball")->fields).movement = PlatformMovement{};
+    p.frames[0].background = BackgroundPicture{"img-brick", BackgroundMode::Stretch};
+    patchLevel(p, "frame-1", makeLevelScroll(p, "frame-1"));
+    const Frame& frame = p.frames[0];
+    ASSERT_TRUE(frame.screen);
+    EXPECT_EQ(frame.screen->width, 640);
+    EXPECT_EQ(frame.screen->height, 480);
+    EXPECT_EQ(frame.width, 1280);  // not wider than the screen: twice the screen
+    EXPECT_EQ(frame.follow, "ball");
+    EXPECT_EQ(frame.background->mode, BackgroundMode::Across);
+    EXPECT_EQ(frame.instances.size(), 3u);  // the lists are untouched
+
+    p.frames[0].width = 2000;
+    p.frames[0].followAxes = FollowAxes::X;
+    patchLevel(p, "frame-1", makeLevelScroll(p, "frame-1"));
+    EXPECT_EQ(p.frames[0].width, 2000);
+    patchLevel(p, "frame-1", levelScrollOffFields());
+    EXPECT_FALSE(p.frames[0].screen);
+    EXPECT_FALSE(p.frames[0].follow);
+    EXPECT_FALSE(p.frames[0].followAxes);
+    EXPECT_EQ(p.frames[0].width, 2000);
+
+    std::get<ActiveType>(p.objectTypes.find("ball")->fields).movement = StaticMovement{};
+    p.frames[0].follow = "ball";
+    patchLevel(p, "frame-1", makeLevelScroll(p, "frame-1"));
+    EXPECT_FALSE(p.frames[0].follow);  // nothing the player moves
+}
+
+TEST(EditOperations, AddingTheSameLibraryItemTwiceKeepsBoth) {
+    Project p = ballGame();
+    NewObjectType item;
+    item.type = p.objectTypes.find("brick") ? *p.objectTypes.find("brick") : ObjectType{};
+    item.type.id = "lib-star";
+    item.type.name = "Star";
+    AddedObject first = addFromLibrary(p, "frame-1", item, 5, 5);
+    AddedObject second = addFromLibrary(p, "frame-1", item, 9, 9);
+    EXPECT_EQ(first.typeId, "lib-star");
+    EXPECT_NE(second.typeId, first.typeId);
+    EXPECT_EQ(p.objectTypes.find(second.typeId)->name, "Star 2");
+    EXPECT_EQ(p.frames[0].instances.back().typeId, second.typeId);
+}
+
 }  // namespace
 }  // namespace marzipod
