@@ -61,6 +61,49 @@ TEST(BuiltinRegistry, FamiliesAddedLaterFallIntoTheirPlaces) {
     EXPECT_THROW(assembleRegistry({sprites, sprites}), RegistryError);
 }
 
+// The tier each row of the tables gives: a row's own `mode`, else the fixed
+// lists of simple and expert ids, else advanced. Only the rows whose tier the
+// lists would get wrong carry a `mode`.
+template <typename Def>
+std::string tierOf(const Def& def) {
+    static const std::vector<std::string_view> simple = {
+        "system.always", "system.startOfFrame", "timer.every", "keyboard.uponPressing", "keyboard.whilePressed",
+        "mouse.clickOnObject", "player.compareScore", "player.compareLives", "player.pressedFire1",
+        "player.addScore", "player.subScore", "player.addLives", "player.subLives", "storyboard.nextFrame",
+        "storyboard.restartFrame", "storyboard.restartGame", "storyboard.jumpToFrame", "sound.play", "create.object"};
+    static const std::vector<std::string_view> expert = {"system.groupIsActive", "system.activateGroup",
+                                                         "system.deactivateGroup", "timer.equals"};
+    if (def.mode) return *def.mode == CatalogueMode::Simple ? "simple" : *def.mode == CatalogueMode::Expert ? "expert" : "advanced";
+    if (std::find(simple.begin(), simple.end(), def.id) != simple.end()) return "simple";
+    if (std::find(expert.begin(), expert.end(), def.id) != expert.end()) return "expert";
+    return "advanced";
+}
+
+TEST(BuiltinRegistry, TiersFollowTheTables) {
+    std::string simpleConditions, expertConditions, simpleActions, expertActions;
+    for (const auto& [id, def] : registry().conditions) {
+        if (tierOf(def) == "simple") simpleConditions += id + " ";
+        if (tierOf(def) == "expert") expertConditions += id + " ";
+    }
+    for (const auto& [id, def] : registry().actions) {
+        if (tierOf(def) == "simple") simpleActions += id + " ";
+        if (tierOf(def) == "expert") expertActions += id + " ";
+    }
+    EXPECT_EQ(simpleConditions,
+              "system.always system.startOfFrame timer.every keyboard.uponPressing keyboard.whilePressed "
+              "mouse.clickOnObject player.compareScore player.compareLives player.pressedFire1 system.onlyOnce "
+              "system.onceWhileTrue keyboard.anyKey mouse.overObject player2.compareScore player2.compareLives "
+              "player2.pressedFire1 player2.pressedFire2 ");
+    EXPECT_EQ(expertConditions, "system.groupIsActive timer.equals ");
+    EXPECT_EQ(simpleActions,
+              "storyboard.nextFrame storyboard.restartFrame storyboard.jumpToFrame storyboard.restartGame sound.play "
+              "player.addScore player.subScore player.addLives player.subLives create.object gravity.setStrength "
+              "gravity.setDirection system.shakeScreen storyboard.scrollFollow sound.playMusic sound.stopMusic "
+              "system.pause system.unpause system.togglePause player2.setScore player2.addScore player2.subScore "
+              "player2.setLives player2.addLives player2.subLives ");
+    EXPECT_EQ(expertActions, "system.activateGroup system.deactivateGroup ");
+}
+
 // Sentences --------------------------------------------------------------------
 
 struct Sentence {
