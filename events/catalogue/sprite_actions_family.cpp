@@ -1,0 +1,748 @@
+// The actions on the picked copies of an object: destroying, placing,
+// turning, moving and stopping, bouncing, animation, visibility and drawing
+// order, values and switches, shooting, gravity and the 3D actions. Each
+// works on every picked copy in turn, numbers worked out for that copy.
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/animator.hpp"
+#include "engine/gravity.hpp"
+#include "engine/instance_services.hpp"
+#include "engine/movement.hpp"
+#include "engine/movement_stepping.hpp"
+#include "engine/view3d.hpp"
+#include "events/catalogue/families.hpp"
+#include "events/catalogue/sprite_rows.hpp"
+
+namespace marzipod {
+
+using namespace catalogue;
+
+namespace {
+
+constexpr double fullTurn = 2 * std::numbers::pi;
+
+// Calls fn(instance, pick) on each picked copy of the row's object.
+template <typename Fn>
+void eachCopy(EventContext& context, const ObjectId& object, Fn&& fn) {
+    forEachPicked(context, object, std::forward<Fn>(fn));
+}
+
+const Animator& animatorOf(EventContext& context) {
+    static const Animator plain;
+    return context.animator ? *context.animator : plain;
+}
+
+const std::vector<ParamOption> stickOptions = {{"obstacle", "Solid (nothing gets through)"},
+                                               {"platform", "A platform (stand on top)"},
+                                               {"ladder", "A ladder"},
+                                               {"none", "Just scenery"}};
+
+std::string stickText(const Params& p) {
+    const std::string chosen = choiceOf(p, "as", "obstacle");
+    for (const ParamOption& option : stickOptions)
+        if (option.value == chosen) {
+            std::string label = option.label;
+            for (char& c : label) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return label;
+        }
+    return "solid (nothing gets through)";
+}
+
+std::optional<ObstacleKind> stickKind(const Params& p) {
+    const std::string chosen = choiceOf(p, "as", "obstacle");
+    if (chosen == "none") return std::nullopt;
+    if (chosen == "platform") return ObstacleKind::Platform;
+    if (chosen == "ladder") return ObstacleKind::Ladder;
+    return ObstacleKind::Obstacle;
+}
+
+std::string faceText(const Params& p, const DescribeContext& d) {
+    const std::vector<Direction> ticked = tickedDirections(p, "dir");
+    if (ticked.size() == 1) return "Make " + d.self + " face " + directionName(ticked.front());
+    return "Make " + d.self + " face a random one of " + std::to_string(ticked.size()) + " directions";
+}
+
+// One step of "Step towards another object".
+void stepTowards(Scene& scene, RuntimeInstance& inst, const std::string& other, double pixels) {
+    const RuntimeInstance* target = nearestOf(scene, other, inst.x, inst.y, &inst);
+    if (!target) return;
+    const double dx = target->x - inst.x, dy = target->y - inst.y;
+    const double distance = std::hypot(dx, dy);
+    if (distance < 0.5) return;
+    const double s = std::min(distance, pixels);
+    const double stepX = dx / distance * s, stepY = dy / distance * s;
+    inst.dir = directionFromVector(stepX, stepY);
+    // Keeps prevX and prevY: the step is movement, seen by collisions.
+    moveWithObstacles(inst, stepX, stepY, scene);
+}
+
+// Shots of `type` from each picked copy of the row's object, flying the way
+// aim(shooter, start) gives; the shots become the picked copies of the type.
+template <typename Aim>
+void shoot(EventContext& context, const ObjectId& object, const Params& p, Aim&& aim) {
+    const ObjectId type = objectRefOf(p, "object");
+    if (!object || !type) return;
+    const ObjectType* shotType = context.project.objectTypes.find(*type);
+    if (!shotType || shotType->kind() != ObjectKind::Active) return;
+    Selection& selection = selectionOf(context);
+    Selection::WalkBuffer shots(selection);
+    eachCopy(context, object, [&](RuntimeInstance& shooter, const PickContext& pick) {
+        const double speed = evalNumber(p, "speed", context, pick);
+        const Point start = actionPointOf(context.scene, shooter);
+        const Direction d = aim(shooter, start);
+        RuntimeInstance& shot = context.scene.create(*type, start.x, start.y);
+        shot.dir = d;
+        shot.mover = makeProjectileMover(shot, speed, d, context.rng);
+        shots.items.push_back(&shot);
+    });
+    selection.select(*type, PickedList(shots.items.data(), shots.items.size()));
+}
+
+}  // namespace
+
+CatalogueFamily spriteActionFamily() {
+    CatalogueFamily family;
+    family.actions = {
+        {.id = "active.destroy",
+         .name = "Destroy",
+         .help = "Removes the object from the game. Only the picked copies go.",
+         .column = "object",
+         .describe = [](auto&, auto& d) -> std::string { return "Destroy " + d.self; },
+         .execute =
+             [](EventContext& context, auto& object, auto&, auto&) {
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) { context.scene.destroy(inst); });
+             }},
+
+        // --- Position: placing is a jump, never movement across anything ------
+        // The copy itself is left out of the position's pick: a reference
+        // object pairs up by place in its own picked list.
+        {.id = "active.setPosition",
+         .name = "Set position",
+         .help = "Moves the object straight to a spot, or to a spot measured from another object.",
+         .column = "object",
+         .menu = "Position",
+         .params = paramList({{"pos", position()}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return "Set position of " + d.self + " to " + positionText(p, "pos", d);
+         },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                     const Point point = resolvePosition(context, paramOf(p, "pos"), PickContext{pick.index, pick.count, nullptr});
+                     placeAt(inst, point.x, point.y);
+                 });
+             }},
+        {.id = "active.setX",
+         .name = "Set X position",
+         .help = "Moves the object across to an exact spot. 0 is the left edge.",
+         .column = "object",
+         .menu = "Position",
+         .params = paramList({{"value", number("X", 0)}}),
+         .describe = [](auto& p, auto& d) -> std::string { return "Set X of " + d.self + " to " + exprText(p, "value", d); },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                     placeAt(inst, evalNumber(p, "value", context, pick), inst.y);
+                 });
+             }},
+        {.id = "active.setY",
+         .name = "Set Y position",
+         .help = "Moves the object up or down to an exact spot. 0 is the top edge.",
+         .column = "object",
+         .menu = "Position",
+         .params = paramList({{"value", number("Y", 0)}}),
+         .describe = [](auto& p, auto& d) -> std::string { return "Set Y of " + d.self + " to " + exprText(p, "value", d); },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                     placeAt(inst, inst.x, evalNumber(p, "value", context, pick));
+                 });
+             }},
+        {.id = "active.wrapAround",
+         .name = "Wrap round the screen",
+         .help = "When the object goes off one side, it comes back on the other side.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Position",
+         .mode = CatalogueMode::Simple,
+         .describe = [](auto&, auto& d) -> std::string {
+             return d.self + " wraps round to the other side of the screen";
+         },
+         .execute =
+             [](EventContext& context, auto& object, auto&, auto&) {
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) {
+                     wrapAround(context.scene, inst);
+                     placeAt(inst, inst.x, inst.y);
+                 });
+             }},
+
+        // --- Direction ------------------------------------------------------------
+        // Each copy draws its own direction, so copies may face different ways.
+        {.id = "active.setDirection",
+         .name = "Set direction",
+         .help = "Turns the object to face a direction.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Direction",
+         .params = paramList({{"dir", directions()}}),
+         .describe = [](auto& p, auto& d) -> std::string { return faceText(p, d); },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 const std::vector<Direction> ticked = tickedDirections(p, "dir");
+                 if (ticked.empty()) return;
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) {
+                     turnTo(inst, *context.rng.pick(ticked));
+                 });
+             }},
+        {.id = "active.setDirectionTo",
+         .name = "Set direction to a number",
+         .help = "Turns the object using a number: 0 is right, 8 is up, 16 is left, 24 is down.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Direction",
+         .params = paramList({{"value", number("Direction (0-31)", 0)}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return "Set direction of " + d.self + " to " + exprText(p, "value", d);
+         },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                     const double value = evalNumber(p, "value", context, pick);
+                     turnTo(inst, std::isfinite(value) ? normaliseDirection(value) : 0);
+                 });
+             }},
+
+        // --- Movement --------------------------------------------------------------
+        {.id = "active.setSpeed",
+         .name = "Set speed",
+         .help = "Changes how fast the object moves (0 to 100).",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Movement",
+         .params = paramList({{"value", number("Speed (0-100)", 50)}}),
+         .describe = [](auto& p, auto& d) -> std::string { return "Set speed of " + d.self + " to " + exprText(p, "value", d); },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                     if (inst.mover) inst.mover->setSpeed(inst, within(evalNumber(p, "value", context, pick), 0, 100));
+                 });
+             }},
+        // After a collision of this tick it first steps back out of it.
+        {.id = "active.stop",
+         .name = "Stop",
+         .help = "Stops the object moving. If it just hit something, it steps back out first.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Movement",
+         .describe = [](auto&, auto& d) -> std::string { return "Stop " + d.self; },
+         .execute =
+             [](EventContext& context, auto& object, auto&, auto&) {
+                 eachCopy(context, object, [](RuntimeInstance& inst, const PickContext&) {
+                     if (inst.lastCollision) putBack(inst);
+                     if (inst.mover) inst.mover->stop(inst);
+                 });
+             }},
+        {.id = "active.start",
+         .name = "Start moving",
+         .help = "Starts a stopped object moving again, or one that waits for \u201cStart moving\u201d.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Movement",
+         .describe = [](auto&, auto& d) -> std::string { return "Start " + d.self + " moving"; },
+         .execute =
+             [](EventContext& context, auto& object, auto&, auto&) {
+                 eachCopy(context, object, [](RuntimeInstance& inst, const PickContext&) {
+                     inst.held = false;
+                     if (inst.mover) inst.mover->start(inst);
+                 });
+             }},
+        {.id = "active.bounce",
+         .name = "Bounce",
+         .help = "Makes the object bounce away from what it hit. Balls only bounce when you tell them to!",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Movement",
+         .describe = [](auto&, auto& d) -> std::string { return "Bounce " + d.self; },
+         .execute =
+             [](EventContext& context, auto& object, auto&, auto&) {
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) {
+                     if (inst.mover) inst.mover->bounce(inst, inst.lastCollision, context.rng);
+                 });
+             }},
+        {.id = "active.moveToward",
+         .name = "Step towards another object",
+         .help = "Moves the object a few pixels towards the nearest copy of another object.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Movement",
+         .params = paramList({{"other", spriteObject("Towards")}, {"pixels", number("Step (pixels)", 2)}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return d.self + " steps " + exprText(p, "pixels", d) + " pixels towards " + objectText(p, "other", d);
+         },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 const ObjectId other = objectRefOf(p, "other");
+                 if (!other) return;
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                     const double pixels = evalNumber(p, "pixels", context, pick);
+                     if (std::isfinite(pixels)) stepTowards(context.scene, inst, *other, pixels);
+                 });
+             }},
+        // The area stays where it was added until the level starts again,
+        // whatever later happens to the object.
+        {.id = "active.stickToBackground",
+         .name = "Stick it to the background",
+         .help = "The object stops moving for good and becomes part of the level, like a wall or a platform you built.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Movement",
+         .params = paramList({{"as", choice("It becomes", stickOptions)}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return d.self + " sticks to the background (" + stickText(p) + ")";
+         },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 const std::optional<ObstacleKind> kind = stickKind(p);
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) {
+                     stickToBackground(context.scene, inst, kind);
+                 });
+             }},
+
+        // --- Animation ------------------------------------------------------------
+        {.id = "active.changeAnimation",
+         .name = "Change animation",
+         .help = "Plays a different animation, like \"open\" for a door.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Animation",
+         .params = paramList({{"animation", animation()}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return "Make " + d.self + " play \"" + animationText(p, "animation") + "\"";
+         },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 const std::optional<std::string> name = animationOf(p, "animation");
+                 if (!name) return;
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) {
+                     animatorOf(context).setSequence(inst, *name);
+                 });
+             }},
+        {.id = "active.restoreAnimation",
+         .name = "Restore animation",
+         .help = "Goes back to the animation its movement chooses (walking, stopped\u2026).",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Animation",
+         .describe = [](auto&, auto& d) -> std::string { return "Let " + d.self + " animate by itself again"; },
+         .execute =
+             [](EventContext& context, auto& object, auto&, auto&) {
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) { animatorOf(context).restore(inst); });
+             }},
+        {.id = "active.stopAnimation",
+         .name = "Stop the animation",
+         .help = "Freezes the animation on the picture it is showing.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Animation",
+         .describe = [](auto&, auto& d) -> std::string { return d.self + "'s animation stops"; },
+         .execute =
+             [](EventContext& context, auto& object, auto&, auto&) {
+                 eachCopy(context, object, [](RuntimeInstance& inst, const PickContext&) {
+                     if (inst.anim) inst.anim->paused = true;
+                 });
+             }},
+        {.id = "active.startAnimation",
+         .name = "Start the animation again",
+         .help = "Starts a stopped animation again.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Animation",
+         .describe = [](auto&, auto& d) -> std::string { return d.self + "'s animation starts again"; },
+         .execute =
+             [](EventContext& context, auto& object, auto&, auto&) {
+                 eachCopy(context, object, [](RuntimeInstance& inst, const PickContext&) {
+                     if (inst.anim) inst.anim->paused = false;
+                 });
+             }},
+        {.id = "active.setAnimationSpeed",
+         .name = "Set the animation speed",
+         .help = "Makes the animation play faster or slower.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Animation",
+         .params = paramList({{"fps", number("Pictures a second", 8)}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return d.self + "'s animation plays at " + exprText(p, "fps", d) + " pictures a second";
+         },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                     if (inst.anim) inst.anim->fps = within(evalNumber(p, "fps", context, pick), 0, 60);
+                 });
+             }},
+
+        // --- Visibility and drawing order ---------------------------------------
+        {.id = "active.show",
+         .name = "Show",
+         .help = "Makes a hidden object appear.",
+         .column = "object",
+         .menu = "Visibility",
+         .describe = [](auto&, auto& d) -> std::string { return "Show " + d.self; },
+         .execute =
+             [](EventContext& context, auto& object, auto&, auto&) {
+                 eachCopy(context, object, [](RuntimeInstance& inst, const PickContext&) { inst.visible = true; });
+             }},
+        {.id = "active.hide",
+         .name = "Hide",
+         .help = "Hides the object. It is still there, just invisible.",
+         .column = "object",
+         .menu = "Visibility",
+         .describe = [](auto&, auto& d) -> std::string { return "Hide " + d.self; },
+         .execute =
+             [](EventContext& context, auto& object, auto&, auto&) {
+                 eachCopy(context, object, [](RuntimeInstance& inst, const PickContext&) { inst.visible = false; });
+             }},
+        {.id = "active.flash",
+         .name = "Flash (blink)",
+         .help = "Makes the object blink on and off for a while, like after getting hurt.",
+         .column = "object",
+         .menu = "Visibility",
+         .mode = CatalogueMode::Simple,
+         .params = paramList({{"seconds", number("For (seconds)", 1)}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return d.self + " flashes for " + exprText(p, "seconds", d) + " seconds";
+         },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                     const double seconds = evalNumber(p, "seconds", context, pick);
+                     flash(inst, std::isfinite(seconds) ? seconds : 0);
+                 });
+             }},
+        {.id = "active.fadeOut",
+         .name = "Fade out and disappear",
+         .help = "The object slowly fades away and then is removed.",
+         .column = "object",
+         .menu = "Visibility",
+         .mode = CatalogueMode::Simple,
+         .params = paramList({{"seconds", number("Over (seconds)", 1)}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return d.self + " fades out over " + exprText(p, "seconds", d) + " seconds";
+         },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                     const double seconds = evalNumber(p, "seconds", context, pick);
+                     fadeOut(inst, std::isfinite(seconds) ? seconds : 0);
+                 });
+             }},
+        // Several copies are moved one after the other: the last one handled
+        // ends up frontmost (or backmost).
+        {.id = "active.bringToFront",
+         .name = "Bring to the front",
+         .help = "Draws the object in front of everything else on its layer.",
+         .column = "object",
+         .menu = "Visibility",
+         .describe = [](auto&, auto& d) -> std::string { return "Bring " + d.self + " to the front"; },
+         .execute =
+             [](EventContext& context, auto& object, auto&, auto&) {
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) {
+                     context.scene.restack(inst, StackSide::Front);
+                 });
+             }},
+        {.id = "active.sendToBack",
+         .name = "Send to the back",
+         .help = "Draws the object behind everything else on its layer.",
+         .column = "object",
+         .menu = "Visibility",
+         .describe = [](auto&, auto& d) -> std::string { return "Send " + d.self + " to the back"; },
+         .execute =
+             [](EventContext& context, auto& object, auto&, auto&) {
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) {
+                     context.scene.restack(inst, StackSide::Back);
+                 });
+             }},
+        {.id = "active.setOpacity",
+         .name = "Make it see-through",
+         .help = "Makes the object see-through, like a ghost. 100 is solid, 0 is invisible.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Visibility",
+         .params = paramList({{"percent", number("How solid (0 = invisible, 100 = solid)", 50)}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return d.self + " is " + exprText(p, "percent", d) + "% solid";
+         },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                     setOpacity(inst, evalNumber(p, "percent", context, pick));
+                 });
+             }},
+
+        // --- Values and switches --------------------------------------------------
+        {.id = "active.setAltValue",
+         .name = "Set a value",
+         .help = "Sets one of the object's own numbers. Each copy keeps its own.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Values",
+         .params = paramList({{"alt", altValue()}, {"value", number("Value", 0)}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return "Set value " + letterText(p, "alt") + " of " + d.self + " to " + exprText(p, "value", d);
+         },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 const std::size_t index = altIndexOf(p, "alt");
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                     inst.alt[index] = evalNumber(p, "value", context, pick);
+                 });
+             }},
+        {.id = "active.addAltValue",
+         .name = "Add to a value",
+         .help = "Adds to one of the object's own numbers.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Values",
+         .params = paramList({{"alt", altValue()}, {"value", number("Add", 1)}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return "Add " + exprText(p, "value", d) + " to value " + letterText(p, "alt") + " of " + d.self;
+         },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 const std::size_t index = altIndexOf(p, "alt");
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                     inst.alt[index] += evalNumber(p, "value", context, pick);
+                 });
+             }},
+        {.id = "active.subAltValue",
+         .name = "Subtract from a value",
+         .help = "Takes away from one of the object's own numbers.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Values",
+         .params = paramList({{"alt", altValue()}, {"value", number("Subtract", 1)}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return "Subtract " + exprText(p, "value", d) + " from value " + letterText(p, "alt") + " of " + d.self;
+         },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 const std::size_t index = altIndexOf(p, "alt");
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                     inst.alt[index] -= evalNumber(p, "value", context, pick);
+                 });
+             }},
+        // The start is worked out once; each copy adds its place in the list.
+        {.id = "active.spreadValue",
+         .name = "Number each object (spread a value)",
+         .help = "Gives each copy a different number (0, 1, 2\u2026) so you can tell them apart.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Values",
+         .params = paramList({{"alt", altValue()}, {"value", number("Start at", 0)}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return "Number each " + d.self + " in value " + letterText(p, "alt") + ", starting at " + exprText(p, "value", d);
+         },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 const std::size_t index = altIndexOf(p, "alt");
+                 const double start = evalNumber(p, "value", context);
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                     inst.alt[index] = start + static_cast<double>(pick.index);
+                 });
+             }},
+        {.id = "active.setFlagOn",
+         .name = "Turn a switch on",
+         .help = "Turns one of the object's switches on. Use switches to remember things, like \"already counted\".",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Values",
+         .params = paramList({{"flag", flag()}}),
+         .describe = [](auto& p, auto& d) -> std::string { return "Turn switch " + flagText(p, "flag") + " of " + d.self + " on"; },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 const std::uint32_t bit = 1u << flagIndexOf(p, "flag");
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) { inst.flags |= bit; });
+             }},
+        {.id = "active.setFlagOff",
+         .name = "Turn a switch off",
+         .help = "Turns one of the object's switches off.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Values",
+         .params = paramList({{"flag", flag()}}),
+         .describe = [](auto& p, auto& d) -> std::string { return "Turn switch " + flagText(p, "flag") + " of " + d.self + " off"; },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 const std::uint32_t bit = 1u << flagIndexOf(p, "flag");
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) { inst.flags &= ~bit; });
+             }},
+        {.id = "active.toggleFlag",
+         .name = "Flip a switch",
+         .help = "Flips a switch: on becomes off, off becomes on.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Values",
+         .params = paramList({{"flag", flag()}}),
+         .describe = [](auto& p, auto& d) -> std::string { return "Flip switch " + flagText(p, "flag") + " of " + d.self; },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 const std::uint32_t bit = 1u << flagIndexOf(p, "flag");
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) { inst.flags ^= bit; });
+             }},
+
+        // --- Shooting: later actions on the shot's type work on the new shots --
+        {.id = "active.shoot",
+         .name = "Shoot an object",
+         .help = "Fires a copy of another object out of this one, in the way it is facing.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Shoot",
+         .params = paramList({{"object", madeSprite("Object to shoot")}, {"speed", number("Speed", 50)}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return d.self + " shoots " + objectText(p, "object", d) + " at speed " + exprText(p, "speed", d);
+         },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 shoot(context, object, p, [](RuntimeInstance& shooter, Point) { return normaliseDirection(shooter.dir); });
+             }},
+        // With no copy of the target to aim at, it shoots the way it faces.
+        {.id = "active.shootAt",
+         .name = "Shoot at another object",
+         .help = "Fires a copy of another object straight at the nearest copy of a target, like a baddie shooting at "
+                 "the hero.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Shoot",
+         .mode = CatalogueMode::Simple,
+         .params = paramList({{"object", madeSprite("Object to shoot")},
+                              {"target", spriteObject("Aim at")},
+                              {"speed", number("Speed", 50)}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return d.self + " shoots " + objectText(p, "object", d) + " at " + objectText(p, "target", d) + " (speed " +
+                    exprText(p, "speed", d) + ")";
+         },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 const ObjectId target = objectRefOf(p, "target");
+                 if (!target) return;
+                 shoot(context, object, p, [&](RuntimeInstance& shooter, Point start) {
+                     const RuntimeInstance* aim = nearestOf(context.scene, *target, shooter.x, shooter.y, &shooter);
+                     if (!aim) return normaliseDirection(shooter.dir);
+                     return directionFromVector(aim->x - start.x, aim->y - start.y);
+                 });
+             }},
+
+        // --- Gravity ------------------------------------------------------------------
+        {.id = "active.jump",
+         .name = "Jump (push against gravity)",
+         .help = "Pushes the object up, against gravity. Gravity then pulls it back down.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Gravity",
+         .mode = CatalogueMode::Simple,
+         .params = paramList({{"strength", number("Jump strength (0 to 100)", 50)}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return "Make " + d.self + " jump with strength " + exprText(p, "strength", d);
+         },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                     jump(inst, context.scene, evalNumber(p, "strength", context, pick));
+                 });
+             }},
+        {.id = "active.setFallSpeed",
+         .name = "Set falling speed",
+         .help = "Sets exactly how fast it is falling. A minus number sends it up.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Gravity",
+         .params = paramList({{"value", number("Speed (pixels per step, minus goes up)", 0)}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return "Set falling speed of " + d.self + " to " + exprText(p, "value", d);
+         },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                     const double vy = evalNumber(p, "value", context, pick);
+                     setFallingSpeed(inst, std::isfinite(vy) ? vy : 0);
+                 });
+             }},
+        {.id = "active.gravityOn",
+         .name = "Start falling with gravity",
+         .help = "Makes the object start falling with the level's gravity.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Gravity",
+         .mode = CatalogueMode::Simple,
+         .describe = [](auto&, auto& d) -> std::string { return d.self + " falls with gravity"; },
+         .execute =
+             [](EventContext& context, auto& object, auto&, auto&) {
+                 eachCopy(context, object, [](RuntimeInstance& inst, const PickContext&) { setGravityEnabled(inst, true); });
+             }},
+        {.id = "active.gravityOff",
+         .name = "Stop feeling gravity",
+         .help = "Makes the object float, ignoring gravity.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "Gravity",
+         .describe = [](auto&, auto& d) -> std::string { return d.self + " stops feeling gravity"; },
+         .execute =
+             [](EventContext& context, auto& object, auto&, auto&) {
+                 eachCopy(context, object, [](RuntimeInstance& inst, const PickContext&) { setGravityEnabled(inst, false); });
+             }},
+
+        // --- 3D -------------------------------------------------------------------------
+        {.id = "view3d.openDoor",
+         .name = "Open the door in front",
+         .help = "Opens the door just in front of the object. (The player can also open doors by pressing Space.)",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "3D",
+         .describe = [](auto&, auto& d) -> std::string { return "Open the door in front of " + d.self; },
+         .execute =
+             [](EventContext& context, auto& object, auto&, auto&) {
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) { openDoorInFront(context.scene, inst); });
+             }},
+        // A first-person walker turns to the exact angle; others to the
+        // nearest of the 32 directions.
+        {.id = "view3d.turnToFace",
+         .name = "Turn to face another object",
+         .help = "Turns the object to look straight at the nearest copy of another object.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "3D",
+         .params = paramList({{"other", spriteObject("Face")}}),
+         .describe = [](auto& p, auto& d) -> std::string { return d.self + " turns to face " + objectText(p, "other", d); },
+         .execute =
+             [](EventContext& context, auto& object, auto& p, auto&) {
+                 const ObjectId other = objectRefOf(p, "other");
+                 if (!other) return;
+                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) {
+                     const RuntimeInstance* target = nearestOf(context.scene, *other, inst.x, inst.y, &inst);
+                     if (!target) return;
+                     double a = std::atan2(-(target->y - inst.y), target->x - inst.x);
+                     if (a < 0) a += fullTurn;
+                     const Direction d = static_cast<Direction>(static_cast<std::int64_t>(std::llround(a / fullTurn * 32)) % 32);
+                     turnTo(inst, d);
+                     if (inst.mover)
+                         if (auto* walker = std::get_if<FirstPersonMover>(&inst.mover->state)) walker->angle = a;
+                 });
+             }},
+        {.id = "view3d.setCamera",
+         .name = "Look through its eyes",
+         .help = "In a 3D level, the screen shows what this object sees.",
+         .column = "object",
+         .appliesTo = sprites(),
+         .menu = "3D",
+         .describe = [](auto&, auto& d) -> std::string { return "Look through the eyes of " + d.self; },
+         .execute =
+             [](EventContext& context, auto& object, auto&, auto&) {
+                 if (object) context.scene.cameraType = *object;
+             }},
+    };
+    return family;
+}
+
+}  // namespace marzipod
