@@ -6,6 +6,7 @@
 
 #include "game_commands.hpp"
 #include "play_command.hpp"
+#include "sample_command.hpp"
 
 namespace marzipod::cli {
 
@@ -47,6 +48,11 @@ constexpr std::array commandTable{
             "--trace also prints one line per tick with each object's id, x and y.\n"
             "Problems are reported as by `marzipod check`; bad options exit with 64.\n",
             playCommand},
+    Command{"sample", "ID | --list", "Print one of the sample games",
+            "Builds the sample game ID and writes it on standard output, exactly as\n"
+            "Marzipod saves it. --list prints every sample's id and name, in the\n"
+            "order the editor shows them. An unknown id exits with 64.\n",
+            sampleCommand},
 };
 
 void printOverview(std::ostream& out) {
