@@ -50,6 +50,15 @@ std::vector<CatalogueFamily> builtinFamilies() {
     families.push_back(globalFamily());
     families.push_back(saveFamily());
     families.push_back(player2Family());
+    families.push_back(counterFamily());
+    families.push_back(barFamily());
+    families.push_back(stringFamily());
+    families.push_back(textInputFamily());
+    families.push_back(timerDisplayFamily());
+    families.push_back(spawnerFamily());
+    families.push_back(buttonFamily());
+    families.push_back(quizFamily());
+    families.push_back(hiscoresFamily());
     return families;
 }
 

@@ -21,5 +21,14 @@ CatalogueFamily createFamily();      // making new objects
 CatalogueFamily view3dFamily();      // doors of 3D levels (the game-wide part)
 CatalogueFamily spriteConditionFamily();  // sprites: collisions, edges, position, movement, values, gravity, 3D, counting
 CatalogueFamily spriteActionFamily();     // sprites: placing, moving, animation, visibility, values, shooting, gravity, 3D
+CatalogueFamily counterFamily();      // counters: compare, set, add, subtract within their limits
+CatalogueFamily barFamily();          // bars: compare, empty, fill and empty
+CatalogueFamily stringFamily();       // texts: the words shown and their lines (buttons and text boxes take words too)
+CatalogueFamily textInputFamily();    // text boxes: Enter, typing into them, emptying them
+CatalogueFamily timerDisplayFamily(); // clocks: running out, seconds shown, setting, pausing
+CatalogueFamily spawnerFamily();      // spawners: starting, stopping, making one, how often
+CatalogueFamily buttonFamily();       // buttons and tick boxes: clicks, ticks, greying out
+CatalogueFamily quizFamily();         // questions: right and wrong answers, asking again
+CatalogueFamily hiscoresFamily();     // the high-score table
 
 }  // namespace marzipod

@@ -1,0 +1,162 @@
+// The "timerDisplay." and "spawner." rows: objects that count time. A clock
+// holds thousandths of a second in `value` and is stopped by `paused`; a
+// spawner makes copies every so often unless `paused`. Both count only
+// while the game runs (the on-screen update, not these rows).
+
+#include <limits>
+
+#include "engine/interactive_objects.hpp"
+#include "events/catalogue/families.hpp"
+#include "events/catalogue/onscreen_rows.hpp"
+
+namespace marzipod {
+
+using namespace catalogue;
+
+namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// Setting or adding time never marks the clock as run out: only its own
+// counting down to 0 does.
+template <typename Change>
+void changeTime(EventContext& context, const ObjectId& object, const Params& params, Change change) {
+    forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+        inst.value = within(change(inst.value, evalNumber(params, "seconds", context, pick) * 1000), 0, infinity);
+    });
+}
+
+// Only this copy changes: the game's object and other spawners of it keep
+// their interval.
+void setInterval(EventContext& context, const ObjectId& object, const Params& params) {
+    forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+        if (inst.kind() != ObjectKind::Spawner) return;
+        const double ms = within(evalNumber(params, "seconds", context, pick) * 1000, 100, infinity);
+        fieldsOf<SpawnerType>(inst.ownTypeCopy())->everyMs = ms;
+    });
+}
+
+}  // namespace
+
+CatalogueFamily timerDisplayFamily() {
+    CatalogueFamily family;
+    family.conditions = {
+        {.id = "timerDisplay.reachedZero",
+         .name = "Time runs out",
+         .help = "True once, when a countdown clock reaches zero.",
+         .column = "object",
+         .appliesTo = onlyFor({ObjectKind::TimerDisplay}),
+         .mode = CatalogueMode::Simple,
+         .triggered = true,
+         .filters = true,
+         .describe = [](auto&, auto& d) -> std::string { return d.self + " runs out of time"; },
+         .evaluate = [](EventContext& c, auto& o, auto&, auto& condition) {
+             return signalled(c, o, condition, ObjectKind::TimerDisplay);
+         }},
+        {.id = "timerDisplay.compare",
+         .name = "Compare the seconds shown",
+         .help = "Checks how many seconds the clock is showing.",
+         .column = "object",
+         .appliesTo = onlyFor({ObjectKind::TimerDisplay}),
+         .filters = true,
+         .params = paramList({{"op", compare()}, {"seconds", number("Seconds", 10)}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return d.self + " shows " + opWords(p, "op") + " " + exprText(p, "seconds", d) + " seconds";
+         },
+         .evaluate =
+             [](EventContext& c, auto& o, auto& p, auto& condition) {
+                 return filterPicked(c, o, condition.negated, [&](RuntimeInstance& inst, const PickContext& pick) {
+                     return compareNumbers(clockSeconds(inst), comparisonOf(p, "op"), evalNumber(p, "seconds", c, pick));
+                 });
+             }},
+    };
+    family.actions = {
+        {.id = "timerDisplay.set",
+         .name = "Set the time",
+         .help = "Sets the clock to a number of seconds.",
+         .column = "object",
+         .appliesTo = onlyFor({ObjectKind::TimerDisplay}),
+         .mode = CatalogueMode::Simple,
+         .params = paramList({{"seconds", number("Seconds", 30)}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return "Set " + d.self + " to " + exprText(p, "seconds", d) + " seconds";
+         },
+         .execute =
+             [](EventContext& c, auto& o, auto& p, auto&) { changeTime(c, o, p, [](double, double ms) { return ms; }); }},
+        {.id = "timerDisplay.add",
+         .name = "Add time",
+         .help = "Adds seconds to the clock, like a time bonus.",
+         .column = "object",
+         .appliesTo = onlyFor({ObjectKind::TimerDisplay}),
+         .mode = CatalogueMode::Simple,
+         .params = paramList({{"seconds", number("Seconds", 5)}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return "Add " + exprText(p, "seconds", d) + " seconds to " + d.self;
+         },
+         .execute =
+             [](EventContext& c, auto& o, auto& p, auto&) {
+                 changeTime(c, o, p, [](double value, double ms) { return value + ms; });
+             }},
+        {.id = "timerDisplay.pause",
+         .name = "Pause the clock",
+         .help = "Stops the clock counting.",
+         .column = "object",
+         .appliesTo = onlyFor({ObjectKind::TimerDisplay}),
+         .describe = [](auto&, auto& d) -> std::string { return "Pause " + d.self; },
+         .execute = [](EventContext& c, auto& o, auto&, auto&) { setPaused(c, o, true); }},
+        {.id = "timerDisplay.resume",
+         .name = "Start the clock again",
+         .help = "Starts the clock counting again.",
+         .column = "object",
+         .appliesTo = onlyFor({ObjectKind::TimerDisplay}),
+         .describe = [](auto&, auto& d) -> std::string { return "Start " + d.self + " again"; },
+         .execute = [](EventContext& c, auto& o, auto&, auto&) { setPaused(c, o, false); }},
+    };
+    return family;
+}
+
+CatalogueFamily spawnerFamily() {
+    CatalogueFamily family;
+    family.actions = {
+        {.id = "spawner.start",
+         .name = "Start spawning",
+         .help = "The spawner starts making new copies again.",
+         .column = "object",
+         .appliesTo = onlyFor({ObjectKind::Spawner}),
+         .mode = CatalogueMode::Simple,
+         .describe = [](auto&, auto& d) -> std::string { return d.self + " starts making things"; },
+         .execute = [](EventContext& c, auto& o, auto&, auto&) { setPaused(c, o, false); }},
+        {.id = "spawner.stop",
+         .name = "Stop spawning",
+         .help = "The spawner stops making new copies.",
+         .column = "object",
+         .appliesTo = onlyFor({ObjectKind::Spawner}),
+         .mode = CatalogueMode::Simple,
+         .describe = [](auto&, auto& d) -> std::string { return d.self + " stops making things"; },
+         .execute = [](EventContext& c, auto& o, auto&, auto&) { setPaused(c, o, true); }},
+        {.id = "spawner.spawnNow",
+         .name = "Make one now",
+         .help = "The spawner makes one copy straight away.",
+         .column = "object",
+         .appliesTo = onlyFor({ObjectKind::Spawner}),
+         .describe = [](auto&, auto& d) -> std::string { return d.self + " makes one now"; },
+         .execute =
+             [](EventContext& c, auto& o, auto&, auto&) {
+                 // The copies are not picked: later actions still work on the spawners.
+                 forEachPicked(c, o, [&](RuntimeInstance& inst, const PickContext&) { spawn(c.scene, inst, c.rng); });
+             }},
+        {.id = "spawner.setInterval",
+         .name = "Change how often",
+         .help = "Changes how many seconds the spawner waits between copies.",
+         .column = "object",
+         .appliesTo = onlyFor({ObjectKind::Spawner}),
+         .params = paramList({{"seconds", number("Every (seconds)", 2)}}),
+         .describe = [](auto& p, auto& d) -> std::string {
+             return d.self + " makes one every " + exprText(p, "seconds", d) + " seconds";
+         },
+         .execute = [](EventContext& c, auto& o, auto& p, auto&) { setInterval(c, o, p); }},
+    };
+    return family;
+}
+
+}  // namespace marzipod
