@@ -5,6 +5,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "json_lookup.hpp"
+
 namespace marzipod {
 
 namespace {
@@ -14,12 +16,8 @@ const rapidjson::Value& asJson(const void* value) { return *static_cast<const ra
 }  // namespace
 
 const void* CommandArgs::member(std::string_view name) const {
-    const rapidjson::Value& object = asJson(value_);
-    if (!object.IsObject()) return nullptr;
-    for (auto it = object.MemberBegin(); it != object.MemberEnd(); ++it)
-        if (std::string_view(it->name.GetString(), it->name.GetStringLength()) == name)
-            return it->value.IsNull() ? nullptr : &it->value;
-    return nullptr;
+    const rapidjson::Value* found = findMember(asJson(value_), name);
+    return found && !found->IsNull() ? found : nullptr;
 }
 
 void CommandArgs::wrong(std::string_view name, const char* expected) const {
@@ -29,9 +27,7 @@ void CommandArgs::wrong(std::string_view name, const char* expected) const {
 bool CommandArgs::has(std::string_view name) const { return member(name) != nullptr; }
 
 bool CommandArgs::mentions(std::string_view name) const {
-    const rapidjson::Value& object = asJson(value_);
-    if (!object.IsObject()) return false;
-    return object.FindMember(rapidjson::Value(rapidjson::StringRef(name.data(), name.size()))) != object.MemberEnd();
+    return findMember(asJson(value_), name) != nullptr;
 }
 
 CommandArgs CommandArgs::record(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "json_lookup.hpp"
 #include "model/defaults.hpp"
 #include "model/game_file.hpp"
 #include "model/json_out.hpp"
@@ -96,10 +97,9 @@ std::optional<AutosaveInfo> peekAutosave(std::string_view storedText) {
     document.Parse<rapidjson::kParseFullPrecisionFlag>(storedText.data(), storedText.size());
     if (document.HasParseError() || !document.IsObject()) return std::nullopt;
     AutosaveInfo info;
-    if (auto name = document.FindMember("name"); name != document.MemberEnd() && name->value.IsString())
-        info.name.assign(name->value.GetString(), name->value.GetStringLength());
-    if (auto at = document.FindMember("at"); at != document.MemberEnd() && at->value.IsNumber())
-        info.at = at->value.GetDouble();
+    if (const auto* name = findMember(document, "name"); name && name->IsString())
+        info.name.assign(name->GetString(), name->GetStringLength());
+    if (const auto* at = findMember(document, "at"); at && at->IsNumber()) info.at = at->GetDouble();
     return info;
 }
 
@@ -109,13 +109,13 @@ bool recoverAutosave(Editor& editor, std::string_view storedText) {
         document.Parse<rapidjson::kParseFullPrecisionFlag>(storedText.data(), storedText.size());
         if (document.HasParseError() || !document.IsObject())
             throw std::runtime_error("the automatic copy is not valid JSON.");
-        auto project = document.FindMember("project");
-        if (project == document.MemberEnd()) throw std::runtime_error("the automatic copy holds no game.");
+        const rapidjson::Value* project = findMember(document, "project");
+        if (!project) throw std::runtime_error("the automatic copy holds no game.");
         // Back to text and through the game file reader: a damaged copy is
         // refused just as a damaged file would be.
         rapidjson::StringBuffer buffer;
         rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-        project->value.Accept(writer);
+        project->Accept(writer);
         Project recovered = readGame(std::string_view(buffer.GetString(), buffer.GetSize()));
         std::string name = peekAutosave(storedText).value_or(AutosaveInfo{}).name;
         showDocument(editor, std::move(recovered), name, std::nullopt);

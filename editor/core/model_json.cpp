@@ -308,7 +308,9 @@ std::string mergeJson(std::string_view json, std::string_view patch) {
     if (target.HasParseError() || !target.IsObject()) throw std::logic_error("mergeJson needs a JSON object");
     if (changes.HasParseError() || !changes.IsObject()) throw ModelJsonError("The changes must be a JSON object.");
     auto& allocator = target.GetAllocator();
-    for (auto& member : changes.GetObject()) {
+    auto first = changes.MemberBegin();
+    for (rapidjson::SizeType i = 0; i < changes.MemberCount(); ++i) {
+        auto& member = first[static_cast<std::ptrdiff_t>(i)];
         target.RemoveMember(member.name);
         if (member.value.IsNull()) continue;
         rapidjson::Value name(member.name, allocator);
