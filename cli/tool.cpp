@@ -4,6 +4,7 @@
 #include <array>
 #include <ostream>
 
+#include "export_command.hpp"
 #include "game_commands.hpp"
 #include "play_command.hpp"
 #include "sample_command.hpp"
@@ -21,6 +22,15 @@ constexpr std::array commandTable{
             "With several files, all are checked and the worst status is returned.\n"
             "The file name - reads standard input.\n",
             checkCommand},
+    Command{"export", "FILE -o PAGE.html [--title TITLE] [--player SCRIPT]",
+            "Write a game as one web page that plays it",
+            "Writes PAGE.html: the whole game and its player in one file that any\n"
+            "web browser opens without a network. TITLE is the page's title (default:\n"
+            "the game's name). The player script is read from SCRIPT, else from the\n"
+            "file named by MARZIPOD_PLAYER_SCRIPT, else from wasm/web/marzipod_runtime.js\n"
+            "in the build folder the program was built in. Problems with the game are\n"
+            "reported as by `marzipod check`.\n",
+            exportCommand},
     Command{"format", "[--compact] FILE", "Print a game file the way Marzipod saves it",
             "Reads the game and writes it back on standard output, exactly as\n"
             "Marzipod saves it: two-space indentation, members in their usual\n"

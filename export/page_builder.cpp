@@ -1,0 +1,145 @@
+#include "page_builder.hpp"
+
+#include <cctype>
+
+#include "model/game_file.hpp"
+
+namespace marzipod {
+
+namespace {
+
+bool startsWithNoCase(std::string_view text, std::size_t at, std::string_view lowerWord) {
+    if (text.size() - at < lowerWord.size()) return false;
+    for (std::size_t i = 0; i < lowerWord.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[at + i])) != lowerWord[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string escapeHtmlText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string escapeScript(std::string_view text) {
+    // "<\/" then the six letters; "<\!--".
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<' && startsWithNoCase(text, i, "</script")) {
+            out += "<\\/";
+            ++i;  // the "/" is written above; the letters follow unchanged
+            continue;
+        }
+        if (text[i] == '<' && text.substr(i, 4) == "<!--") {
+            out += "<\\!";
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::string escapeJsonScript(std::string_view json) {
+    // Inside JSON strings "\u003c" reads back as "<"; both patterns can only
+    // occur inside strings, since JSON's own syntax has no "<".
+    std::string out;
+    out.reserve(json.size() + 16);
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        if (json[i] == '<' && (startsWithNoCase(json, i, "</script") || json.substr(i, 4) == "<!--")) {
+            out += "\\u003c";
+            continue;
+        }
+        out += json[i];
+    }
+    return out;
+}
+
+std::string pageBackground(const Project& game) {
+    if (game.frames.empty() || game.frames.front().backgroundColor.empty()) return "#000";
+    return game.frames.front().backgroundColor;
+}
+
+std::string buildPage(const Project& game, std::string_view playerScript, std::optional<std::string_view> title) {
+    const std::string pageTitle = escapeHtmlText(title ? *title : std::string_view(game.name));
+    const std::string background = escapeHtmlText(pageBackground(game));
+    std::string page;
+    page.reserve(playerScript.size() + 4096);
+    page += "<!doctype html>\n"
+            "<html lang=\"en\">\n"
+            "<head>\n"
+            "<meta charset=\"utf-8\">\n"
+            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1, viewport-fit=cover, "
+            "maximum-scale=1, user-scalable=no\">\n"
+            "<meta name=\"generator\" content=\"Marzipod :: The Game Maker\">\n";
+    page += "<title>" + pageTitle + "</title>\n";
+    page += "<style>\n"
+            "  html, body { margin: 0; height: 100%; background: #111; overflow: hidden; overscroll-behavior: none; }\n"
+            "  body { display: grid; place-items: center; font: 20px/1.4 -apple-system, BlinkMacSystemFont, "
+            "'Segoe UI', sans-serif; touch-action: manipulation; position: relative; }\n";
+    page += "  canvas { image-rendering: pixelated; image-rendering: crisp-edges; outline: none; background: " +
+            background + "; }\n";
+    page += "  #overlay {\n"
+            "    position: fixed; inset: 0; display: grid; place-items: center; z-index: 20;\n"
+            "    background: rgb(0 0 0 / 0.55); color: #fff; font-size: 28px; font-weight: 700; cursor: pointer;\n"
+            "    text-shadow: 0 2px 8px #000; user-select: none;\n"
+            "  }\n"
+            "  #overlay[hidden] { display: none; }\n"
+            "  #marzipod-corner { position: fixed; top: 8px; right: 8px; z-index: 30; display: flex; gap: 6px; "
+            "opacity: 0.55; }\n"
+            "  #marzipod-corner:hover { opacity: 1; }\n"
+            "  #marzipod-corner button {\n"
+            "    font-size: 18px; width: 36px; height: 36px; border-radius: 8px; border: 0; cursor: pointer;\n"
+            "    background: rgb(0 0 0 / 0.55); color: #fff;\n"
+            "  }\n"
+            "</style>\n"
+            "</head>\n"
+            "<body>\n"
+            "<canvas id=\"game\" tabindex=\"0\"></canvas>\n"
+            "<div id=\"overlay\">Loading\xE2\x80\xA6</div>\n";
+    page += "<script>" + escapeScript(playerScript) + "</script>\n";
+    page += "<script type=\"application/json\" id=\"marzipod-game\">" +
+            escapeJsonScript(writeGame(game, GameTextLayout::Compact)) + "</script>\n";
+    page += "<script>\n"
+            "  MarzipodRuntime.boot(\n"
+            "    JSON.parse(document.getElementById('marzipod-game').textContent),\n"
+            "    document.getElementById('game'),\n"
+            "    document.getElementById('overlay')\n"
+            "  );\n"
+            "</script>\n"
+            "</body>\n"
+            "</html>\n";
+    return page;
+}
+
+std::string exportFileName(std::string_view title) {
+    std::string kept;
+    for (char c : title) {
+        switch (c) {
+            case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|': break;
+            default: kept += c;
+        }
+    }
+    auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    std::size_t first = 0, last = kept.size();
+    while (first < last && isSpace(kept[first])) ++first;
+    while (last > first && isSpace(kept[last - 1])) --last;
+    std::string name = kept.substr(first, last - first);
+    if (name.empty()) name = "My game";
+    return name + ".html";
+}
+
+}  // namespace marzipod

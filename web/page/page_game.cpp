@@ -1,0 +1,54 @@
+#include "page_game.hpp"
+
+#include "page_texts.hpp"
+
+namespace marzipod {
+
+PageGame::PageGame(Project project, PageServices services)
+    : game(std::move(project)), touch(touchPlan(game)), host(std::move(services.host)) {
+    const Size screen = firstScreenSize(game);
+    canvas = std::make_shared<CommandBufferCanvas>(screen.width, screen.height);
+    canvas->measure = [this](const std::string& font, const std::string& text) { return host->measureText(font, text); };
+    images = std::make_shared<DecodingImageStore>(game);
+    input = std::make_shared<PageInput>();
+    audio = std::make_shared<PageAudio>(game, std::move(services.sound));
+    storage = std::make_shared<PageStorage>(std::move(services.storage));
+
+    PlayerOptions options;
+    options.canvas = canvas.get();
+    options.assets = images;
+    options.input = input;
+    options.audio = audio;
+    options.storage = storage;
+    options.registry = std::move(services.events);
+    options.clock = services.clock;
+    if (services.seed) options.rng = Rng(*services.seed);
+    options.onError = [this](const std::string& message) { host->warn(std::string(warningPrefix) + message); };
+    options.onFrameChange = [this](std::size_t) { host->frameChanged(); };
+    options.onEnd = [this] {
+        ended = true;
+        host->ended();
+    };
+    player = std::make_unique<Player>(game, std::move(options));
+}
+
+void PageGame::play() {
+    if (started) player->restart();
+    started = true;
+    ended = false;
+    player->start();
+}
+
+bool PageGame::refresh(double timestamp) {
+    canvas->clear();
+    if (!player->loop) return false;
+    player->loop->refresh(timestamp);
+    return player->loop->raf;
+}
+
+void PageGame::drawOnce() {
+    canvas->clear();
+    player->render();
+}
+
+}  // namespace marzipod

@@ -1,0 +1,74 @@
+// The WebAssembly side of a game page (web/page_player_module.cpp): every
+// decision is made there; the page's script only binds the browser to it.
+
+export interface StartLine { text: string; style: string }
+export interface CornerButtonText { label: string; symbol: string }
+export interface TouchArrow { name: 'up' | 'down' | 'left' | 'right'; code: string }
+export interface TouchButtonPlan { code: string; label: string }
+export interface TouchPlanView {
+  show: 'auto' | 'always' | 'never';
+  pad: 'all' | 'leftRight' | 'upDown' | 'none';
+  arrows: TouchArrow[];
+  buttons: TouchButtonPlan[];
+}
+
+// What the game calls on the page, synchronously, while it runs.
+export interface PageHost {
+  measureText(font: string, text: string): number;
+  warn(message: string): void;
+  ended(): void;
+  frameChanged(): void;
+  startEffect(handle: number, dataUrl: string, level: number): boolean;
+  startMusic(dataUrl: string, level: number): void;
+  setLevel(handle: number, level: number): void;
+  pause(handle: number): void;
+  suspendMusic(paused: boolean): void;
+  musicPaused(): boolean;
+  storageGet(key: string): string | null | undefined;  // undefined: local storage failed
+  storageSet(key: string, text: string): boolean;
+  storageRemove(key: string): void;
+}
+
+export interface PagePlayer {
+  error(): string;
+  width(): number;
+  height(): number;
+  fit(windowWidth: number, windowHeight: number): number;
+  startScreen(): { style: string; lines: StartLine[] };
+  texts(): { loading: string; end: string; fullScreen: CornerButtonText; touchCss: string };
+  soundButton(muted: boolean): CornerButtonText;
+  touch(): TouchPlanView;
+  padKeys(dx: number, dy: number, radius: number): string[];
+  hold(pointerId: number, codes: string): void;
+  release(pointerId: number): void;
+  releaseAll(): void;
+  virtualCodes(): string[];
+  keyDown(code: string, key: string, meta: boolean): boolean;
+  keyUp(code: string): void;
+  blur(): void;
+  pointerAt(clientX: number, clientY: number, left: number, top: number, width: number, height: number): void;
+  pointerPress(button: number): void;
+  pointerRelease(button: number): void;
+  doubleClick(): void;
+  setMuted(muted: boolean): void;
+  muted(): boolean;
+  effectEnded(handle: number): void;
+  play(): void;
+  refresh(timestamp: number): boolean;
+  drawOnce(): void;
+  ended(): boolean;
+  started(): boolean;
+  commands(): Float64Array;
+  strings(): string[];
+  tickCount(): number;
+  objectCount(): number;
+}
+
+export interface PagePlayerModule {
+  PagePlayer: new (gameText: string, host: PageHost) => PagePlayer;
+}
+
+declare global {
+  // Defined by the WebAssembly module's script, which comes first in the player script.
+  function createMarzipodPagePlayer(): Promise<PagePlayerModule>;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// What the game page shows around the game: the overlay's texts, the start
+// screen's lines, the corner buttons, and how the canvas fits the window.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/model_queries.hpp"
+#include "model/project.hpp"
+
+namespace marzipod {
+
+// Overlay texts
+inline constexpr std::string_view loadingText = "Loading\xE2\x80\xA6";
+inline constexpr std::string_view endText = "The End \xE2\x80\x94 tap to play again";
+inline constexpr std::string_view tapToPlayText = "Tap to play";
+inline constexpr std::string_view warningPrefix = "[Marzipod] ";
+
+// One line of the start screen, with its inline style.
+struct StartLine {
+    std::string text;
+    std::string style;
+};
+// The box holding the lines.
+inline constexpr std::string_view startBoxStyle = "max-width: 80vw; text-align: center; display: grid; gap: 10px;";
+// The game's name (with an author or how-to-play text), "by {author}", the
+// how-to-play text and "Tap to play".
+std::vector<StartLine> startScreenLines(const Project& game);
+
+// Corner buttons
+struct CornerButton {
+    std::string label;   // tooltip and accessible name
+    std::string symbol;  // the button's content
+};
+CornerButton soundButton(bool muted);  // "Sound off" 🔊 while sound is on; "Sound on" 🔇 while muted
+CornerButton fullScreenButton();        // "Full screen" ⛶
+
+// Fitting
+// The canvas size of the first level's screen (640 x 480 without levels).
+Size firstScreenSize(const Project& game);
+// How much the canvas is enlarged to fill the window while keeping its shape.
+double fitScale(double windowWidth, double windowHeight, double canvasWidth, double canvasHeight);
+
+}  // namespace marzipod
