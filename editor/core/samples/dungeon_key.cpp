@@ -16,7 +16,8 @@ using namespace samples;
 
 constexpr double cellSize = 32;
 
-// # a wall, H the hero, K the key, D the door, * a gem, G a ghost.
+// # a wall, H the hero, K the key, D the door, * a gem, G a ghost; walls
+// stand on a cell's top-left corner, the others as each says below.
 constexpr std::array<std::string_view, 15> dungeonRows = {
     "####################",
     "#*.......##.......K#",
@@ -88,7 +89,12 @@ Project buildDungeonKey() {
             switch (dungeonRows[r][c]) {
                 case '#': b.place(level, wall, x, y); break;
                 case 'H':
-                    startX = x + middle, startY = y + middle;
+                    // The hero is bigger than a cell, so at the cell's centre
+                    // it would overlap the wall beside it, and a hero that
+                    // starts in a wall walks through every wall. It starts
+                    // one cell along instead, on a corner between open cells,
+                    // clear of the walls and of the gem above.
+                    startX = x + 2 * cellSize, startY = y;
                     b.place(level, hero, startX, startY);
                     break;
                 case 'K': b.place(level, key, x, y + 16); break;
