@@ -6,6 +6,7 @@
 
 #include <rapidjson/document.h>
 
+#include <set>
 #include <string>
 
 #include "editor/core/samples/sample_games.hpp"
@@ -97,6 +98,27 @@ TEST_P(EverySamplePlays, AMinuteWithoutAnEventProblem) {
 
 INSTANTIATE_TEST_SUITE_P(Samples, EverySamplePlays, ::testing::ValuesIn(sampleGames().begin(), sampleGames().end()),
                          [](const auto& info) { return std::string(info.param.id); });
+
+// Names every definition a sample uses that the catalogue lacks.
+TEST(SampleRules, EveryDefinitionUsedIsInTheCatalogue) {
+    const auto registry = builtinRegistry();
+    std::set<std::string> missing;
+    for (const SampleGame& sample : sampleGames()) {
+        for (const Frame& frame : sample.build().frames) {
+            for (const EventRow& row : frame.events) {
+                const Event* event = std::get_if<Event>(&row.body);
+                if (event == nullptr) continue;
+                for (const Condition& c : event->conditions)
+                    if (!registry->condition(c.def)) missing.insert("condition " + c.def);
+                for (const Action& a : event->actions)
+                    if (!registry->action(a.def)) missing.insert("action " + a.def);
+            }
+        }
+    }
+    std::string list;
+    for (const std::string& name : missing) list += name + "\n";
+    EXPECT_EQ(list, "");
+}
 
 const char* holdRight = "{\"tick\": 1, \"down\": \"ArrowRight\"}\n";
 
