@@ -90,8 +90,8 @@ TEST(OnscreenGames, ClicksAndTyping) {
     EXPECT_EQ(early.value('C'), 0);
 }
 
-// A 3-second countdown shows 3, then 1 for its last second, and ends the
-// level when it runs out; a clock set to 0 never runs out; a clock with a
+// A 3-second countdown shows 3 at half a second, 1 from two seconds in, and
+// ends the level when it runs out; a clock set to 0 never runs out; a clock with a
 // second taken off runs out at 2 seconds; a stopwatch started after one
 // second shows 2 at the end. In the second level two spawners start at half
 // a second, stop at 1.5, make one each at 2 and make one each every 100 ms
@@ -101,8 +101,9 @@ TEST(OnscreenGames, ClocksAndSpawners) {
     EXPECT_EQ(run.summary["level"].GetDouble(), 1);
     EXPECT_NEAR(run.value('A'), 3000, 20);  // the level's timer when the clock ran out
     EXPECT_EQ(run.value('B'), 0);
-    EXPECT_EQ(run.value('C'), 60);
-    EXPECT_EQ(run.value('D'), 60);
+    EXPECT_EQ(run.value('C'), 3);               // half a second in
+    EXPECT_NEAR(run.value('D'), 2000, 20);      // first showing 1
+    EXPECT_EQ(run.value('E'), 2);               // half a second in, a second taken off
     EXPECT_NEAR(run.value('F'), 2000, 1e-6);
     EXPECT_EQ(run.value('G'), 2);
     EXPECT_EQ(run.value('H'), 6);
