@@ -56,11 +56,13 @@ build: build-native build-wasm
 
 run: setup build
 	@mkdir -p $(RUN_DIR)
-	$(TOOL) new "My Game" > $(RUN_DIR)/new-game.marzipod
-	$(TOOL) check $(RUN_DIR)/new-game.marzipod
-	@echo
-	@echo "A new game was written to $(RUN_DIR)/new-game.marzipod and checked: it is valid."
-	@echo "Try: $(TOOL) --help"
+	node web/page/demo_game.mjs $(RUN_DIR)/walker.marzipod
+	$(TOOL) export $(RUN_DIR)/walker.marzipod -o $(RUN_DIR)/walker.html
+	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ] && command -v xdg-open >/dev/null; then \
+	  xdg-open $(RUN_DIR)/walker.html; \
+	else \
+	  echo "There is no display here: open $(CURDIR)/$(RUN_DIR)/walker.html in a web browser."; \
+	fi
 
 test: setup build build-asan test-native test-node test-browser
 
@@ -89,6 +91,7 @@ bench: setup build-wasm build/bench/CMakeCache.txt
 	node bench/editor_bridge_speed.mjs
 	build/bench/bench/marzipod_bench_render
 	build/bench/bench/marzipod_bench_event_runner
+	node bench/page_speed.mjs
 
 fuzz: setup build/fuzz/CMakeCache.txt
 	cmake --build --preset fuzz -j $(JOBS)

@@ -1,0 +1,87 @@
+// The game page's figures in Chromium: the player script's size, the time
+// from navigation to the first drawn frame, and how many moving, colliding
+// sprites still run at 60 ticks and 60 frames a second.
+// Usage: node bench/page_speed.mjs   (after `make build`; MARZIPOD_BUILD names another build folder)
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { chromium } from 'playwright-core';
+
+import { event, exportPage, game, num, playerScriptPath, solidPng, sprite, walkerGame } from '../web/tests/page_games.mjs';
+
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-page-speed-'));
+const browser = await chromium.launch({
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run'],
+});
+
+const bytes = fs.statSync(playerScriptPath).size;
+console.log(`player script: ${bytes} bytes (${(bytes / 1024).toFixed(0)} KB; goal 400 KB)`);
+
+// Navigation to the first picture on the canvas, best of five fresh pages.
+const walker = exportPage(folder, 'walker', walkerGame());
+const firstFrames = [];
+for (let run = 0; run < 5; run++) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(walker).href);
+  await page.waitForFunction(() => globalThis.MarzipodRuntime?.current?.firstFrameAt !== undefined);
+  firstFrames.push(await page.evaluate(() => globalThis.MarzipodRuntime.current.firstFrameAt));
+  await context.close();
+}
+console.log(`first frame: ${Math.min(...firstFrames).toFixed(0)} ms after navigation (runs ${firstFrames.map((t) => t.toFixed(0)).join(', ')}; goal 150 ms)`);
+
+// N bouncing balls in a big level that collide with each other; every
+// collision adds to a value, so the events see every pair.
+function crowd(count) {
+  const instances = [];
+  for (let i = 0; i < count; i++) instances.push({ id: `b${i}`, typeId: 'obj-ball', x: 8 + (i * 37) % 1264, y: 8 + Math.floor((i * 37) / 1264) * 9 % 944 });
+  return game({
+    name: 'Crowd', width: 1280, height: 960,
+    objectTypes: { 'obj-ball': sprite('obj-ball', 'Ball', 'img-ball', { kind: 'bouncingBall', speed: 40, deceleration: 0, randomizer: 0, angles: 32, initialDirections: 4294967295, moveAtStart: true }, 8) },
+    images: { 'img-ball': { id: 'img-ball', name: 'Ball', width: 8, height: 8, png: solidPng(8, 8, [255, 220, 0, 255]) } },
+    instances,
+    events: [event([['active.collidesWith', { other: { t: 'objectRef', typeId: 'obj-ball' } }, 'obj-ball']], [['global.add', { which: { t: 'choice', value: 'A' }, value: num(1) }]])],
+  });
+}
+
+async function rates(count) {
+  const pagePath = exportPage(folder, `crowd-${count}`, crowd(count));
+  const context = await browser.newContext({ viewport: { width: 1280, height: 960 } });
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(pagePath).href);
+  await page.waitForFunction(() => document.getElementById('overlay').innerText.includes('Tap to play'), null, { timeout: 120000 });
+  await page.click('#overlay');
+  await page.waitForTimeout(1000);
+  const measured = await page.evaluate(() => new Promise((resolve) => {
+    const player = globalThis.MarzipodRuntime.current.player;
+    const ticks0 = player.tickCount();
+    let frames = 0;
+    const t0 = performance.now();
+    const count = () => {
+      frames++;
+      if (performance.now() - t0 < 3000) requestAnimationFrame(count);
+      else {
+        const seconds = (performance.now() - t0) / 1000;
+        resolve({ ticks: (player.tickCount() - ticks0) / seconds, frames: frames / seconds, objects: player.objectCount() });
+      }
+    };
+    requestAnimationFrame(count);
+  }));
+  await context.close();
+  return measured;
+}
+
+let best = 0;
+for (const count of [1000, 2500, 5000, 10000, 15000, 20000]) {
+  const r = await rates(count);
+  const holds = r.ticks >= 59 && r.frames >= 59;
+  console.log(`${count} sprites: ${r.ticks.toFixed(1)} ticks/s, ${r.frames.toFixed(1)} frames/s, ${r.objects} objects${holds ? '' : ' (below 60)'}`);
+  if (!holds) break;
+  best = count;
+}
+console.log(`largest crowd at 60 ticks and 60 frames a second: ${best} sprites (goal 10,000)`);
+await browser.close();
