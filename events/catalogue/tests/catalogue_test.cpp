@@ -8,6 +8,7 @@
 
 #include "events/catalogue/catalogue.hpp"
 #include "events/catalogue/describe_context.hpp"
+#include "events/catalogue/families.hpp"
 #include "events/tests/event_test_world.hpp"
 #include "events/tests/test_registry.hpp"
 
@@ -18,9 +19,22 @@ using testing::TestWorld;
 
 const Registry& registry() { return *builtinRegistry(); }
 
+// The game-wide families alone: the rows about the game rather than objects.
+std::vector<CatalogueFamily> gameWideFamilies() {
+    return {systemFamily(),  timerFamily(),   keyboardFamily(), mouseFamily(), playerFamily(),
+            player2Family(), storyboardFamily(), soundFamily(), gravityFamily(), saveFamily(),
+            globalFamily(),  createFamily(),  view3dFamily()};
+}
+const Registry& gameWide() {
+    static const Registry assembled = assembleRegistry(gameWideFamilies());
+    return assembled;
+}
+
 TEST(BuiltinRegistry, EveryRowIsCompleteAndInCatalogueOrder) {
-    EXPECT_EQ(registry().conditions.size(), 35u);
-    EXPECT_EQ(registry().actions.size(), 47u);
+    EXPECT_EQ(gameWide().conditions.size(), 35u);
+    EXPECT_EQ(gameWide().actions.size(), 47u);
+    for (const auto& [id, def] : gameWide().conditions) EXPECT_NE(def.column, "object") << id;
+    for (const auto& [id, def] : gameWide().actions) EXPECT_NE(def.column, "object") << id;
     auto placeIn = [](const std::vector<std::string_view>& order, const std::string& id) {
         return std::find(order.begin(), order.end(), id) - order.begin();
     };
@@ -52,7 +66,7 @@ TEST(BuiltinRegistry, FamiliesAddedLaterFallIntoTheirPlaces) {
     ConditionDef countIs{.id = "active.countIs", .name = "Count", .column = "object"};
     CatalogueFamily sprites{{countIs}, {}};
     CatalogueFamily extra{{ConditionDef{.id = "zzz.later", .column = "system"}}, {}};
-    std::vector<CatalogueFamily> families = builtinFamilies();
+    std::vector<CatalogueFamily> families = gameWideFamilies();
     families.insert(families.begin(), extra);
     families.push_back(sprites);
     const Registry assembled = assembleRegistry(std::move(families));
@@ -81,11 +95,11 @@ std::string tierOf(const Def& def) {
 
 TEST(BuiltinRegistry, TiersFollowTheTables) {
     std::string simpleConditions, expertConditions, simpleActions, expertActions;
-    for (const auto& [id, def] : registry().conditions) {
+    for (const auto& [id, def] : gameWide().conditions) {
         if (tierOf(def) == "simple") simpleConditions += id + " ";
         if (tierOf(def) == "expert") expertConditions += id + " ";
     }
-    for (const auto& [id, def] : registry().actions) {
+    for (const auto& [id, def] : gameWide().actions) {
         if (tierOf(def) == "simple") simpleActions += id + " ";
         if (tierOf(def) == "expert") expertActions += id + " ";
     }
