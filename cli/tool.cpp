@@ -4,6 +4,7 @@
 #include <array>
 #include <ostream>
 
+#include "describe_command.hpp"
 #include "export_command.hpp"
 #include "game_commands.hpp"
 #include "play_command.hpp"
@@ -22,6 +23,12 @@ constexpr std::array commandTable{
             "With several files, all are checked and the worst status is returned.\n"
             "The file name - reads standard input.\n",
             checkCommand},
+    Command{"describe", "FILE [--level I]", "Print a level's events as the event list reads them",
+            "Reads the game FILE (- for standard input) and prints the events of level I\n"
+            "(counting from 0; the first level without --level): each event's number,\n"
+            "\"When\" with its conditions and \"Do\" with its actions, in the words the\n"
+            "event list uses, with groups and comments where they stand.\n",
+            describeCommand},
     Command{"export", "FILE -o PAGE.html [--title TITLE] [--player SCRIPT]",
             "Write a game as one web page that plays it",
             "Writes PAGE.html: the whole game and its player in one file that any\n"
