@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "events/metadata/catalogue_tiers.hpp"
 
@@ -109,7 +110,52 @@ std::vector<const Def*> offeredOnly(std::vector<const Def*> definitions, Catalog
     return definitions;
 }
 
+std::string lowerCase(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return result;
+}
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return "";
+    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+}
+
+template <typename Def, typename Groups>
+void collectHits(const EventColumn& column, const Groups& groups, const std::string& wanted,
+                 std::vector<SearchHit<Def>>& hits) {
+    for (const auto& group : groups)
+        for (const Def* definition : group.definitions)
+            if (lowerCase(column.label + " " + definition->name).find(wanted) != std::string::npos)
+                hits.push_back({&column, definition});
+}
+
 }  // namespace
+
+std::vector<SearchHit<ConditionDef>> searchConditions(const Registry& registry, const Project& project,
+                                                      const std::vector<EventColumn>& columns, CatalogueMode mode,
+                                                      std::string_view typed) {
+    const std::string wanted = lowerCase(trimmed(typed));
+    std::vector<SearchHit<ConditionDef>> hits;
+    for (const EventColumn& column : columns)
+        collectHits(column, definitionsFor(registry, project, column, mode).conditions, wanted, hits);
+    return hits;
+}
+
+std::vector<SearchHit<ActionDef>> searchActions(const Registry& registry, const Project& project,
+                                                const std::vector<EventColumn>& columns, CatalogueMode mode,
+                                                std::string_view typed) {
+    const std::string wanted = lowerCase(trimmed(typed));
+    std::vector<SearchHit<ActionDef>> hits;
+    for (const EventColumn& column : columns)
+        collectHits(column, definitionsFor(registry, project, column, mode).actions, wanted, hits);
+    return hits;
+}
+
+std::string pickerColumnId(const EventColumn& column) { return "pick-" + column.key; }
+std::string pickerItemId(const ConditionDef& definition) { return "cond-" + definition.id; }
+std::string pickerItemId(const ActionDef& definition) { return "act-" + definition.id; }
 
 EventColumn objectColumn(const ObjectType& type) {
     EventColumn column{objectPrefix + type.id, "object", type.id, type.name, "", pictureOf(type)};

@@ -52,4 +52,23 @@ struct ColumnOffer {
 ColumnOffer definitionsFor(const Registry& registry, const Project& project, const EventColumn& column,
                            CatalogueMode mode);
 
+// Picker search: over all columns in order, the offered definitions whose
+// "{column label} {name}" holds the typed text (trimmed, any case).
+template <typename Def>
+struct SearchHit {
+    const EventColumn* column;
+    const Def* definition;
+};
+std::vector<SearchHit<ConditionDef>> searchConditions(const Registry& registry, const Project& project,
+                                                      const std::vector<EventColumn>& columns, CatalogueMode mode,
+                                                      std::string_view typed);
+std::vector<SearchHit<ActionDef>> searchActions(const Registry& registry, const Project& project,
+                                                const std::vector<EventColumn>& columns, CatalogueMode mode,
+                                                std::string_view typed);
+
+// The element ids the tutorial points at: "pick-" + column key, "cond-" or "act-" + definition id.
+std::string pickerColumnId(const EventColumn& column);
+std::string pickerItemId(const ConditionDef& definition);
+std::string pickerItemId(const ActionDef& definition);
+
 }  // namespace marzipod

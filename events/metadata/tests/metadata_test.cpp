@@ -8,6 +8,7 @@
 #include "events/metadata/event_columns.hpp"
 #include "events/metadata/param_kinds.hpp"
 #include "events/metadata/row_sentence.hpp"
+#include "model/direction.hpp"
 
 namespace marzipod {
 namespace {
@@ -161,6 +162,19 @@ TEST(EventColumns, SpriteColumnsOfferSpriteRowsOnly) {
     EXPECT_FALSE(has(score, "active.bounce"));
 }
 
+TEST(EventColumns, SearchLooksAtColumnLabelAndNameInColumnOrder) {
+    const Project project = ballGame();
+    const std::vector<EventColumn> columns = columnsFor(project, "lv-1");
+    std::string found;
+    for (const auto& hit : searchActions(registry(), project, columns, CatalogueMode::Simple, "  BALL destroy "))
+        found += pickerColumnId(*hit.column) + " " + pickerItemId(*hit.definition) + "|";
+    EXPECT_EQ(found, "pick-obj:obj-ball act-active.destroy|");
+    // The column label counts: "Sound" finds every sound action Simple offers.
+    for (const auto& hit : searchActions(registry(), project, columns, CatalogueMode::Simple, "sound"))
+        EXPECT_EQ(hit.column->key, "sound") << hit.definition->id;
+    EXPECT_FALSE(searchConditions(registry(), project, columns, CatalogueMode::Simple, "").empty());
+}
+
 // Sentences -----------------------------------------------------------------------
 
 TEST(RowSentences, NegatedAndUnknownRows) {
@@ -174,6 +188,22 @@ TEST(RowSentences, NegatedAndUnknownRows) {
     // A level index past the end still describes, naming groups "?".
     EXPECT_EQ(sentenceOf(Condition{"c", "sound.musicPlaying", std::nullopt, false, {}}, registry(), project, 7),
               "Music is playing");
+}
+
+TEST(RowSentences, KeysAndDirectionsReadAsWords) {
+    const Project project = ballGame();
+    const std::pair<const char*, const char*> keys[] = {{"ArrowLeft", "Left arrow"}, {"KeyQ", "Q"}, {"Digit3", "3"},
+                                                        {"Space", "Space bar"}, {"ShiftRight", "Shift Right"}};
+    for (const auto& [code, name] : keys) {
+        Params params;
+        params.set("key", KeyParam{code});
+        const std::string text =
+            sentenceOf(Condition{"c", "keyboard.whilePressed", std::nullopt, false, params}, registry(), project, 0);
+        EXPECT_NE(text.find(name), std::string::npos) << text;
+    }
+    const std::pair<double, const char*> directions[] = {{0, "right"}, {4, "up-right"}, {28, "down-right"},
+                                                         {33, "direction 1"}, {-2, "direction 30"}};
+    for (const auto& [number, name] : directions) EXPECT_EQ(directionName(number), name) << number;
 }
 
 // Parameters ------------------------------------------------------------------------
