@@ -35,8 +35,10 @@ std::string chooseObject(const ParamSpec& spec, const Project& project, std::str
                          const std::optional<std::string>& rowObject) {
     const Frame* level = levelById(project, levelId);
     std::vector<std::string> candidates;
-    for (const auto& [id, type] : project.objectTypes) {
-        if (!kindAllowed(spec, type.kind())) continue;
+    for (const auto& entry : project.objectTypes) {
+        // Named, not a structured binding: clang 14 cannot capture those in lambdas.
+        const std::string& id = entry.first;
+        if (!kindAllowed(spec, entry.second.kind())) continue;
         const bool placed = level && std::any_of(level->instances.begin(), level->instances.end(),
                                                  [&](const Instance& instance) { return instance.typeId == id; });
         if (placed) candidates.push_back(id);
