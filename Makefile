@@ -56,12 +56,12 @@ build: build-native build-wasm
 
 run: setup build
 	@mkdir -p $(RUN_DIR)
-	node web/page/demo_game.mjs $(RUN_DIR)/walker.marzipod
-	$(TOOL) export $(RUN_DIR)/walker.marzipod -o $(RUN_DIR)/walker.html
+	$(TOOL) sample zozerovove > $(RUN_DIR)/zozerovove.marzipod
+	$(TOOL) export $(RUN_DIR)/zozerovove.marzipod -o $(RUN_DIR)/zozerovove.html
 	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ] && command -v xdg-open >/dev/null; then \
-	  xdg-open $(RUN_DIR)/walker.html; \
+	  xdg-open $(RUN_DIR)/zozerovove.html; \
 	else \
-	  echo "There is no display here: open $(CURDIR)/$(RUN_DIR)/walker.html in a web browser."; \
+	  echo "There is no display here: open $(CURDIR)/$(RUN_DIR)/zozerovove.html in a web browser."; \
 	fi
 
 test: setup build build-asan test-native test-node test-browser
