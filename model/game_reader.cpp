@@ -134,34 +134,27 @@ public:
         if (!(v <= bounds.max))
             fail(std::string("Too big: expected ") + origin + " to be <=" + jsNumber(bounds.max));
     }
+    // A word of a closed list; a list word (or a record's tag) that is not one
+    // names every allowed word in the message.
     template <typename Enum>
     Enum word(const Json* value) const {
-        if (value && value->IsString())
-            if (auto result = fromWord<Enum>(text(*value))) return *result;
-        std::string message = "Invalid option: expected one of ";
-        bool first = true;
-        for (std::string_view name : Words<Enum>::names) {
-            if (!first) message += '|';
-            first = false;
-            message += '"';
-            message += name;
-            message += '"';
-        }
-        fail(message);
+        return oneOf<Enum>(value, "Invalid option: expected one of ", '"', "|");
     }
-    // The tag of a tagged record.
     template <typename Enum>
     Enum tag(const Json* value) const {
+        return oneOf<Enum>(value, "Invalid discriminator value. Expected ", '\'', " | ");
+    }
+    template <typename Enum>
+    Enum oneOf(const Json* value, std::string message, char quote, std::string_view separator) const {
         if (value && value->IsString())
             if (auto result = fromWord<Enum>(text(*value))) return *result;
-        std::string message = "Invalid discriminator value. Expected ";
         bool first = true;
         for (std::string_view name : Words<Enum>::names) {
-            if (!first) message += " | ";
+            if (!first) message += separator;
             first = false;
-            message += '\'';
+            message += quote;
             message += name;
-            message += '\'';
+            message += quote;
         }
         fail(message);
     }
