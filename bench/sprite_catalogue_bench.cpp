@@ -21,7 +21,17 @@ constexpr double side = 3200;  // level size: a few hundred pairs touch at the s
 
 ParamValue objectParam(const char* typeId) { return ObjectRefParam{typeId}; }
 
-Project benchGame() {
+Instance placed(const char* prefix, int i, const char* typeId, Rng& rng) {
+    Instance inst;
+    inst.id = prefix;
+    inst.id += std::to_string(i);
+    inst.typeId = typeId;
+    inst.x = rng.next() * side;
+    inst.y = rng.next() * side;
+    return inst;
+}
+
+Project benchGame(bool withEvent) {
     Project project = newProject("Sprite catalogue bench");
     project.assets.images.set("img", ImageAsset{"img", "Dot", 16, 16, shareText("data:image/png;base64,")});
     auto sprite = [&](const char* id, Movement movement) {
@@ -40,9 +50,10 @@ Project benchGame() {
     level.width = level.height = static_cast<std::int64_t>(side);
     Rng rng(42);
     for (int i = 0; i < perType; ++i) {
-        level.instances.push_back(Instance{"b" + std::to_string(i), "obj-bullet", std::nullopt, rng.next() * side, rng.next() * side});
-        level.instances.push_back(Instance{"e" + std::to_string(i), "obj-enemy", std::nullopt, rng.next() * side, rng.next() * side});
+        level.instances.push_back(placed("b", i, "obj-bullet", rng));
+        level.instances.push_back(placed("e", i, "obj-enemy", rng));
     }
+    if (!withEvent) return project;
     Condition hit{"c1", "active.collidesWith", std::string("obj-bullet"), false, {}};
     hit.params.set("other", objectParam("obj-enemy"));
     Action score{"a3", "player.addScore", std::nullopt, {}};
@@ -55,11 +66,13 @@ Project benchGame() {
     return project;
 }
 
+// With the event (state.range(0) = 1) and, for comparison, the same tick
+// without it: movement, animation and the rest of the tick alone.
 void BM_BulletsAndEnemies_OneTick(benchmark::State& state) {
     PlayerOptions options;
     options.rng = Rng(7);
     options.registry = builtinEventSystem();
-    Player player(benchGame(), options);
+    Player player(benchGame(state.range(0) == 1), options);
     double destroyed = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -72,9 +85,8 @@ void BM_BulletsAndEnemies_OneTick(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["destroyed"] = destroyed;
-    state.counters["score"] = player.globals.score;
 }
-BENCHMARK(BM_BulletsAndEnemies_OneTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BulletsAndEnemies_OneTick)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace marzipod
