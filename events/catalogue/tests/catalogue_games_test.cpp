@@ -12,16 +12,10 @@
 
 #include "engine/play_report.hpp"
 #include "events/catalogue/catalogue.hpp"
+#include "fixture_text.hpp"
 
 namespace marzipod {
 namespace {
-
-std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(MARZIPOD_CATALOGUE_FIXTURES) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct GameCase {
     const char* name;
@@ -81,11 +75,11 @@ class CatalogueGames : public ::testing::TestWithParam<GameCase> {};
 TEST_P(CatalogueGames, PlayToTheExpectedState) {
     const GameCase& game = GetParam();
     PlayRequest request;
-    request.gameText = fixture(game.game);
+    request.gameText = testing::fixtureText(game.game);
     ASSERT_FALSE(request.gameText.empty()) << game.game;
     request.ticks = game.ticks;
     request.seed = 1;
-    if (*game.input) request.inputScript = fixture(game.input);
+    if (*game.input) request.inputScript = testing::fixtureText(game.input);
     if (*game.storage) request.storageText = game.storage;
     request.events = builtinEventSystem();
     const PlayResult result = playGame(request);
@@ -120,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CatalogueGames, ::testing::ValuesIn(games), [
 // reported problems and the storage.
 PlayResult play(const char* game, std::int64_t ticks, const char* input = "", const char* storage = "") {
     PlayRequest request;
-    request.gameText = fixture(game);
+    request.gameText = testing::fixtureText(game);
     request.ticks = ticks;
-    if (*input) request.inputScript = fixture(input);
+    if (*input) request.inputScript = testing::fixtureText(input);
     if (*storage) request.storageText = storage;
     request.events = builtinEventSystem();
     return playGame(request);

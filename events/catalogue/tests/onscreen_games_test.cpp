@@ -14,16 +14,10 @@
 
 #include "engine/play_report.hpp"
 #include "events/catalogue/catalogue.hpp"
+#include "fixture_text.hpp"
 
 namespace marzipod {
 namespace {
-
-std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(MARZIPOD_CATALOGUE_FIXTURES) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct GameRun {
     PlayResult result;
@@ -54,9 +48,9 @@ struct GameRun {
 
 GameRun play(const char* game, std::int64_t ticks, const char* input = "", std::optional<std::string> storage = std::nullopt) {
     PlayRequest request;
-    request.gameText = fixture(game);
+    request.gameText = testing::fixtureText(game);
     request.ticks = ticks;
-    if (*input) request.inputScript = fixture(input);
+    if (*input) request.inputScript = testing::fixtureText(input);
     request.storageText = std::move(storage);
     request.events = builtinEventSystem();
     GameRun run{playGame(request), {}};

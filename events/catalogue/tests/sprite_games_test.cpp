@@ -13,16 +13,10 @@
 
 #include "engine/play_report.hpp"
 #include "events/catalogue/catalogue.hpp"
+#include "fixture_text.hpp"
 
 namespace marzipod {
 namespace {
-
-std::string spriteFixture(const std::string& name) {
-    std::ifstream in(std::string(MARZIPOD_CATALOGUE_FIXTURES) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct SpriteGame {
     const char* name;
@@ -54,11 +48,11 @@ class SpriteGames : public ::testing::TestWithParam<SpriteGame> {};
 TEST_P(SpriteGames, PlayToTheExpectedState) {
     const SpriteGame& game = GetParam();
     PlayRequest request;
-    request.gameText = spriteFixture(game.game);
+    request.gameText = testing::fixtureText(game.game);
     ASSERT_FALSE(request.gameText.empty()) << game.game;
     request.ticks = game.ticks;
     request.seed = 1;
-    request.inputScript = spriteFixture(game.input);
+    request.inputScript = testing::fixtureText(game.input);
     request.events = builtinEventSystem();
     const PlayResult result = playGame(request);
     ASSERT_TRUE(result.ok) << result.error;
