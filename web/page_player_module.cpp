@@ -15,6 +15,7 @@
 
 #include "events/catalogue/catalogue.hpp"
 #include "model/game_file.hpp"
+#include "model/json_out.hpp"
 #include "web/page/key_names.hpp"
 #include "web/page/page_game.hpp"
 #include "web/page/page_texts.hpp"
@@ -202,6 +203,37 @@ public:
     val strings() const { return stringArray(game_->canvas->strings); }
     double tickCount() const { return static_cast<double>(game_->player->scene->tickIndex); }
     int objectCount() const { return static_cast<int>(game_->player->scene->instances.size()); }
+    // The game's state as JSON, read-only, for tests and tools that check a
+    // running page without reading its pixels.
+    std::string report() const {
+        const Player& player = *game_->player;
+        const Scene& scene = *player.scene;
+        JsonOut out(false);
+        out.beginObject();
+        out.member("tick", static_cast<double>(scene.tickIndex));
+        out.member("level", static_cast<double>(scene.frameIndex));
+        out.member("ended", player.ended);
+        out.member("score", player.globals.score);
+        out.member("lives", player.globals.lives);
+        out.member("scrollX", scene.scrollX);
+        out.member("scrollY", scene.scrollY);
+        out.key("instances");
+        out.beginArray();
+        for (const auto& inst : scene.instances) {
+            out.element();
+            out.beginObject();
+            out.member("type", inst->typeId);
+            out.member("name", inst->type->name);
+            out.member("x", inst->x);
+            out.member("y", inst->y);
+            out.member("dir", inst->dir);
+            out.member("visible", inst->visible);
+            out.endObject();
+        }
+        out.endArray();
+        out.endObject();
+        return out.take();
+    }
 
 private:
     // A fault inside a tick is reported like an event error and the game goes on.
@@ -254,7 +286,8 @@ EMSCRIPTEN_BINDINGS(marzipod_page_player) {
         .function("commands", &PagePlayer::commands)
         .function("strings", &PagePlayer::strings)
         .function("tickCount", &PagePlayer::tickCount)
-        .function("objectCount", &PagePlayer::objectCount);
+        .function("objectCount", &PagePlayer::objectCount)
+        .function("report", &PagePlayer::report);
 }
 
 }  // namespace marzipod::web

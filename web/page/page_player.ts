@@ -62,6 +62,7 @@ export interface PagePlayer {
   strings(): string[];
   tickCount(): number;
   objectCount(): number;
+  report(): string;  // JSON: tick, level, ended, score, lives, scroll, instances (type, name, x, y, dir, visible)
 }
 
 export interface PagePlayerModule {
