@@ -35,7 +35,10 @@ for (let run = 0; run < 5; run++) {
 console.log(`first frame: ${Math.min(...firstFrames).toFixed(0)} ms after navigation (runs ${firstFrames.map((t) => t.toFixed(0)).join(', ')}; goal 150 ms)`);
 
 // N bouncing balls in a big level that collide with each other; every
-// collision adds to a value, so the events see every pair.
+// collision adds to a value, so the events see every pair. Balls fly on
+// until an event bounces them, so the edges of the level bounce them back:
+// without that half of them are gone (destroyed far outside) within seconds.
+const allEdges = { t: 'playArea', edges: { top: true, bottom: true, left: true, right: true } };
 function crowd(count) {
   const instances = [];
   for (let i = 0; i < count; i++) instances.push({ id: `b${i}`, typeId: 'obj-ball', x: 8 + (i * 37) % 1264, y: 8 + Math.floor((i * 37) / 1264) * 9 % 944 });
@@ -44,7 +47,10 @@ function crowd(count) {
     objectTypes: { 'obj-ball': sprite('obj-ball', 'Ball', 'img-ball', { kind: 'bouncingBall', speed: 40, deceleration: 0, randomizer: 0, angles: 32, initialDirections: 4294967295, moveAtStart: true }, 8) },
     images: { 'img-ball': { id: 'img-ball', name: 'Ball', width: 8, height: 8, png: solidPng(8, 8, [255, 220, 0, 255]) } },
     instances,
-    events: [event([['active.collidesWith', { other: { t: 'objectRef', typeId: 'obj-ball' } }, 'obj-ball']], [['global.add', { which: { t: 'choice', value: 'A' }, value: num(1) }]])],
+    events: [
+      event([['active.collidesWith', { other: { t: 'objectRef', typeId: 'obj-ball' } }, 'obj-ball']], [['global.add', { which: { t: 'choice', value: 'A' }, value: num(1) }]]),
+      event([['active.leavesPlayArea', { edges: allEdges }, 'obj-ball']], [['active.bounce', {}, 'obj-ball']]),
+    ],
   });
 }
 
@@ -56,20 +62,50 @@ async function rates(count) {
   await page.waitForFunction(() => document.getElementById('overlay').innerText.includes('Tap to play'), null, { timeout: 120000 });
   await page.click('#overlay');
   await page.waitForTimeout(1000);
+  // Each refresh split into the player's refresh (ticks and drawing into the
+  // command buffer, in WebAssembly), taking the buffer across (`commands()`,
+  // `strings()`) and the replay onto the canvas (the rest of the page's
+  // display callback); what is left of a frame's time is the browser's own.
   const measured = await page.evaluate(() => new Promise((resolve) => {
     const player = globalThis.MarzipodRuntime.current.player;
+    const spent = { refresh: 0, crossing: 0, callback: 0, callbacks: 0 };
+    const timed = (name, into) => {
+      const call = Object.getPrototypeOf(player)[name];
+      player[name] = function (...args) {
+        const t = performance.now();
+        const answer = call.apply(this, args);
+        spent[into] += performance.now() - t;
+        return answer;
+      };
+    };
+    timed('refresh', 'refresh');
+    timed('commands', 'crossing');
+    timed('strings', 'crossing');
+    const request = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => request((timestamp) => {
+      const t = performance.now();
+      callback(timestamp);
+      spent.callback += performance.now() - t;
+      spent.callbacks++;
+    });
     const ticks0 = player.tickCount();
     let frames = 0;
     const t0 = performance.now();
     const count = () => {
       frames++;
-      if (performance.now() - t0 < 3000) requestAnimationFrame(count);
+      if (performance.now() - t0 < 3000) request(count);
       else {
         const seconds = (performance.now() - t0) / 1000;
-        resolve({ ticks: (player.tickCount() - ticks0) / seconds, frames: frames / seconds, objects: player.objectCount() });
+        const n = Math.max(1, spent.callbacks);
+        resolve({
+          ticks: (player.tickCount() - ticks0) / seconds, frames: frames / seconds, objects: player.objectCount(),
+          refreshMs: spent.refresh / n, crossingMs: spent.crossing / n,
+          replayMs: (spent.callback - spent.refresh - spent.crossing) / n,
+          browserMs: (seconds * 1000 - spent.callback) / frames,
+        });
       }
     };
-    requestAnimationFrame(count);
+    request(count);
   }));
   await context.close();
   return measured;
@@ -80,6 +116,7 @@ for (const count of [1000, 2500, 5000, 10000, 15000, 20000]) {
   const r = await rates(count);
   const holds = r.ticks >= 59 && r.frames >= 59;
   console.log(`${count} sprites: ${r.ticks.toFixed(1)} ticks/s, ${r.frames.toFixed(1)} frames/s, ${r.objects} objects${holds ? '' : ' (below 60)'}`);
+  console.log(`  ms per refresh: ticks and drawing ${r.refreshMs.toFixed(2)}, taking the buffer ${r.crossingMs.toFixed(2)}, replay ${r.replayMs.toFixed(2)}, rest of the frame ${r.browserMs.toFixed(2)}`);
   if (!holds) break;
   best = count;
 }
