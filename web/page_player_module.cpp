@@ -8,10 +8,12 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
-#include <sstream>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "events/catalogue/catalogue.hpp"
 #include "model/game_file.hpp"
@@ -74,11 +76,15 @@ val buttonObject(const CornerButton& button) {
     return object;
 }
 
-std::set<std::string> splitLines(const std::string& text) {
+// One key code per line. (No string streams: they bring the whole locale
+// library into every game page.)
+std::set<std::string> splitLines(std::string_view text) {
     std::set<std::string> codes;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty()) codes.insert(line);
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        if (end > 0) codes.emplace(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
     return codes;
 }
 

@@ -71,5 +71,7 @@ export interface PagePlayerModule {
 
 declare global {
   // Defined by the WebAssembly module's script, which comes first in the player script.
-  function createMarzipodPagePlayer(): Promise<PagePlayerModule>;
+  function createMarzipodPagePlayer(settings: { wasmBinary: Uint8Array }): Promise<PagePlayerModule>;
+  // The module's WebAssembly, compressed, written first in the player script.
+  const marzipodPlayerWasm: string;
 }

@@ -11,10 +11,18 @@ import { LoadedImageStore } from './image_store';
 import type { PageHost, PagePlayer, PagePlayerModule } from './page_player';
 import { buildTouchOverlay, type TouchOverlay } from './touch_overlay';
 
+// The WebAssembly module travels in the player script compressed (raw
+// deflate, Base64: see build_player_script.mjs); the browser inflates it.
+async function inflateModule(packed: string): Promise<Uint8Array> {
+  const bytes = Uint8Array.from(atob(packed), (c) => c.charCodeAt(0));
+  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
 // Started as soon as the script runs, so compiling overlaps the page's parsing.
 let modulePromise: Promise<PagePlayerModule> | null = null;
 function loadModule(): Promise<PagePlayerModule> {
-  modulePromise ??= createMarzipodPagePlayer();
+  modulePromise ??= inflateModule(marzipodPlayerWasm).then((wasmBinary) => createMarzipodPagePlayer({ wasmBinary }));
   return modulePromise;
 }
 
