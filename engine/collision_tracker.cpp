@@ -1,6 +1,7 @@
 #include "collision_tracker.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "collision.hpp"
 #include "scene.hpp"
@@ -33,22 +34,22 @@ bool leftOut(const std::vector<PairWalk>& walks, const RuntimeInstance& a, const
     for (const PairWalk& walk : walks) {
         const bool covered = (listed(walk.as, a.id) && listed(walk.bs, b.id)) ||
                              (listed(walk.as, b.id) && listed(walk.bs, a.id));
-        if (covered && !walk.candidates.count(pairKey(a, b))) return true;
+        if (covered && !walk.candidates.contains(pairKey(a, b))) return true;
     }
     return false;
 }
 
 bool CollisionTracker::touching(RuntimeInstance& a, RuntimeInstance& b) {
     const PairKey key = pairKey(a, b);
-    auto [it, added] = memo.try_emplace(key, false);
+    if (!tested.insert(key)) return cur.contains(key);
     // A pair an earlier walk left out was, in effect, asked then and found apart.
-    if (added) it->second = !leftOut(walks, a, b) && scene.touching(a, b);
-    if (it->second) cur.insert(key);
-    return it->second;
+    const bool touches = !leftOut(walks, a, b) && scene.touching(a, b);
+    if (touches) cur.insert(key);
+    return touches;
 }
 
 bool CollisionTracker::newCollision(RuntimeInstance& a, RuntimeInstance& b) {
-    if (!touching(a, b) || prev.count(pairKey(a, b))) return false;
+    if (!touching(a, b) || prev.contains(pairKey(a, b))) return false;
     const Rect boxA = scene.bounds(a), boxB = scene.bounds(b);
     a.lastCollision = collisionNormal(boxA, scene.prevBounds(a), boxB);
     b.lastCollision = collisionNormal(boxB, scene.prevBounds(b), boxA);
@@ -59,15 +60,15 @@ bool CollisionTracker::newBackdropCollision(RuntimeInstance& inst, std::optional
     if (!normal) return false;
     const PairKey key = backdropKey(inst);
     cur.insert(key);
-    if (prev.count(key)) return false;
+    if (prev.contains(key)) return false;
     inst.lastCollision = normal;
     return true;
 }
 
 void CollisionTracker::endTick() {
-    prev = std::move(cur);
+    std::swap(prev, cur);
     cur.clear();
-    memo.clear();
+    tested.clear();
     walks.clear();
 }
 

@@ -5,31 +5,17 @@
 // its tick after the event pass.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "broad_phase.hpp"
+#include "pair_set.hpp"
 #include "runtime_instance.hpp"
 
 namespace marzipod {
 
 struct Scene;
 
-// A pair of instances by id, smaller first; an object and the backgrounds
-// use the second id 0, which no instance has.
-struct PairKey {
-    std::int64_t low = 0, high = 0;
-    bool operator==(const PairKey&) const = default;
-};
-struct PairKeyHash {
-    std::size_t operator()(const PairKey& key) const {
-        return std::hash<std::uint64_t>{}(static_cast<std::uint64_t>(key.low) * 0x9E3779B97F4A7C15ull ^
-                                          static_cast<std::uint64_t>(key.high));
-    }
-};
 PairKey pairKey(const RuntimeInstance& a, const RuntimeInstance& b);
 PairKey backdropKey(const RuntimeInstance& inst);
 
@@ -37,7 +23,7 @@ PairKey backdropKey(const RuntimeInstance& inst);
 // pairs it handed out because their boxes overlapped.
 struct PairWalk {
     std::vector<std::int64_t> as, bs;
-    std::unordered_set<PairKey, PairKeyHash> candidates;
+    PairSet candidates;
 };
 // Whether an earlier walk of this tick left the pair out (its boxes were apart then).
 bool leftOut(const std::vector<PairWalk>& walks, const RuntimeInstance& a, const RuntimeInstance& b);
@@ -46,9 +32,9 @@ struct CollisionTracker {
     explicit CollisionTracker(Scene& scene) : scene(scene) {}
 
     Scene& scene;
-    std::unordered_set<PairKey, PairKeyHash> prev;  // found touching in the previous tick
-    std::unordered_set<PairKey, PairKeyHash> cur;   // found touching so far in this tick
-    std::unordered_map<PairKey, bool, PairKeyHash> memo;  // each pair tested at most once a tick
+    PairSet prev;    // found touching in the previous tick
+    PairSet cur;     // found touching so far in this tick
+    PairSet tested;  // each pair tested at most once a tick: touching when also in `cur`
     BroadPhase grid;               // for the pair walks
     std::vector<PairWalk> walks;   // this tick's walks
 

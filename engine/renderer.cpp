@@ -83,8 +83,20 @@ void Renderer::drawScene(Scene& scene, const Globals& globals) {
         g.translate(dx, dy);
     }
     const bool scrolling = scene.scrolls();
+    // A sprite only draws its picture, so it needs no saved state of its own:
+    // the opacity is set when it differs from the one in force. Every other
+    // kind may change colours, fonts and lines, and keeps them to itself.
+    double shownAlpha = g.alpha();
     for (RuntimeInstance* inst : scene.drawOrder()) {
         if (!inst->visible || (blinkedOff(*inst) && !scene.frozen)) continue;
+        if (inst->kind() == ObjectKind::Active && !(scrolling && scene.onScreen(*inst))) {
+            if (inst->alpha != shownAlpha) {
+                g.setAlpha(inst->alpha);
+                shownAlpha = inst->alpha;
+            }
+            drawObject(g, assets, *inst, scene, globals);
+            continue;
+        }
         g.save();
         g.setAlpha(inst->alpha);
         // On-screen objects stay put while the level scrolls under them (but they shake).

@@ -43,6 +43,22 @@ struct AnimationState {
     std::optional<double> fps;          // "Set the animation speed"
 };
 
+// The picture a sprite showed when last asked and what it was worked out
+// from; `currentPicture` answers from it while those stay the same, as they
+// do from tick to tick for most sprites. The game's types and pictures never
+// change while a level runs, so the pointers stay valid.
+struct PictureMemo {
+    bool known = false;
+    const ObjectType* type = nullptr;
+    std::string seq;
+    int dir = 0;
+    std::int64_t frame = 0;
+    const AnimationFrame* picture = nullptr;
+    // The stored picture of `picture` (its size), looked up on first need.
+    bool storedKnown = false;
+    const ImageAsset* stored = nullptr;
+};
+
 struct RuntimeInstance {
     // Identity
     std::int64_t id = 0;
@@ -74,6 +90,7 @@ struct RuntimeInstance {
     std::int64_t flashTicks = 0;
     double alpha = 1;
     double fadeStep = 0;  // opacity lost a tick while fading out
+    mutable PictureMemo pictureMemo;
 
     // Timed and interactive objects
     bool paused = false;  // spawner not spawning, clock stopped, button greyed out

@@ -279,9 +279,15 @@ Rect Scene::bounds(const RuntimeInstance& inst, double x, double y) const {
         case ObjectKind::Active: {
             if (is3d()) return Rect{x - 16, y - 16, 32, 32};
             const AnimationFrame* picture = currentPicture(inst);
-            if (!picture || !storedImage(project, picture->imageId)) return Rect{x, y, 0, 0};
-            auto [w, h] = imageSize(picture->imageId);
-            return Rect{x - picture->hotspot.x, y - picture->hotspot.y, w, h};
+            if (!picture) return Rect{x, y, 0, 0};
+            PictureMemo& memo = inst.pictureMemo;
+            if (!memo.storedKnown) {
+                memo.stored = storedImage(project, picture->imageId);
+                memo.storedKnown = true;
+            }
+            if (!memo.stored) return Rect{x, y, 0, 0};
+            return Rect{x - picture->hotspot.x, y - picture->hotspot.y, static_cast<double>(memo.stored->width),
+                        static_cast<double>(memo.stored->height)};
         }
         case ObjectKind::Backdrop: {
             auto [w, h] = imageSize(fieldsOf<BackdropType>(type)->imageId);

@@ -258,6 +258,32 @@ TEST(Animator, FacingADirectionWithoutPicturesShowsTheNearestDrawnOne) {
     }
 }
 
+TEST(Animator, OnlyKeysThatNameADirectionAreDrawnDirections) {
+    // "08" and "32" name no direction, so a sprite facing 8 shows the one drawn at 24.
+    Animation animation;
+    animation.fps = 0;
+    for (const char* key : {"08", "32", "24"})
+        animation.directions.set(key, AnimationDirection{{AnimationFrame{std::string("k") + key, {}, {}}}});
+    AnimatedSprite s(spriteWith({{"stopped", animation}}));
+    s.hero->dir = 8;
+    EXPECT_EQ(s.shown(), "k24");
+}
+
+TEST(Animator, ThePictureShownFollowsEveryChangeOfTypeAnimationDirectionAndFrame) {
+    AnimatedSprite s(spriteWith({{"stopped", strip("s", 3, 0, true, 0, {0, 16})}, {"walk", strip("w", 3, 0)}}));
+    EXPECT_EQ(s.shown(), "s0");
+    s.hero->anim->frame = 2;
+    EXPECT_EQ(s.shown(), "s2");
+    s.hero->dir = 16;
+    EXPECT_EQ(s.shown(), "s2");  // the same names in both directions: the list is another one
+    EXPECT_EQ(currentPicture(*s.hero), &fieldsOf<ActiveType>(*s.hero->type)->animations.find("stopped")->directions.find("16")->frames[2]);
+    s.hero->anim->seq = "walk";
+    EXPECT_EQ(s.shown(), "w2");
+    ObjectType other = spriteWith({{"walk", strip("x", 3, 0)}});
+    s.hero->type = &other;
+    EXPECT_EQ(s.shown(), "x2");
+}
+
 TEST(Animator, TurningKeepsTheFrameCounterAndShorterListsShowTheirLastPicture) {
     Animation animation;
     animation.fps = 60;

@@ -85,6 +85,24 @@ TEST(RendererScene, HiddenObjectsAreSkippedAndEachObjectHasItsOpacity) {
     EXPECT_EQ(textsDrawn(canvas).at(0).state.alpha, 1);  // opacity does not leak to the next object
 }
 
+TEST(RendererScene, SpritesDrawnOneAfterAnotherEachShowTheirOwnOpacity) {
+    DrawnLevel level(gameWith({spriteType("ball", "Ball"), scoreType()},
+                              {placed("p1", "ball", 10, 50), placed("p2", "ball", 30, 50), placed("p3", "score", 0, 0),
+                               placed("p4", "ball", 50, 50), placed("p5", "ball", 70, 50)}));
+    const double opacities[] = {0.5, 0.5, 1, 0.25, 1};
+    for (std::size_t i = 0; i < 5; ++i) level.inst(i).alpha = opacities[i];
+    const RecordingCanvas& canvas = level.draw();
+    const auto sprites = imagesDrawn(canvas, "img-dot");
+    ASSERT_EQ(sprites.size(), 4u);
+    EXPECT_EQ(sprites[0].state.alpha, 0.5);
+    EXPECT_EQ(sprites[1].state.alpha, 0.5);
+    EXPECT_EQ(textsDrawn(canvas).at(0).state.alpha, 1);
+    EXPECT_EQ(sprites[2].state.alpha, 0.25);
+    EXPECT_EQ(sprites[3].state.alpha, 1);
+    // The level's own state is back as it was for whatever is drawn after the objects.
+    EXPECT_EQ(canvas.states.current().alpha, 1);
+}
+
 TEST(RendererScene, ShakeMovesEveryObjectButNotTheColourOrBackground) {
     Project game = gameWith({spriteType("ball", "Ball"), scoreType()},
                             {placed("p1", "ball", 50, 50), placed("p2", "score", 10, 10)});

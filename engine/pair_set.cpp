@@ -1,0 +1,55 @@
+#include "pair_set.hpp"
+
+#include <algorithm>
+
+namespace marzipod {
+
+namespace {
+
+std::uint64_t mix(const PairKey& key) {
+    std::uint64_t h = static_cast<std::uint64_t>(key.low) * 0x9E3779B97F4A7C15ull;
+    h ^= static_cast<std::uint64_t>(key.high) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 29);
+}
+
+}  // namespace
+
+std::size_t PairSet::slotOf(const PairKey& key) const {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t at = static_cast<std::size_t>(mix(key)) & mask;
+    while (slots[at].low != emptyLow && !(slots[at] == key)) at = (at + 1) & mask;
+    return at;
+}
+
+bool PairSet::contains(const PairKey& key) const {
+    if (count == 0) return false;
+    return slots[slotOf(key)].low != emptyLow;
+}
+
+bool PairSet::insert(const PairKey& key) {
+    // At most half full, so probes stay short and a free slot always exists.
+    if (2 * (count + 1) > slots.size()) grow();
+    const std::size_t at = slotOf(key);
+    if (slots[at].low != emptyLow) return false;
+    slots[at] = key;
+    ++count;
+    return true;
+}
+
+void PairSet::clear() {
+    if (count == 0) return;
+    std::fill(slots.begin(), slots.end(), PairKey{emptyLow, 0});
+    count = 0;
+}
+
+void PairSet::grow() {
+    std::vector<PairKey> old = std::move(slots);
+    slots.assign(std::max<std::size_t>(64, old.size() * 2), PairKey{emptyLow, 0});
+    count = 0;
+    for (const PairKey& key : old)
+        if (key.low != emptyLow) slots[slotOf(key)] = key, ++count;
+}
+
+}  // namespace marzipod

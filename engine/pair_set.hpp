@@ -1,0 +1,36 @@
+#pragma once
+// A set of object pairs in one flat table (open addressing, linear probing).
+// The collision tracker asks its sets tens of thousands of times a tick in a
+// crowded level; a node per pair, as a standard set makes, costs more than
+// the test itself. Clearing keeps the storage for the next tick.
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace marzipod {
+
+// A pair of instances by id, smaller first; an object and the backgrounds
+// use the second id 0, which no instance has.
+struct PairKey {
+    std::int64_t low = 0, high = 0;
+    bool operator==(const PairKey&) const = default;
+};
+
+struct PairSet {
+    bool contains(const PairKey& key) const;
+    bool insert(const PairKey& key);  // true when it was not there yet
+    void clear();
+    std::size_t size() const { return count; }
+
+private:
+    static constexpr std::int64_t emptyLow = std::numeric_limits<std::int64_t>::min();
+    std::vector<PairKey> slots;  // a power of two long; low == emptyLow: free
+    std::size_t count = 0;
+
+    std::size_t slotOf(const PairKey& key) const;  // its slot, or the free one where it would go
+    void grow();
+};
+
+}  // namespace marzipod
