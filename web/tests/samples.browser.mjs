@@ -162,6 +162,24 @@ async function touchPoint(page, name) {
   return centre(await page.locator('.marzipod-btn', { hasText: name }).boundingBox());
 }
 
+// Every element the selectors find lies wholly in the window, and none
+// covers another (a corner button over the pad, say).
+async function inSightApart(page, selectors) {
+  const { width, height } = page.viewportSize();
+  const boxes = [];
+  for (const selector of selectors) {
+    for (const element of await page.locator(selector).all()) boxes.push({ selector, ...(await element.boundingBox()) });
+  }
+  for (const box of boxes) {
+    assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width && box.y + box.height <= height,
+      `${box.selector} is cut off: ${JSON.stringify(box)}`);
+  }
+  boxes.forEach((a, i) => boxes.slice(i + 1).forEach((b) => {
+    const apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+    assert.ok(apart, `${a.selector} and ${b.selector} overlap: ${JSON.stringify([a, b])}`);
+  }));
+}
+
 describe('every sample game as a web page', () => {
   test('the table has one row for every sample, in the list\'s order', () => {
     const listed = tool('sample', '--list').split('\n').filter(Boolean).map((line) => line.split(/\s+/)[0]);
@@ -176,6 +194,7 @@ describe('every sample game as a web page', () => {
         const requests = [];
         page.on('request', (request) => requests.push(request.url()));
         assert.equal(await page.title(), document.name);
+        await page.screenshot({ path: path.join(shots, `${row.id}-start.png`) });
         await page.click('#overlay');
         await started(page);
         assert.equal(await page.locator('#overlay').isHidden(), true);
@@ -201,6 +220,7 @@ describe('every sample game as a web page', () => {
         // Ready before the game starts: the bird falls to the ground in a second.
         const cdp = await context.newCDPSession(page);
         const point = row.touch == null ? null : await touchPoint(page, row.touch);
+        await page.screenshot({ path: path.join(shots, `${row.id}-touch-start.png`) });
         const overlay = await page.locator('#overlay').boundingBox();
         await page.touchscreen.tap(overlay.x + overlay.width / 2, overlay.y + overlay.height / 2);
         await started(page);
@@ -209,6 +229,7 @@ describe('every sample game as a web page', () => {
         assert.deepEqual(await page.locator('.marzipod-pad span').evaluateAll((spans) => spans.map((s) => s.className)),
           row.pad);
         assert.deepEqual(await page.locator('.marzipod-btn').allInnerTexts(), row.buttons);
+        await inSightApart(page, ['#marzipod-corner', '.marzipod-pad', '.marzipod-btn']);
 
         if (row.touch == null) {
           await page.screenshot({ path: path.join(shots, `${row.id}-touch.png`) });
