@@ -127,17 +127,23 @@ function watch(page, row) {
   }, [row.sprite, row.axis, row.sign]);
 }
 
-// The sprite does not go the row's way by itself for a while without
-// input; after `act` it goes at least 8 pixels that way.
-async function showsResponse(page, row, act) {
+// Once `start` has started the game, the sprite does not go the row's way
+// by itself in its first ten ticks; after `act` it goes at least 8 pixels
+// that way. (Acting early matters: the bird of one sample falls to the
+// ground in under a second.)
+async function showsResponse(page, row, start, act) {
   assert.ok(await spriteOf(page, row.sprite));
   await watch(page, row);
-  await page.waitForTimeout(150);
+  await start();
+  await page.waitForFunction(() => globalThis.MarzipodRuntime.current.player.tickCount() >= 10);
   const idle = await page.evaluate(() => globalThis.spriteWatch.gone);
   assert.ok(idle < 2, `${row.sprite} went ${idle} pixels by itself`);
   await watch(page, row);
   await act();
-  await page.waitForFunction(() => globalThis.spriteWatch.gone >= 8, null, { timeout: 3000 });
+  await page.waitForFunction(() => globalThis.spriteWatch.gone >= 8, null, { timeout: 3000 }).catch(async () => {
+    const [gone, tick] = await page.evaluate(() => [globalThis.spriteWatch.gone, globalThis.MarzipodRuntime.current.player.tickCount()]);
+    assert.fail(`${row.sprite} went only ${gone} pixels; at tick ${tick} it is ${JSON.stringify(await spriteOf(page, row.sprite))}`);
+  });
 }
 
 // Holds one touch at (x, y) for `ms`, through the browser's touch input.
@@ -195,17 +201,14 @@ describe('every sample game as a web page', () => {
         page.on('request', (request) => requests.push(request.url()));
         assert.equal(await page.title(), document.name);
         await page.screenshot({ path: path.join(shots, `${row.id}-start.png`) });
-        await page.click('#overlay');
-        await started(page);
-        assert.equal(await page.locator('#overlay').isHidden(), true);
-        assert.equal(await page.locator('.marzipod-touch').isHidden(), true, 'no touch controls without a touch screen');
-
         const code = document.settings.controls[row.control];
-        await showsResponse(page, row, async () => {
+        await showsResponse(page, row, () => page.click('#overlay'), async () => {
           await page.keyboard.down(code);
           await page.waitForTimeout(row.hold);
           await page.keyboard.up(code);
         });
+        assert.equal(await page.locator('#overlay').isHidden(), true);
+        assert.equal(await page.locator('.marzipod-touch').isHidden(), true, 'no touch controls without a touch screen');
         await page.screenshot({ path: path.join(shots, `${row.id}.png`) });
         assert.deepEqual(requests.filter((url) => !url.startsWith('data:') && !url.startsWith('file:')), []);
         assert.deepEqual(warnings, []);
@@ -217,31 +220,31 @@ describe('every sample game as a web page', () => {
         // A phone on its side.
         const { context, page, warnings } = await open(pagePath,
           { viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true });
-        // Ready before the game starts: the bird falls to the ground in a second.
-        const cdp = await context.newCDPSession(page);
-        const point = row.touch == null ? null : await touchPoint(page, row.touch);
-        await page.screenshot({ path: path.join(shots, `${row.id}-touch-start.png`) });
-        const overlay = await page.locator('#overlay').boundingBox();
-        await page.touchscreen.tap(overlay.x + overlay.width / 2, overlay.y + overlay.height / 2);
-        await started(page);
-        assert.equal(await page.locator('#overlay').isHidden(), true);
         assert.equal(await page.locator('.marzipod-touch').isVisible(), true);
         assert.deepEqual(await page.locator('.marzipod-pad span').evaluateAll((spans) => spans.map((s) => s.className)),
           row.pad);
         assert.deepEqual(await page.locator('.marzipod-btn').allInnerTexts(), row.buttons);
         await inSightApart(page, ['#marzipod-corner', '.marzipod-pad', '.marzipod-btn']);
+        await page.screenshot({ path: path.join(shots, `${row.id}-touch-start.png`) });
 
+        const overlay = await page.locator('#overlay').boundingBox();
+        const tapToPlay = () => page.touchscreen.tap(overlay.x + overlay.width / 2, overlay.y + overlay.height / 2);
         if (row.touch == null) {
+          await tapToPlay();
+          await started(page);
           await page.screenshot({ path: path.join(shots, `${row.id}-touch.png`) });
         } else {
-          const control = row.touch in arrowOffsets ? row.touch : row.control;
-          const code = document.settings.controls[control];
-          await showsResponse(page, row, () => touchHold(cdp, page, point, row.hold, async () => {
+          const cdp = await context.newCDPSession(page);
+          const point = await touchPoint(page, row.touch);
+          const code = document.settings.controls[row.touch in arrowOffsets ? row.touch : row.control];
+          await showsResponse(page, row, tapToPlay, () => touchHold(cdp, page, point, row.hold, async () => {
             assert.deepEqual(await page.evaluate(() => globalThis.MarzipodRuntime.current.player.virtualCodes()), [code]);
             await page.screenshot({ path: path.join(shots, `${row.id}-touch.png`) });
           }));
           assert.deepEqual(await page.evaluate(() => globalThis.MarzipodRuntime.current.player.virtualCodes()), []);
         }
+        assert.equal(await page.locator('#overlay').isHidden(), true);
+        assert.equal(await page.locator('.marzipod-touch').isVisible(), true);
         assert.deepEqual(warnings, []);
         await context.close();
       });
