@@ -24,7 +24,7 @@ fs.mkdirSync(shots, { recursive: true });
 
 // One row per sample. `sprite` is the player's own sprite; holding the
 // `control` (a key of settings.controls) for `hold` ms must move it along
-// `axis` in the direction of `sign`, which it never does by itself. On a
+// `axis` in the direction of `sign`, which it does not do by itself. On a
 // touch screen the page offers the `pad` arrows and `buttons`, and holding
 // `touch` (a pad arrow or a button's label) makes the same move.
 const samples = [
@@ -83,6 +83,8 @@ async function open(pagePath, contextOptions = {}) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, ...contextOptions });
   const page = await context.newPage();
   const warnings = [];
+  const requests = [];
+  page.on('request', (request) => requests.push(request.url()));
   page.on('console', (message) => {
     if (message.type() === 'warning' && message.text().startsWith('[Marzipod]')) warnings.push(message.text());
   });
@@ -91,7 +93,7 @@ async function open(pagePath, contextOptions = {}) {
   await page.goto(pathToFileURL(pagePath).href);
   await page.waitForFunction(() => globalThis.MarzipodRuntime?.current != null);
   await page.waitForFunction(() => document.getElementById('overlay').innerText.includes('Tap to play'));
-  return { context, page, warnings };
+  return { context, page, warnings, requests };
 }
 
 const started = (page) => page.waitForFunction(() => globalThis.MarzipodRuntime.current.player.tickCount() > 5);
@@ -196,9 +198,7 @@ describe('every sample game as a web page', () => {
     describe(row.id, () => {
       test('boots offline, starts on a click and plays by the keyboard', async () => {
         const { pagePath, game: document } = pages.get(row.id);
-        const { context, page, warnings } = await open(pagePath);
-        const requests = [];
-        page.on('request', (request) => requests.push(request.url()));
+        const { context, page, warnings, requests } = await open(pagePath);
         assert.equal(await page.title(), document.name);
         await page.screenshot({ path: path.join(shots, `${row.id}-start.png`) });
         const code = document.settings.controls[row.control];
