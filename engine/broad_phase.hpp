@@ -35,19 +35,22 @@ struct BroadPhaseEntry {
 };
 
 struct BroadPhase {
-    double cellSize = 32;  // about the size of a sprite
+    double cellSize = 32;  // chosen at each rebuild: about twice the boxes' usual side
 
     // Every object of the scene (destroyed ones too, until the purge), in
     // `instances` order as of the last sync.
     std::vector<BroadPhaseEntry> entries;
     std::vector<Rect> boxes;  // the entries' boxes side by side, for the queries
     std::unordered_map<const RuntimeInstance*, std::uint32_t> slotOf;
-    // Cell -> entries whose box reaches into it, in ascending order.
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells;
+    // The cells over the boxes' extent, row by row from (firstColumn,
+    // firstRow): cell k holds cellEntries[cellStart[k] .. cellStart[k + 1]),
+    // the entries whose box reaches into it, in ascending order.
+    std::int64_t firstColumn = 0, firstRow = 0, columns = 0, rows = 0;
+    std::vector<std::uint32_t> cellStart, cellEntries;
     // Entries too large (or too far out) for cells: checked by every query.
     std::vector<std::uint32_t> large;
 
-    // Scratch space of the queries
+    // Scratch space of the rebuilds and queries
     std::vector<std::uint32_t> seen;
     std::uint32_t stamp = 0;
     std::vector<std::uint32_t> listIndex;
@@ -57,6 +60,9 @@ struct BroadPhase {
     void sync(const Scene& scene);
     // The entries whose boxes overlap `box`, in ascending (stacking) order.
     void query(const Rect& box, std::vector<std::uint32_t>& found);
+
+private:
+    void buildCells(const Scene& scene);  // lays the entries' boxes out in cells
 };
 
 // Pair walks answering like `for a in as: for b in bs: if b is not a and the

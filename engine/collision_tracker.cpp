@@ -31,10 +31,13 @@ std::vector<std::int64_t> sortedIds(const std::vector<RuntimeInstance*>& list) {
 }  // namespace
 
 bool leftOut(const std::vector<PairWalk>& walks, const RuntimeInstance& a, const RuntimeInstance& b) {
+    const PairKey key = pairKey(a, b);
     for (const PairWalk& walk : walks) {
+        // Handed out by the walk (the usual answer) settles it without the id lists.
+        if (walk.candidates.contains(key)) continue;
         const bool covered = (listed(walk.as, a.id) && listed(walk.bs, b.id)) ||
                              (listed(walk.as, b.id) && listed(walk.bs, a.id));
-        if (covered && !walk.candidates.contains(pairKey(a, b))) return true;
+        if (covered) return true;
     }
     return false;
 }
@@ -76,6 +79,7 @@ std::vector<InstancePair> CollisionTracker::candidatePairs(const std::vector<Run
                                                           const std::vector<RuntimeInstance*>& bs) {
     std::vector<InstancePair> pairs = overlappingPairs(grid, scene, as, bs);
     PairWalk walk{sortedIds(as), sortedIds(bs), {}};
+    walk.candidates.reserve(pairs.size());
     for (const auto& [a, b] : pairs) walk.candidates.insert(pairKey(*a, *b));
     walks.push_back(std::move(walk));
     return pairs;

@@ -22,8 +22,11 @@ void CommandBufferCanvas::clear() {
 }
 
 double CommandBufferCanvas::string(const std::string& text) {
+    // A crowd names the same picture sprite after sprite: the last string is checked first.
+    if (lastString < strings.size() && strings[lastString] == text) return static_cast<double>(lastString);
     auto [found, added] = stringIndex.try_emplace(text, strings.size());
     if (added) strings.push_back(text);
+    lastString = found->second;
     return static_cast<double>(found->second);
 }
 

@@ -91,6 +91,7 @@ struct CommandBufferCanvas : Canvas {
 
 private:
     std::unordered_map<std::string, std::size_t> stringIndex;
+    std::size_t lastString = 0;  // index of the string named last
     double string(const std::string& text);  // its index, listing it on first use
     void put(CanvasOp op, std::initializer_list<double> args);
 };

@@ -30,7 +30,7 @@ bool PairSet::contains(const PairKey& key) const {
 
 bool PairSet::insert(const PairKey& key) {
     // At most half full, so probes stay short and a free slot always exists.
-    if (2 * (count + 1) > slots.size()) grow();
+    if (2 * (count + 1) > slots.size()) grow(std::max<std::size_t>(64, slots.size() * 2));
     const std::size_t at = slotOf(key);
     if (slots[at].low != emptyLow) return false;
     slots[at] = key;
@@ -44,9 +44,15 @@ void PairSet::clear() {
     count = 0;
 }
 
-void PairSet::grow() {
+void PairSet::reserve(std::size_t pairs) {
+    std::size_t length = std::max<std::size_t>(64, slots.size());
+    while (length < 2 * pairs) length *= 2;
+    if (length > slots.size()) grow(length);
+}
+
+void PairSet::grow(std::size_t length) {
     std::vector<PairKey> old = std::move(slots);
-    slots.assign(std::max<std::size_t>(64, old.size() * 2), PairKey{emptyLow, 0});
+    slots.assign(length, PairKey{emptyLow, 0});
     count = 0;
     for (const PairKey& key : old)
         if (key.low != emptyLow) slots[slotOf(key)] = key, ++count;

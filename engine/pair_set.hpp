@@ -22,6 +22,7 @@ struct PairSet {
     bool contains(const PairKey& key) const;
     bool insert(const PairKey& key);  // true when it was not there yet
     void clear();
+    void reserve(std::size_t pairs);  // room for this many without growing
     std::size_t size() const { return count; }
 
 private:
@@ -30,7 +31,7 @@ private:
     std::size_t count = 0;
 
     std::size_t slotOf(const PairKey& key) const;  // its slot, or the free one where it would go
-    void grow();
+    void grow(std::size_t length);
 };
 
 }  // namespace marzipod

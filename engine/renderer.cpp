@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "draw_text.hpp"
+#include "picture.hpp"
 
 namespace marzipod {
 
@@ -87,6 +88,9 @@ void Renderer::drawScene(Scene& scene, const Globals& globals) {
     // the opacity is set when it differs from the one in force. Every other
     // kind may change colours, fonts and lines, and keeps them to itself.
     double shownAlpha = g.alpha();
+    // Crowds mostly show one picture many times: the store is asked once per run of it.
+    const AnimationFrame* lastPicture = nullptr;
+    bool lastDrawable = false;
     for (RuntimeInstance* inst : scene.drawOrder()) {
         if (!inst->visible || (blinkedOff(*inst) && !scene.frozen)) continue;
         if (inst->kind() == ObjectKind::Active && !(scrolling && scene.onScreen(*inst))) {
@@ -94,7 +98,17 @@ void Renderer::drawScene(Scene& scene, const Globals& globals) {
                 g.setAlpha(inst->alpha);
                 shownAlpha = inst->alpha;
             }
-            drawObject(g, assets, *inst, scene, globals);
+            // As drawObject draws a sprite: its picture with the hot spot on its position.
+            const AnimationFrame* picture = currentPicture(*inst);
+            if (!picture) continue;
+            if (picture != lastPicture) {
+                const ImageInfo* info = assets.image(picture->imageId);
+                lastPicture = picture;
+                lastDrawable = info && info->hasBitmap;
+            }
+            if (lastDrawable)
+                g.drawImage(picture->imageId, roundHalfUp(inst->x - picture->hotspot.x),
+                            roundHalfUp(inst->y - picture->hotspot.y));
             continue;
         }
         g.save();

@@ -219,8 +219,9 @@ std::vector<RuntimeInstance*> Scene::live() const {
 
 std::vector<RuntimeInstance*> Scene::drawOrder() const {
     std::vector<RuntimeInstance*> order = live();
-    std::stable_sort(order.begin(), order.end(),
-                     [](const RuntimeInstance* a, const RuntimeInstance* b) { return a->layer < b->layer; });
+    auto byLayer = [](const RuntimeInstance* a, const RuntimeInstance* b) { return a->layer < b->layer; };
+    // Most levels draw everything on one layer, or have their objects in layer order already.
+    if (!std::is_sorted(order.begin(), order.end(), byLayer)) std::stable_sort(order.begin(), order.end(), byLayer);
     return order;
 }
 
