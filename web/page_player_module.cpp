@@ -20,6 +20,7 @@
 #include "model/json_out.hpp"
 #include "web/page/key_names.hpp"
 #include "web/page/page_game.hpp"
+#include "web/page/page_image_store.hpp"
 #include "web/page/page_texts.hpp"
 
 namespace marzipod::web {
@@ -90,12 +91,25 @@ std::set<std::string> splitLines(std::string_view text) {
 
 class PagePlayer {
 public:
-    PagePlayer(const std::string& gameText, val host) {
+    // `pictures`: the pictures the browser decoded, [{id, width, height, pixels}]
+    // with RGBA pixels, row by row.
+    PagePlayer(const std::string& gameText, val host, val pictures) {
         try {
             auto script = std::make_shared<ScriptHost>(std::move(host));
+            Project game = readGame(gameText);
+            auto images = std::make_shared<PageImageStore>(game);
+            const int count = pictures["length"].as<int>();
+            for (int i = 0; i < count; ++i) {
+                const val picture = pictures[i];
+                const val data = picture["pixels"];
+                RgbaImage pixels{picture["width"].as<int>(), picture["height"].as<int>(),
+                                 std::vector<std::uint8_t>(data["length"].as<std::size_t>())};
+                val(emscripten::typed_memory_view(pixels.pixels.size(), pixels.pixels.data())).call<void>("set", data);
+                images->add(picture["id"].as<std::string>(), pixels);
+            }
             PageServices services{script, script, script, [] { return emscripten_get_now(); }, std::nullopt,
-                                  builtinEventSystem()};
-            game_ = std::make_unique<PageGame>(readGame(gameText), std::move(services));
+                                  builtinEventSystem(), std::move(images)};
+            game_ = std::make_unique<PageGame>(std::move(game), std::move(services));
         } catch (const std::exception& problem) {
             error_ = problem.what();
         }
@@ -260,7 +274,7 @@ private:
 
 EMSCRIPTEN_BINDINGS(marzipod_page_player) {
     emscripten::class_<PagePlayer>("PagePlayer")
-        .constructor<const std::string&, val>()
+        .constructor<const std::string&, val, val>()
         .function("error", &PagePlayer::error)
         .function("width", &PagePlayer::width)
         .function("height", &PagePlayer::height)

@@ -1,5 +1,12 @@
 // The pictures the page draws: the browser decodes each stored picture from
-// its data URL. (Sizes and collision masks come from the WebAssembly side.)
+// its data URL, once. The game gets their pixels, for its collision masks.
+
+export interface DecodedPicture {
+  id: string;
+  width: number;
+  height: number;
+  pixels: Uint8ClampedArray;
+}
 
 export class LoadedImageStore {
   private images = new Map<string, HTMLImageElement>();
@@ -18,6 +25,23 @@ export class LoadedImageStore {
       image.src = asset.png;
     }
     this.ready = Promise.all(waits).then(() => undefined);
+  }
+
+  // Every decoded picture's pixels (RGBA, row by row), once all have loaded.
+  pixels(): DecodedPicture[] {
+    const surface = document.createElement('canvas');
+    const g = surface.getContext('2d', { willReadFrequently: true })!;
+    const pictures: DecodedPicture[] = [];
+    for (const [id, image] of this.images) {
+      const width = image.naturalWidth, height = image.naturalHeight;
+      if (width === 0 || height === 0) continue;
+      surface.width = width;
+      surface.height = height;
+      g.clearRect(0, 0, width, height);
+      g.drawImage(image, 0, 0);
+      pictures.push({ id, width, height, pixels: g.getImageData(0, 0, width, height).data });
+    }
+    return pictures;
   }
 
   // The decoded picture; undefined until it has loaded, or when it cannot be.

@@ -9,7 +9,7 @@ PageGame::PageGame(Project project, PageServices services)
     const Size screen = firstScreenSize(game);
     canvas = std::make_shared<CommandBufferCanvas>(screen.width, screen.height);
     canvas->measure = [this](const std::string& font, const std::string& text) { return host->measureText(font, text); };
-    images = std::make_shared<DecodingImageStore>(game);
+    images = services.images ? std::move(services.images) : std::make_shared<NullImageStore>(game);
     input = std::make_shared<PageInput>();
     audio = std::make_shared<PageAudio>(game, std::move(services.sound));
     storage = std::make_shared<PageStorage>(std::move(services.storage));

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/command_buffer_canvas.hpp"
-#include "engine/decoding_image_store.hpp"
+#include "engine/image_store.hpp"
 #include "engine/player.hpp"
 #include "page_audio.hpp"
 #include "page_input.hpp"
@@ -34,6 +34,7 @@ struct PageServices {
     std::function<double()> clock;  // ms, the same time base as the refresh timestamps
     std::optional<double> seed;     // none: seeded from the clock
     std::shared_ptr<const EventSystem> events;
+    std::shared_ptr<ImageStore> images;  // none: the stored sizes only, no masks
 };
 
 struct PageGame {
@@ -41,7 +42,7 @@ struct PageGame {
     TouchPlan touch;
     std::shared_ptr<PageHost> host;
     std::shared_ptr<CommandBufferCanvas> canvas;
-    std::shared_ptr<DecodingImageStore> images;
+    std::shared_ptr<ImageStore> images;
     std::shared_ptr<PageInput> input;
     std::shared_ptr<PageAudio> audio;
     std::shared_ptr<PageStorage> storage;

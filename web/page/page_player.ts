@@ -1,6 +1,8 @@
 // The WebAssembly side of a game page (web/page_player_module.cpp): every
 // decision is made there; the page's script only binds the browser to it.
 
+import type { DecodedPicture } from './image_store';
+
 export interface StartLine { text: string; style: string }
 export interface CornerButtonText { label: string; symbol: string }
 export interface TouchArrow { name: 'up' | 'down' | 'left' | 'right'; code: string }
@@ -66,7 +68,7 @@ export interface PagePlayer {
 }
 
 export interface PagePlayerModule {
-  PagePlayer: new (gameText: string, host: PageHost) => PagePlayer;
+  PagePlayer: new (gameText: string, host: PageHost, pictures: DecodedPicture[]) => PagePlayer;
 }
 
 declare global {

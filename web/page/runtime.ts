@@ -14,7 +14,9 @@ import { buildTouchOverlay, type TouchOverlay } from './touch_overlay';
 // The WebAssembly module travels in the player script compressed (raw
 // deflate, Base64: see build_player_script.mjs); the browser inflates it.
 async function inflateModule(packed: string): Promise<Uint8Array> {
-  const bytes = Uint8Array.from(atob(packed), (c) => c.charCodeAt(0));
+  const text = atob(packed);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
   const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
   return new Uint8Array(await new Response(stream).arrayBuffer());
 }
@@ -120,12 +122,12 @@ async function start(game: Record<string, any>, canvas: HTMLCanvasElement, overl
 
   let module: PagePlayerModule;
   try {
-    module = await loadModule();
+    [module] = await Promise.all([loadModule(), images.ready]);
   } catch (problem) {
     showText(overlay, `This game could not start: ${String(problem)}`);
     return null;
   }
-  const made = new module.PagePlayer(JSON.stringify(game), host);
+  const made = new module.PagePlayer(JSON.stringify(game), host, images.pixels());
   const problem = made.error();
   if (problem) {
     console.warn(`[Marzipod] ${problem}`);
@@ -151,12 +153,9 @@ async function start(game: Record<string, any>, canvas: HTMLCanvasElement, overl
     play();
     return running;
   }
-  images.ready.then(() => {
-    if (player!.started()) return;
-    player!.drawOnce();
-    drawBuffer();
-    showStartScreen(overlay, player!);
-  });
+  player.drawOnce();
+  drawBuffer();
+  showStartScreen(overlay, player);
   return running;
 }
 
