@@ -45,7 +45,10 @@ bool allowsAny(std::int64_t mask, std::initializer_list<int> directions) {
 
 void addMovementKeys(const Movement& movement, const Controls& c, UsedKeys& used) {
     switch (movementKind(movement)) {
+        // A first-person walker turns with left and right and walks with up
+        // and down: without the pad a 3D level could not be played by touch.
         case MovementKind::Racer:
+        case MovementKind::FirstPerson:
             for (const std::string* code : {&c.up, &c.down, &c.left, &c.right}) addOnce(used.codes, *code);
             break;
         case MovementKind::EightDirections: {
@@ -67,7 +70,7 @@ void addMovementKeys(const Movement& movement, const Controls& c, UsedKeys& used
             break;
         }
         default:
-            break;  // no other movement reads the keyboard of player 1
+            break;  // no other movement reads the keyboard of player 1 (strafing with Shift is left to keyboards)
     }
 }
 

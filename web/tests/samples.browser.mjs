@@ -39,10 +39,8 @@ const samples = [
     pad: [], buttons: ['Space'], touch: 'Space' },
   { id: 'shooter', sprite: 'Spaceship', control: 'left', hold: 400, axis: 'x', sign: -1,
     pad: ['left', 'right'], buttons: ['Space'], touch: 'left' },
-  // First-person walking adds no keys to the touch plan: only Space (open a
-  // door) gets a button, so this maze cannot be walked by touch.
   { id: 'maze3d', sprite: 'Player', control: 'up', hold: 400, axis: 'x', sign: +1,
-    pad: [], buttons: ['Space'], touch: null },
+    pad: ['up', 'down', 'left', 'right'], buttons: ['Space'], touch: 'up' },
   { id: 'maze', sprite: 'Hero', control: 'right', hold: 400, axis: 'x', sign: +1,
     pad: ['up', 'down', 'left', 'right'], buttons: [], touch: 'right' },
 ];

@@ -60,7 +60,7 @@ TEST(TouchPlan, ButtonsInOrderWithoutPadKeysAtMostFour) {
 
 TEST(TouchPlan, StoredSettingsWin) {
     Project game = withSprite(FirstPersonMovement{});
-    EXPECT_EQ(touchPlan(game).pad, TouchPad::None) << "first-person movement adds no keys";
+    EXPECT_EQ(touchPlan(game).pad, TouchPad::All) << "a first-person walker turns and walks with the arrows";
     EXPECT_TRUE(touchPlan(game).buttons.empty());
     game.settings.touchControls = TouchControls{TouchShow::Always, TouchPad::UpDown,
                                                 std::vector<std::string>{"KeyA", "Enter", "ControlLeft", "Digit1", "KeyE"}};
