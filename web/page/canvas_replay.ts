@@ -50,6 +50,16 @@ export class CanvasReplay {
 
   play(n: Float64Array, s: string[]): void {
     let g = this.g;
+    // Each picture id of this buffer is looked up once, however many sprites show it.
+    const pictures: (HTMLImageElement | undefined | null)[] = [];
+    const picture = (index: number): HTMLImageElement | undefined => {
+      let found = pictures[index];
+      if (found === undefined) {
+        found = this.images.bitmap(s[index]) ?? null;
+        pictures[index] = found;
+      }
+      return found ?? undefined;
+    };
     let i = 0;
     const end = n.length;
     while (i < end) {
@@ -120,20 +130,20 @@ export class CanvasReplay {
         case Op.FillText: g.fillText(s[n[i]], n[i + 1], n[i + 2]); i += 3; break;
         case Op.StrokeText: g.strokeText(s[n[i]], n[i + 1], n[i + 2]); i += 3; break;
         case Op.DrawImage: {
-          const picture = this.images.bitmap(s[n[i]]);
-          if (picture) g.drawImage(picture, n[i + 1], n[i + 2]);
+          const image = picture(n[i]);
+          if (image) g.drawImage(image, n[i + 1], n[i + 2]);
           i += 3;
           break;
         }
         case Op.DrawImageScaled: {
-          const picture = this.images.bitmap(s[n[i]]);
-          if (picture) g.drawImage(picture, n[i + 1], n[i + 2], n[i + 3], n[i + 4]);
+          const image = picture(n[i]);
+          if (image) g.drawImage(image, n[i + 1], n[i + 2], n[i + 3], n[i + 4]);
           i += 5;
           break;
         }
         case Op.DrawImagePart: {
-          const picture = this.images.bitmap(s[n[i]]);
-          if (picture) g.drawImage(picture, n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5], n[i + 6], n[i + 7], n[i + 8]);
+          const image = picture(n[i]);
+          if (image) g.drawImage(image, n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5], n[i + 6], n[i + 7], n[i + 8]);
           i += 9;
           break;
         }
