@@ -91,11 +91,15 @@ std::set<std::string> splitLines(std::string_view text) {
 
 class PagePlayer {
 public:
+    // `gameBytes`: the game file's text in UTF-8 (a Uint8Array: copied in one
+    // go, where a string would be converted character by character).
     // `pictures`: the pictures the browser decoded, [{id, width, height, pixels}]
     // with RGBA pixels, row by row.
-    PagePlayer(const std::string& gameText, val host, val pictures) {
+    PagePlayer(val gameBytes, val host, val pictures) {
         try {
             auto script = std::make_shared<ScriptHost>(std::move(host));
+            std::string gameText(gameBytes["length"].as<std::size_t>(), '\0');
+            val(emscripten::typed_memory_view(gameText.size(), gameText.data())).call<void>("set", gameBytes);
             Project game = readGame(gameText);
             auto images = std::make_shared<PageImageStore>(game);
             const int count = pictures["length"].as<int>();
@@ -274,7 +278,7 @@ private:
 
 EMSCRIPTEN_BINDINGS(marzipod_page_player) {
     emscripten::class_<PagePlayer>("PagePlayer")
-        .constructor<const std::string&, val, val>()
+        .constructor<val, val, val>()
         .function("error", &PagePlayer::error)
         .function("width", &PagePlayer::width)
         .function("height", &PagePlayer::height)

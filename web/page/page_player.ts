@@ -68,7 +68,7 @@ export interface PagePlayer {
 }
 
 export interface PagePlayerModule {
-  PagePlayer: new (gameText: string, host: PageHost, pictures: DecodedPicture[]) => PagePlayer;
+  PagePlayer: new (gameBytes: Uint8Array, host: PageHost, pictures: DecodedPicture[]) => PagePlayer;
 }
 
 declare global {

@@ -127,7 +127,7 @@ async function start(game: Record<string, any>, canvas: HTMLCanvasElement, overl
     showText(overlay, `This game could not start: ${String(problem)}`);
     return null;
   }
-  const made = new module.PagePlayer(JSON.stringify(game), host, images.pixels());
+  const made = new module.PagePlayer(new TextEncoder().encode(JSON.stringify(game)), host, images.pixels());
   const problem = made.error();
   if (problem) {
     console.warn(`[Marzipod] ${problem}`);
