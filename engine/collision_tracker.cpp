@@ -24,7 +24,8 @@ std::vector<std::int64_t> sortedIds(const std::vector<RuntimeInstance*>& list) {
     std::vector<std::int64_t> ids;
     ids.reserve(list.size());
     for (const RuntimeInstance* inst : list) ids.push_back(inst->id);
-    std::sort(ids.begin(), ids.end());
+    // Lists in stacking order are mostly in id order already.
+    if (!std::is_sorted(ids.begin(), ids.end())) std::sort(ids.begin(), ids.end());
     return ids;
 }
 

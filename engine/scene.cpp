@@ -364,7 +364,8 @@ bool Scene::touching(const RuntimeInstance& a, const RuntimeInstance& b) const {
     const AnimationFrame* pictureA = currentPicture(a);
     const AnimationFrame* pictureB = currentPicture(b);
     const ImageInfo* infoA = pictureA ? assets.image(pictureA->imageId) : nullptr;
-    const ImageInfo* infoB = pictureB ? assets.image(pictureB->imageId) : nullptr;
+    // Copies of one sprite mostly show the same picture: asked for once.
+    const ImageInfo* infoB = pictureB == pictureA ? infoA : pictureB ? assets.image(pictureB->imageId) : nullptr;
     if (!infoA || !infoB) return true;
     return masksOverlap(*infoA, boxA, *infoB, boxB);
 }
