@@ -5,7 +5,8 @@
 namespace marzipod {
 
 PageImageStore::PageImageStore(const Project& game) {
-    for (const auto& [id, asset] : game.assets.images) stored.emplace(id, ImageInfo{asset.width, asset.height});
+    for (const auto& [id, asset] : game.assets.images)
+        stored.emplace(id, ImageInfo{asset.width, asset.height, nullptr, false});
 }
 
 void PageImageStore::add(const std::string& imageId, const RgbaImage& pixels) {
