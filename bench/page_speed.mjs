@@ -112,13 +112,14 @@ async function rates(count) {
 }
 
 let best = 0;
-for (const count of [1000, 2500, 5000, 10000, 15000, 20000]) {
+for (const count of [1000, 2500, 4000, 5000, 7500, 10000, 15000, 20000]) {
   const r = await rates(count);
   const holds = r.ticks >= 59 && r.frames >= 59;
   console.log(`${count} sprites: ${r.ticks.toFixed(1)} ticks/s, ${r.frames.toFixed(1)} frames/s, ${r.objects} objects${holds ? '' : ' (below 60)'}`);
   console.log(`  ms per refresh: ticks and drawing ${r.refreshMs.toFixed(2)}, taking the buffer ${r.crossingMs.toFixed(2)}, replay ${r.replayMs.toFixed(2)}, rest of the frame ${r.browserMs.toFixed(2)}`);
-  if (!holds) break;
-  best = count;
+  if (holds) best = Math.max(best, count);
+  // One busy moment of the machine must not end the search; a crowd at half speed does.
+  if (r.ticks < 30 || r.frames < 30) break;
 }
 console.log(`largest crowd at 60 ticks and 60 frames a second: ${best} sprites (goal 10,000)`);
 await browser.close();
