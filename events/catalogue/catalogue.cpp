@@ -1,6 +1,8 @@
 #include "catalogue.hpp"
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 
 #include "events/catalogue/families.hpp"
 #include "events/event_system_service.hpp"
@@ -10,15 +12,22 @@ namespace marzipod {
 namespace {
 
 // Rows the order lists come first, by their place there; the others keep
-// their family order after them.
+// their family order after them. Each row's place is found once.
 template <typename Def>
 std::vector<Def> inOrder(std::vector<Def> rows, const std::vector<std::string_view>& order) {
-    auto place = [&](const Def& def) {
-        auto found = std::find(order.begin(), order.end(), def.id);
-        return static_cast<std::size_t>(found - order.begin());
-    };
-    std::stable_sort(rows.begin(), rows.end(), [&](const Def& a, const Def& b) { return place(a) < place(b); });
-    return rows;
+    std::unordered_map<std::string_view, std::size_t> placeOf;
+    for (std::size_t i = 0; i < order.size(); ++i) placeOf.emplace(order[i], i);
+    std::vector<std::pair<std::size_t, std::size_t>> keys;  // (place, position in the families)
+    keys.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto found = placeOf.find(rows[i].id);
+        keys.emplace_back(found == placeOf.end() ? order.size() : found->second, i);
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<Def> sorted;
+    sorted.reserve(rows.size());
+    for (const auto& [place, i] : keys) sorted.push_back(std::move(rows[i]));
+    return sorted;
 }
 
 }  // namespace
