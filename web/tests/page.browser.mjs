@@ -10,10 +10,8 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
-import { chromium } from 'playwright-core';
-
 import { buildFolder } from './build_outputs.mjs';
-import { exportPage, game, walkerGame } from './page_games.mjs';
+import { exportPage, game, launchChromium, walkerGame } from './page_games.mjs';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-pages-'));
 const shots = path.join(buildFolder, 'screenshots');
@@ -21,12 +19,7 @@ fs.mkdirSync(shots, { recursive: true });
 
 let browser;
 before(async () => {
-  browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-      '--no-first-run', '--autoplay-policy=no-user-gesture-required'],
-  });
+  browser = await launchChromium();
 });
 after(async () => {
   await browser?.close();

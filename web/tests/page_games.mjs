@@ -6,7 +6,19 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
+import { chromium } from 'playwright-core';
+
 import { buildFolder, toolPath } from './build_outputs.mjs';
+
+// Debian's Chromium, headless and quiet, as every page test runs it.
+export function launchChromium() {
+  return chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+      '--no-first-run', '--autoplay-policy=no-user-gesture-required'],
+  });
+}
 
 const crcTable = Array.from({ length: 256 }, (_, n) => {
   let c = n;

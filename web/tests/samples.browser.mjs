@@ -13,10 +13,8 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
-import { chromium } from 'playwright-core';
-
 import { buildFolder, toolPath } from './build_outputs.mjs';
-import { event, exportPage, game, num, playerScriptPath } from './page_games.mjs';
+import { event, exportPage, game, launchChromium, num, playerScriptPath } from './page_games.mjs';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-samples-'));
 const shots = path.join(buildFolder, 'screenshots', 'samples');
@@ -64,12 +62,7 @@ let browser;
 const pages = new Map();
 before(async () => {
   for (const row of samples) pages.set(row.id, exportSample(row.id));
-  browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-      '--no-first-run', '--autoplay-policy=no-user-gesture-required'],
-  });
+  browser = await launchChromium();
 });
 after(async () => {
   await browser?.close();
