@@ -39,7 +39,7 @@ TEST(PageGame, PlaysDrawsWarnsAndEnds) {
     game.frames.front().events.push_back(EventRow{"e2", alwaysDo("system.endApplication")});
     auto host = std::make_shared<RecordingHost>();
     double now = 1000;
-    PageGame page(game, PageServices{host, host, host, [&] { return now; }, 1.0, builtinEventSystem()});
+    PageGame page(game, PageServices{host, host, host, [&] { return now; }, 1.0, builtinEventSystem(), nullptr});
     EXPECT_EQ(page.canvas->size().width, 640);
     EXPECT_EQ(host->frameChanges, 1);
 
