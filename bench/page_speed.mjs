@@ -2,6 +2,7 @@
 // from navigation to the first drawn frame, and how many moving, colliding
 // sprites still run at 60 ticks and 60 frames a second.
 // Usage: node bench/page_speed.mjs   (after `make build`; MARZIPOD_BUILD names another build folder)
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -9,6 +10,7 @@ import { pathToFileURL } from 'node:url';
 
 import { chromium } from 'playwright-core';
 
+import { toolPath } from '../web/tests/build_outputs.mjs';
 import { event, exportPage, game, num, playerScriptPath, solidPng, sprite, walkerGame } from '../web/tests/page_games.mjs';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-page-speed-'));
@@ -21,18 +23,26 @@ const browser = await chromium.launch({
 const bytes = fs.statSync(playerScriptPath).size;
 console.log(`player script: ${bytes} bytes (${(bytes / 1024).toFixed(0)} KB; goal 400 KB)`);
 
-// Navigation to the first picture on the canvas, best of five fresh pages.
-const walker = exportPage(folder, 'walker', walkerGame());
-const firstFrames = [];
-for (let run = 0; run < 5; run++) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-  const page = await context.newPage();
-  await page.goto(pathToFileURL(walker).href);
-  await page.waitForFunction(() => globalThis.MarzipodRuntime?.current?.firstFrameAt !== undefined);
-  firstFrames.push(await page.evaluate(() => globalThis.MarzipodRuntime.current.firstFrameAt));
-  await context.close();
+// Navigation to the first picture on the canvas, best of five fresh pages,
+// for a small test game and for every sample game.
+async function firstFrame(pagePath) {
+  const times = [];
+  for (let run = 0; run < 5; run++) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await context.newPage();
+    await page.goto(pathToFileURL(pagePath).href);
+    await page.waitForFunction(() => globalThis.MarzipodRuntime?.current?.firstFrameAt !== undefined);
+    times.push(await page.evaluate(() => globalThis.MarzipodRuntime.current.firstFrameAt));
+    await context.close();
+  }
+  return `${Math.min(...times).toFixed(0)} ms after navigation (runs ${times.map((t) => t.toFixed(0)).join(', ')})`;
 }
-console.log(`first frame: ${Math.min(...firstFrames).toFixed(0)} ms after navigation (runs ${firstFrames.map((t) => t.toFixed(0)).join(', ')}; goal 150 ms)`);
+console.log(`first frame, goal 150 ms: walker ${await firstFrame(exportPage(folder, 'walker', walkerGame()))}`);
+const samples = spawnSync(toolPath, ['sample', '--list'], { encoding: 'utf8' }).stdout.split('\n').filter(Boolean).map((line) => line.split(/\s+/)[0]);
+for (const id of samples) {
+  const sample = JSON.parse(spawnSync(toolPath, ['sample', id], { encoding: 'utf8', maxBuffer: 64 << 20 }).stdout);
+  console.log(`first frame, goal 150 ms: ${id} ${await firstFrame(exportPage(folder, id, sample))}`);
+}
 
 // N bouncing balls in a big level that collide with each other; every
 // collision adds to a value, so the events see every pair. Balls fly on
