@@ -45,6 +45,16 @@ bool touchingPairs(EventContext& context, const ObjectId& object, const Params& 
 
 Rect box(EventContext& context, const RuntimeInstance& inst) { return context.scene.bounds(inst); }
 
+// "Compare X position", "Compare Y position", "Compare speed": one number of
+// each copy against the row's value.
+template <double RuntimeInstance::*field>
+bool compareField(EventContext& context, const ObjectId& object, const Params& params, const Condition& condition) {
+    const Comparison op = comparisonOf(params, "op");
+    return eachCopy(context, object, condition, [&](RuntimeInstance& inst, const PickContext& pick) {
+        return compareNumbers(inst.*field, op, evalNumber(params, "value", context, pick));
+    });
+}
+
 bool isFalling(const Scene& scene, const RuntimeInstance& inst) {
     const int g = gravitySign(scene);
     return !inst.grav.onGround && g != 0 && inst.grav.vy * g > 0;
@@ -202,13 +212,7 @@ CatalogueFamily spriteConditionFamily() {
          .describe = [](auto& p, auto& d) -> std::string {
              return "X position of " + d.self + " " + opWords(p, "op") + " " + exprText(p, "value", d);
          },
-         .evaluate =
-             [](EventContext& context, auto& object, auto& p, auto& c) {
-                 const Comparison op = comparisonOf(p, "op");
-                 return eachCopy(context, object, c, [&](RuntimeInstance& inst, const PickContext& pick) {
-                     return compareNumbers(inst.x, op, evalNumber(p, "value", context, pick));
-                 });
-             }},
+         .evaluate = compareField<&RuntimeInstance::x>},
         {.id = "active.compareY",
          .name = "Compare Y position",
          .help = "Checks how far down the object is. 0 is the top edge of the level.",
@@ -220,13 +224,7 @@ CatalogueFamily spriteConditionFamily() {
          .describe = [](auto& p, auto& d) -> std::string {
              return "Y position of " + d.self + " " + opWords(p, "op") + " " + exprText(p, "value", d);
          },
-         .evaluate =
-             [](EventContext& context, auto& object, auto& p, auto& c) {
-                 const Comparison op = comparisonOf(p, "op");
-                 return eachCopy(context, object, c, [&](RuntimeInstance& inst, const PickContext& pick) {
-                     return compareNumbers(inst.y, op, evalNumber(p, "value", context, pick));
-                 });
-             }},
+         .evaluate = compareField<&RuntimeInstance::y>},
 
         // --- Movement --------------------------------------------------------
         {.id = "active.compareSpeed",
@@ -240,13 +238,7 @@ CatalogueFamily spriteConditionFamily() {
          .describe = [](auto& p, auto& d) -> std::string {
              return "Speed of " + d.self + " " + opWords(p, "op") + " " + exprText(p, "value", d);
          },
-         .evaluate =
-             [](EventContext& context, auto& object, auto& p, auto& c) {
-                 const Comparison op = comparisonOf(p, "op");
-                 return eachCopy(context, object, c, [&](RuntimeInstance& inst, const PickContext& pick) {
-                     return compareNumbers(inst.speed, op, evalNumber(p, "value", context, pick));
-                 });
-             }},
+         .evaluate = compareField<&RuntimeInstance::speed>},
         {.id = "active.isStopped",
          .name = "Is stopped",
          .help = "True while the object isn't moving.",
