@@ -74,15 +74,9 @@ class CatalogueGames : public ::testing::TestWithParam<GameCase> {};
 
 TEST_P(CatalogueGames, PlayToTheExpectedState) {
     const GameCase& game = GetParam();
-    PlayRequest request;
-    request.gameText = testing::fixtureText(game.game);
-    ASSERT_FALSE(request.gameText.empty()) << game.game;
-    request.ticks = game.ticks;
-    request.seed = 1;
-    if (*game.input) request.inputScript = testing::fixtureText(game.input);
-    if (*game.storage) request.storageText = game.storage;
-    request.events = builtinEventSystem();
-    const PlayResult result = playGame(request);
+    ASSERT_FALSE(testing::fixtureText(game.game).empty()) << game.game;
+    const PlayResult result = testing::playFixture(game.game, game.ticks, game.input,
+                                                   *game.storage ? std::optional<std::string>(game.storage) : std::nullopt);
     ASSERT_TRUE(result.ok) << result.error;
 
     rapidjson::Document summary;
@@ -113,13 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CatalogueGames, ::testing::ValuesIn(games), [
 // What the summary holds beyond the values: objects made, sounds, scrolling,
 // reported problems and the storage.
 PlayResult play(const char* game, std::int64_t ticks, const char* input = "", const char* storage = "") {
-    PlayRequest request;
-    request.gameText = testing::fixtureText(game);
-    request.ticks = ticks;
-    if (*input) request.inputScript = testing::fixtureText(input);
-    if (*storage) request.storageText = storage;
-    request.events = builtinEventSystem();
-    return playGame(request);
+    return testing::playFixture(game, ticks, input, *storage ? std::optional<std::string>(storage) : std::nullopt);
 }
 
 std::string positions(const rapidjson::Value& instances, const char* name) {

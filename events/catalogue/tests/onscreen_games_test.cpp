@@ -47,13 +47,7 @@ struct GameRun {
 };
 
 GameRun play(const char* game, std::int64_t ticks, const char* input = "", std::optional<std::string> storage = std::nullopt) {
-    PlayRequest request;
-    request.gameText = testing::fixtureText(game);
-    request.ticks = ticks;
-    if (*input) request.inputScript = testing::fixtureText(input);
-    request.storageText = std::move(storage);
-    request.events = builtinEventSystem();
-    GameRun run{playGame(request), {}};
+    GameRun run{testing::playFixture(game, ticks, input, std::move(storage)), {}};
     EXPECT_TRUE(run.result.ok) << run.result.error;
     run.summary.Parse(run.result.output.c_str());
     EXPECT_TRUE(run.summary.IsObject()) << run.result.output;

@@ -47,14 +47,8 @@ class SpriteGames : public ::testing::TestWithParam<SpriteGame> {};
 
 TEST_P(SpriteGames, PlayToTheExpectedState) {
     const SpriteGame& game = GetParam();
-    PlayRequest request;
-    request.gameText = testing::fixtureText(game.game);
-    ASSERT_FALSE(request.gameText.empty()) << game.game;
-    request.ticks = game.ticks;
-    request.seed = 1;
-    request.inputScript = testing::fixtureText(game.input);
-    request.events = builtinEventSystem();
-    const PlayResult result = playGame(request);
+    ASSERT_FALSE(testing::fixtureText(game.game).empty()) << game.game;
+    const PlayResult result = testing::playFixture(game.game, game.ticks, game.input);
     ASSERT_TRUE(result.ok) << result.error;
 
     rapidjson::Document summary;
