@@ -24,7 +24,7 @@ RUN_DIR := build/run
 # The fuzz build lets one known, harmless report in RapidJSON through (see the file).
 export UBSAN_OPTIONS ?= suppressions=$(CURDIR)/model/fuzz/ubsan.supp:print_stacktrace=1
 
-.PHONY: help setup run test build build-native build-asan build-wasm test-native test-node test-browser \
+.PHONY: help setup run test build build-native build-asan build-wasm test-types test-native test-node test-browser \
         bench fuzz clean
 
 help:
@@ -64,7 +64,11 @@ run: setup build
 	  echo "There is no display here: open $(CURDIR)/$(RUN_DIR)/zozerovove.html in a web browser."; \
 	fi
 
-test: setup build build-asan test-native test-node test-browser
+test: setup build build-asan test-types test-native test-node test-browser
+
+# esbuild only strips the types; the compiler checks them, for the whole tree.
+test-types:
+	npx tsc --noEmit -p tsconfig.json
 
 test-native:
 	ctest --preset asan -j $(JOBS) $(CTEST_ARGS)

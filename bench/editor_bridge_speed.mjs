@@ -6,20 +6,16 @@
 //
 //   node bench/editor_bridge_speed.mjs
 import { buildSync } from 'esbuild';
-import { createRequire } from 'node:module';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const build = process.env.MARZIPOD_BUILD ?? path.join(root, 'build');
-const require = createRequire(import.meta.url);
+import { loadWasmModule, repositoryRoot as root } from '../web/tests/build_outputs.mjs';
 
 const compiled = buildSync({
   entryPoints: [path.join(root, 'web', 'editor', 'editor_client.ts')],
   bundle: true, format: 'esm', platform: 'neutral', write: false, logLevel: 'error',
 });
 const { EditorClient } = await import(`data:text/javascript;base64,${Buffer.from(compiled.outputFiles[0].text).toString('base64')}`);
-const module = await require(path.join(build, 'wasm', 'web', 'marzipod_editor.js'))();
+const module = await loadWasmModule('marzipod_editor');
 const editor = new EditorClient(module);
 
 function game(objects, events) {

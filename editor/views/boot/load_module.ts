@@ -1,0 +1,28 @@
+// The editor module travels inside the editor page: its loader script
+// defines the factory, and its WebAssembly comes compressed (raw deflate,
+// Base64) in a global, both written by build_page.mjs. The browser inflates
+// it with DecompressionStream.
+import type { EditorModule } from '../../../web/editor/editor_client.js';
+
+declare global {
+  // Defined by the module's loader script, which comes before the page's script.
+  function createMarzipodEditor(settings: { wasmBinary: Uint8Array }): Promise<EditorModule>;
+  // The module's WebAssembly, compressed.
+  const marzipodEditorWasm: string;
+}
+
+async function inflate(packed: string): Promise<Uint8Array> {
+  const text = atob(packed);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
+// The module holds the page's one editor, so every caller gets the same one.
+let loading: Promise<EditorModule> | null = null;
+
+export function loadEditorModule(): Promise<EditorModule> {
+  loading ??= inflate(marzipodEditorWasm).then((wasmBinary) => createMarzipodEditor({ wasmBinary }));
+  return loading;
+}
