@@ -10,14 +10,17 @@ import { chromium } from 'playwright-core';
 
 import { buildFolder, toolPath } from './build_outputs.mjs';
 
-// Debian's Chromium, headless and quiet, as every page test runs it.
-export function launchChromium() {
-  return chromium.launch({
+// Debian's Chromium, headless and quiet, as every page test runs it. Given a
+// profile folder (`userDataDir`), it gives instead a persistent context with
+// the other options, whose storage outlives the browser.
+export function launchChromium({ userDataDir, ...contextOptions } = {}) {
+  const options = {
     executablePath: '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
       '--no-first-run', '--autoplay-policy=no-user-gesture-required'],
-  });
+  };
+  return userDataDir ? chromium.launchPersistentContext(userDataDir, { ...options, ...contextOptions }) : chromium.launch(options);
 }
 
 const crcTable = Array.from({ length: 256 }, (_, n) => {

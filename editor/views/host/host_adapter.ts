@@ -1,0 +1,21 @@
+// Everything the editor asks of the world outside its page: files, web
+// pages, a yes/no question and My library. The desktop window and an
+// ordinary browser each answer these in their own way; the editor picks one
+// adapter at start and never learns which. Failures reject with an Error
+// carrying the host's or the browser's own message; a cancelled dialog is
+// not a failure and gives null.
+
+export interface OpenedFile { text: string; name: string; handle: unknown | null }
+export interface SavedFile { name: string; handle: unknown | null }
+
+export interface HostAdapter {
+  readonly kind: 'desktop' | 'browser';
+  openFile(): Promise<OpenedFile | null>;          // null: cancelled
+  saveFile(text: string, suggestedName: string, handle: unknown | null, saveAs: boolean): Promise<SavedFile | null>;
+  exportHtml(page: string, suggestedName: string): Promise<string | null>;  // the written file's name
+  openHtml(page: string): Promise<void>;
+  confirm(question: string): Promise<boolean>;
+  listMine(): Promise<string[]>;
+  saveMine(id: string, json: string): Promise<void>;
+  deleteMine(id: string): Promise<void>;
+}

@@ -1,0 +1,79 @@
+// The editor page in headless Chromium, for the editor's browser tests: the
+// page built by `make build` (build/editor/index.html), opened from its file
+// address as a user opens it, with downloads accepted. Tests find the page's
+// controls through their `data-anchor` names, as the tutorial does.
+import fs from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { buildFolder } from '../../../web/tests/build_outputs.mjs';
+import { launchChromium } from '../../../web/tests/page_games.mjs';
+
+export const editorPagePath = path.join(buildFolder, 'editor', 'index.html');
+export const editorPageAddress = pathToFileURL(editorPagePath).href;
+
+// Opens the editor page in a browser of its own and waits until the page is
+// ready: the first anchored control shows. `clock` installs Playwright's fake
+// clock before the page loads; `userDataDir` keeps the browser's profile
+// (local storage, IndexedDB) in that folder, so it outlives `close()`.
+// `ready: false` skips the wait, for tests of the page's plumbing that need
+// the page loaded but not its views. Page errors are collected in `errors`,
+// the addresses of every request the browser makes in `requests`.
+export async function openEditor({ colorScheme = 'light', width = 1280, height = 800, clock = false, userDataDir,
+  ready = true } = {}) {
+  if (!fs.existsSync(editorPagePath)) throw new Error(`${editorPagePath} is missing: run \`make build\` first.`);
+  const contextOptions = { colorScheme, viewport: { width, height }, acceptDownloads: true };
+  let browser, context;
+  if (userDataDir) {
+    context = await launchChromium({ userDataDir, ...contextOptions });
+    browser = context.browser();
+  } else {
+    browser = await launchChromium();
+    context = await browser.newContext(contextOptions);
+  }
+  const close = () => (browser ?? context).close();
+  try {
+    const requests = [];
+    context.on('request', (request) => requests.push(request.url()));
+    const page = context.pages()[0] ?? await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    if (clock) await page.clock.install();
+    await page.goto(editorPageAddress);
+    if (ready) await pageReady(page, errors);
+    return { browser, context, page, errors, requests, close };
+  } catch (error) {
+    await close();
+    throw error;
+  }
+}
+
+// Waits for the first anchored control; a page that fails to start says why
+// at once instead of running into the timeout.
+async function pageReady(page, errors) {
+  let report;
+  const failed = new Promise((_, reject) => {
+    report = (error) => reject(new Error(`The editor page failed: ${error.message}`));
+    page.on('pageerror', report);
+  });
+  const shown = page.waitForFunction(() => document.querySelector('[data-anchor]') !== null);
+  shown.catch(() => undefined);  // settled by the race below, or abandoned with the page
+  try {
+    if (errors.length) throw new Error(`The editor page failed: ${errors[0]}`);
+    await Promise.race([shown, failed]);
+  } finally {
+    page.off('pageerror', report);
+  }
+}
+
+// A control, by its anchor name.
+export function anchor(page, name) {
+  return page.locator(`[data-anchor="${name}"]`);
+}
+
+// Writes build/screenshots/editor/{name}.png for a person to look at.
+export async function screenshot(page, name) {
+  const folder = path.join(buildFolder, 'screenshots', 'editor');
+  fs.mkdirSync(folder, { recursive: true });
+  return page.screenshot({ path: path.join(folder, `${name}.png`) });
+}
