@@ -16,7 +16,8 @@ NODE_TESTS := $(sort $(foreach dir,$(TEST_DIRS),$(wildcard $(dir)/*.test.mjs)))
 BROWSER_TESTS := $(sort $(foreach dir,$(TEST_DIRS),$(wildcard $(dir)/*.browser.mjs)))
 
 TOOL := build/bin/marzipod
-RUN_DIR := build/run
+# The editor page, written by the WebAssembly build (editor/views/build_page.mjs).
+EDITOR_PAGE := build/editor/index.html
 
 # Ninja already builds in parallel; make's own steps run in the order written.
 .NOTPARALLEL:
@@ -28,9 +29,9 @@ export UBSAN_OPTIONS ?= suppressions=$(CURDIR)/model/fuzz/ubsan.supp:print_stack
         bench fuzz clean
 
 help:
-	@echo "make run     build everything and start Marzipod"
+	@echo "make run     build everything and open the editor ($(EDITOR_PAGE)) in the browser"
 	@echo "make test    build everything and run every test suite"
-	@echo "make build   build the native tool ($(TOOL)) and the WebAssembly modules (build/wasm)"
+	@echo "make build   build the native tool ($(TOOL)), the WebAssembly modules (build/wasm) and the editor page"
 	@echo "make bench   run the benchmarks"
 	@echo "make fuzz    run the game file and formula fuzzers for FUZZ_SECONDS each (default $(FUZZ_SECONDS))"
 	@echo "make clean   remove build/"
@@ -54,14 +55,16 @@ build-wasm: build/wasm/CMakeCache.txt
 
 build: build-native build-wasm
 
+# The editor page opens in the default browser; without a display, the page's
+# address is printed for a browser elsewhere (it needs no server).
 run: setup build
-	@mkdir -p $(RUN_DIR)
-	$(TOOL) sample zozerovove > $(RUN_DIR)/zozerovove.marzipod
-	$(TOOL) export $(RUN_DIR)/zozerovove.marzipod -o $(RUN_DIR)/zozerovove.html
-	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ] && command -v xdg-open >/dev/null; then \
-	  xdg-open $(RUN_DIR)/zozerovove.html; \
+	@page="$$(node -p 'require("node:url").pathToFileURL(process.argv[1]).href' "$(CURDIR)/$(EDITOR_PAGE)")"; \
+	if [ -z "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
+	  echo "There is no display here: open $$page in a web browser."; \
+	elif command -v xdg-open >/dev/null; then \
+	  xdg-open "$$page"; \
 	else \
-	  echo "There is no display here: open $(CURDIR)/$(RUN_DIR)/zozerovove.html in a web browser."; \
+	  chromium "$$page" >/dev/null 2>&1 & \
 	fi
 
 test: setup build build-asan test-types test-native test-node test-browser
