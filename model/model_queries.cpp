@@ -96,4 +96,15 @@ std::vector<std::string> imagesUsedBy(const ObjectType& type) {
     return ids;
 }
 
+const std::string* firstPictureId(const ActiveType& sprite) {
+    if (sprite.animations.empty()) return nullptr;
+    const Animation* animation = sprite.animations.find("stopped");
+    if (!animation) animation = &sprite.animations.at(0).second;
+    if (animation->directions.empty()) return nullptr;
+    const AnimationDirection* direction = animation->directions.find("0");
+    if (!direction) direction = &animation->directions.at(0).second;
+    if (direction->frames.empty()) return nullptr;
+    return &direction->frames.front().imageId;
+}
+
 }  // namespace marzipod

@@ -39,5 +39,8 @@ std::string uniqueFrameName(const Project& project, std::string_view name);
 
 // Pictures
 std::vector<std::string> imagesUsedBy(const ObjectType& type);
+// The picture a sprite is known by: animation "stopped" (else the first),
+// direction "0" (else the first), its first picture; none when it has none.
+const std::string* firstPictureId(const ActiveType& sprite);
 
 }  // namespace marzipod

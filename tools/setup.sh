@@ -24,6 +24,7 @@ packages=(
   binaryen                # emscripten's wasm optimiser
   chromium                # browser tests and the browser fallback of `make run`
   xvfb                    # desktop window tests without a display
+  fonts-noto-color-emoji  # the editor's icons are emoji
   libgtk-3-dev            # desktop host
   libwebkit2gtk-4.1-dev
 )

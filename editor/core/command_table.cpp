@@ -9,13 +9,18 @@
 #include "editor_commands.hpp"
 #include "model/json_out.hpp"
 #include "model_json.hpp"
+#include "share_dialog.hpp"
+#include "shell_actions.hpp"
+#include "shell_keys.hpp"
+#include "shell_menu.hpp"
+#include "shell_view.hpp"
+#include "sidebar.hpp"
+#include "welcome_dialog.hpp"
 #include "view_state_json.hpp"
 
 namespace marzipod {
 
 namespace {
-
-BuiltInParts builtInParts;
 
 // ---- results as JSON ----
 std::string json(std::string_view text) {
@@ -95,6 +100,26 @@ EditorTab tabArg(const CommandArgs& args, std::string_view name, EditorTab fallb
                        "\" as one of storyboard, frame, events, picture.");
 }
 
+// Runs an action of the toolbar, the menu bar or the keyboard: here when it
+// is the editor's, else {"pageAction": name} for the page to carry out.
+std::string runAction(Editor& editor, std::optional<ShellAction> action, double dx = 0, double dy = 0) {
+    bool done = false;
+    std::optional<std::string> forPage;
+    if (action) {
+        if (pageAction(*action)) forPage = std::string(actionName(*action));
+        else done = performAction(editor, *action, dx, dy);
+    }
+    return R"({"done":)" + json(done) + R"(,"pageAction":)" + json(forPage) + "}";
+}
+
+Question questionArg(const CommandArgs& args) {
+    std::string kind = args.text("kind");
+    if (kind == "discard") return Question::Discard;
+    if (kind == "quit") return Question::Quit;
+    if (kind == "tutorial") return Question::Tutorial;
+    throw CommandError("question needs \"kind\" as discard, quit or tutorial.");
+}
+
 using Args = const CommandArgs&;
 
 // One row per command, in the groups of the header.
@@ -151,9 +176,7 @@ const std::array commands{
                }},
     CommandDef{"startPlay",
                [](Editor& e, Args a) {
-                   e.view.play = PlayRequest{a.optionalInteger("startFrame").value_or(0)};
-                   e.view.playCount += 1;
-                   return std::string("null");
+                   return json(startPlay(e.view, a.optionalInteger("startFrame").value_or(0)));
                }},
     CommandDef{"stopPlay", [](Editor& e, Args) { e.view.play.reset(); return std::string("null"); }},
     CommandDef{"openDialog",
@@ -166,6 +189,54 @@ const std::array commands{
                }},
     CommandDef{"closeDialog", [](Editor& e, Args) { e.view.dialog.reset(); return std::string("null"); }},
     CommandDef{"showToast", [](Editor& e, Args a) { showToast(e.view, a.text("message")); return std::string("null"); }},
+
+    // ---- the editor's frame: toolbar, keys, menu bar, sidebar, dialogs ----
+    CommandDef{"shellView", [](Editor& e, Args) { return shellViewJson(e); }},
+    CommandDef{"action",
+               [](Editor& e, Args a) {
+                   auto action = actionFromName(a.text("name"));
+                   if (!action) throw CommandError("There is no action called \"" + a.text("name") + "\".");
+                   return runAction(e, action, a.optionalNumber("dx").value_or(0), a.optionalNumber("dy").value_or(0));
+               }},
+    CommandDef{"pressKey",
+               [](Editor& e, Args a) {
+                   KeyPress key{a.text("code"), a.optionalText("key").value_or(""), a.optionalFlag("command").value_or(false),
+                                a.optionalFlag("shift").value_or(false), a.optionalFlag("alt").value_or(false)};
+                   KeySituation situation = situationOf(e);
+                   situation.typing = a.optionalFlag("typing").value_or(false);
+                   situation.popoverOpen = a.optionalFlag("popoverOpen").value_or(false);
+                   situation.keyPickerListening = a.optionalFlag("keyPickerListening").value_or(false);
+                   situation.dialogOpen = situation.dialogOpen || a.optionalFlag("dialogShowing").value_or(false);
+                   KeyAnswer answer = shortcutFor(key, situation);
+                   std::string result = runAction(e, answer.action, answer.dx, answer.dy);
+                   return R"({"handled":)" + json(answer.handled) + "," + result.substr(1);
+               }},
+    CommandDef{"menu",
+               [](Editor& e, Args a) { return runAction(e, menuAction(a.text("id"), e.view.play.has_value())); }},
+    CommandDef{"chooseLevel", [](Editor& e, Args a) { chooseLevel(e, a.text("frameId")); return std::string("null"); }},
+    CommandDef{"newLevel",
+               [](Editor& e, Args a) { return json(addLevelFromSidebar(e, a.optionalFlag("firstPerson").value_or(false))); }},
+    CommandDef{"selectEveryCopy",
+               [](Editor& e, Args a) { selectEveryCopy(e, a.text("typeId")); return std::string("null"); }},
+    CommandDef{"question", [](Editor& e, Args a) { return json(questionBefore(e, questionArg(a))); }},
+    CommandDef{"sampleList", [](Editor&, Args) { return sampleListJson(); }},
+    CommandDef{"welcomeTexts", [](Editor&, Args) { return welcomeTextsJson(); }},
+    CommandDef{"openSample", [](Editor& e, Args a) { return json(openSample(e, a.text("sampleId"))); }},
+    CommandDef{"setPlayerScript",
+               [](Editor& e, Args a) { e.playerScript = a.text("text"); return std::string("null"); }},
+    CommandDef{"shareDialog",
+               [](Editor& e, Args a) {
+                   auto title = a.optionalText("title");
+                   return shareDialogJson(e, title ? &*title : nullptr);
+               }},
+    CommandDef{"sharedPage",
+               [](Editor& e, Args a) {
+                   SharedPage page = sharedPage(e, a.text("title"));
+                   return R"({"html":)" + json(page.html) + R"(,"fileName":)" + json(page.fileName) + "}";
+               }},
+    CommandDef{"shareSucceeded",
+               [](Editor& e, Args a) { shareSucceeded(e, a.text("fileName")); return std::string("null"); }},
+    CommandDef{"shareFailed", [](Editor& e, Args a) { shareFailed(e, a.text("error")); return std::string("null"); }},
 
     // ---- editor commands ----
     CommandDef{"deleteObjects", [](Editor& e, Args) { return json(deleteObjects(e)); }},
@@ -349,10 +420,8 @@ const std::array commands{
     CommandDef{"addCondition",
                [](Editor& e, Args a) {
                    Condition condition = conditionArg(a, "condition");
-                   // Until the catalogue is linked in, the page says whether the definition is triggered.
-                   bool triggered = a.optionalFlag("triggered").value_or(false);
                    return edit(e, a, "Add condition", [&](Project& p) {
-                       addCondition(p, frameArg(e, a), a.text("eventId"), condition, triggered);
+                       addCondition(p, frameArg(e, a), a.text("eventId"), condition);
                    });
                }},
     CommandDef{"setConditionParams",
@@ -449,7 +518,7 @@ const std::array commands{
     CommandDef{"add3dLevel",
                [](Editor& e, Args a) {
                    return edit(e, a, "Add 3D level", [&](Project& p) {
-                       return add3dLevel(p, builtInParts, a.optionalInteger("cols").value_or(16),
+                       return add3dLevel(p, a.optionalInteger("cols").value_or(16),
                                          a.optionalInteger("rows").value_or(16));
                    });
                }},
@@ -481,8 +550,6 @@ const CommandDef* findCommand(std::string_view name) {
         if (command.name == name) return &command;
     return nullptr;
 }
-
-void setBuiltInParts(const BuiltInParts& parts) { builtInParts = parts; }
 
 std::string runCommand(Editor& editor, std::string_view name, std::string_view argsJson) {
     auto failure = [](std::string_view message) {

@@ -22,7 +22,7 @@ struct CommandDef {
     std::string (*run)(Editor& editor, const CommandArgs& args);
 };
 
-// All commands, grouped as: document, view, editor commands, levels,
+// All commands, grouped as: document, view, the editor's frame, editor commands, levels,
 // objects, object types, layers, event rows, 3D maps.
 std::span<const CommandDef> editorCommands();
 const CommandDef* findCommand(std::string_view name);
@@ -30,9 +30,5 @@ const CommandDef* findCommand(std::string_view name);
 // Runs a command: {"ok":true,"result":...} or {"ok":false,"error":"..."}.
 // Never throws; a failed edit leaves the game and its history as they were.
 std::string runCommand(Editor& editor, std::string_view name, std::string_view argsJson);
-
-// Where add3dLevel gets the built-in walls and objects (set by whoever links
-// the built-in items in; until then add3dLevel reports that they are missing).
-void setBuiltInParts(const struct BuiltInParts& parts);
 
 }  // namespace marzipod

@@ -5,6 +5,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "editor/core/samples/sample_games.hpp"
 #include "json_lookup.hpp"
 #include "model/defaults.hpp"
 #include "model/game_file.hpp"
@@ -61,6 +62,27 @@ bool openGameFromText(Editor& editor, std::string_view text, std::string_view fi
         openFailed(editor, error.what());
     }
     return false;
+}
+
+bool openSample(Editor& editor, std::string_view sampleId) {
+    const SampleGame* sample = sampleById(sampleId);
+    if (!sample) return false;
+    showDocument(editor, sample->build(), std::string(sample->name), std::nullopt);
+    return true;
+}
+
+std::string_view questionText(Question question) {
+    switch (question) {
+        case Question::Discard: return "You have changes that are not saved. Throw them away?";
+        case Question::Quit: return "You have changes that are not saved. Quit anyway?";
+        case Question::Tutorial: return "Start the tutorial? Unsaved changes to this game will be lost.";
+    }
+    return "";
+}
+
+std::optional<std::string> questionBefore(const Editor& editor, Question question) {
+    if (!dirty(editor.store)) return std::nullopt;
+    return std::string(questionText(question));
 }
 
 void openFailed(Editor& editor, std::string_view error) {

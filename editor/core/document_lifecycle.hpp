@@ -29,6 +29,15 @@ bool openGameFromText(Editor& editor, std::string_view text, std::string_view fi
 // The host could not read the file.
 void openFailed(Editor& editor, std::string_view error);
 
+// Opens a sample game, built afresh, titled with its name; false for an unknown id.
+bool openSample(Editor& editor, std::string_view sampleId);
+
+// Questions asked before unsaved work could be lost; each is asked only
+// while there are unsaved changes.
+enum class Question { Discard, Quit, Tutorial };
+std::string_view questionText(Question question);
+std::optional<std::string> questionBefore(const Editor& editor, Question question);
+
 // Saving
 std::string saveText(const Editor& editor);           // the game file's text
 std::string suggestedFileName(const Editor& editor);  // "{title}.marzipod"

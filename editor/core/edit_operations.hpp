@@ -94,10 +94,9 @@ Condition newCondition(std::string def, std::optional<std::string> object, const
 Action newAction(std::string def, std::optional<std::string> object, const OrderedMap<ParamValue>& params);
 std::string addEvent(Project& project, std::string_view frameId, Condition condition,
                      const std::optional<std::string>& groupId = std::nullopt);
-// `triggered`: whether the condition's definition is a triggered one, which
-// goes first (the catalogue knows; the caller asks it).
-void addCondition(Project& project, std::string_view frameId, std::string_view eventId, Condition condition,
-                  bool triggered);
+// A condition whose definition is a triggered one (true at one moment) goes
+// first, any other last.
+void addCondition(Project& project, std::string_view frameId, std::string_view eventId, Condition condition);
 void setConditionParams(Project& project, std::string_view frameId, std::string_view eventId,
                         std::string_view conditionId, const OrderedMap<ParamValue>& params);
 void setActionParams(Project& project, std::string_view frameId, std::string_view eventId,
@@ -131,13 +130,9 @@ EventRow renewedRow(const EventRow& row);
 // ---- 3D maps ----
 // The built-in items a new 3D level is made from; they come from the
 // built-in item list, which the caller provides.
-struct BuiltInParts {
-    // Makes sure the game has a wall type for the named built-in wall; returns its id.
-    std::string (*ensureWallType)(Project& project, std::string_view wallName) = nullptr;
-    // The named built-in object with its pictures.
-    NewObjectType (*builtInObject)(std::string_view name) = nullptr;
-};
-std::string add3dLevel(Project& project, const BuiltInParts& builtIns, std::int64_t cols = 16, std::int64_t rows = 16);
+// A first-person level walled in by the built-in "Grey Stone", with a walker
+// (the game's own, or the built-in Hero as "Player"); returns its id.
+std::string add3dLevel(Project& project, std::int64_t cols = 16, std::int64_t rows = 16);
 void paintCells(Project& project, std::string_view frameId, const std::vector<std::int64_t>& indices,
                 std::string_view value);
 // Flood fill; returns the number of cells changed.

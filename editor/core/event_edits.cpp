@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "edit_operations.hpp"
+#include "events/catalogue/catalogue.hpp"
 #include "model/ids.hpp"
 
 namespace marzipod {
@@ -74,10 +75,10 @@ std::string addEvent(Project& project, std::string_view frameId, Condition condi
     return id;
 }
 
-void addCondition(Project& project, std::string_view frameId, std::string_view eventId, Condition condition,
-                  bool triggered) {
+void addCondition(Project& project, std::string_view frameId, std::string_view eventId, Condition condition) {
     Event& event = eventById(frameById(project, frameId), eventId);
-    if (triggered) event.conditions.insert(event.conditions.begin(), std::move(condition));
+    const ConditionDef* definition = builtinRegistry()->condition(condition.def);
+    if (definition && definition->triggered) event.conditions.insert(event.conditions.begin(), std::move(condition));
     else event.conditions.push_back(std::move(condition));
 }
 

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/core/builtin/builtin_items.hpp"
+#include "editor/core/builtin/walls.hpp"
 #include "edit_operations.hpp"
 #include "model/ids.hpp"
 #include "model/model_queries.hpp"
@@ -23,10 +25,9 @@ std::int64_t mapSide(double value) {
 
 }  // namespace
 
-std::string add3dLevel(Project& project, const BuiltInParts& builtIns, std::int64_t cols, std::int64_t rows) {
-    if (!builtIns.ensureWallType || !builtIns.builtInObject)
-        throw EditError("3D levels need the built-in walls, which are not available here.");
-    std::string wallId = builtIns.ensureWallType(project, "Grey Stone");
+std::string add3dLevel(Project& project, std::int64_t cols, std::int64_t rows) {
+    std::string wallId = ensureWallType(project, "stone");  // the built-in "Grey Stone"
+
 
     std::int64_t count3d = std::count_if(project.frames.begin(), project.frames.end(),
                                          [](const Frame& f) { return f.view == LevelView::FirstPerson; });
@@ -56,7 +57,7 @@ std::string add3dLevel(Project& project, const BuiltInParts& builtIns, std::int6
                 break;
             }
     if (!walkerId) {
-        NewObjectType hero = builtIns.builtInObject("Hero");
+        NewObjectType hero = makeBuiltinItem("hero");
         for (ImageAsset& image : hero.images)
             if (!project.assets.images.contains(image.id)) project.assets.images.set(image.id, std::move(image));
         hero.type.name = uniqueTypeName(project, "Player");

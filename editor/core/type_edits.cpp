@@ -18,17 +18,10 @@ std::string trimmed(std::string_view text) {
     return std::string(text);
 }
 
-// The picture a button borrows from a sprite: animation "stopped" (else the
-// first), direction "0" (else the first), its first picture.
+// The picture a button borrows from a sprite.
 const ImageAsset* firstPictureOf(const Project& project, const ActiveType& sprite) {
-    if (sprite.animations.empty()) return nullptr;
-    const Animation* animation = sprite.animations.find("stopped");
-    if (!animation) animation = &sprite.animations.at(0).second;
-    if (animation->directions.empty()) return nullptr;
-    const AnimationDirection* direction = animation->directions.find("0");
-    if (!direction) direction = &animation->directions.at(0).second;
-    if (direction->frames.empty()) return nullptr;
-    return project.assets.images.find(direction->frames.front().imageId);
+    const std::string* id = firstPictureId(sprite);
+    return id ? project.assets.images.find(*id) : nullptr;
 }
 
 }  // namespace

@@ -69,6 +69,16 @@ std::optional<std::string> currentLayerFor(const ViewState& view, const Frame& f
     return layers.back().id;
 }
 
-void showToast(ViewState& view, std::string message) { view.toast = std::move(message); }
+bool startPlay(ViewState& view, std::int64_t startFrame) {
+    if (view.play) return false;
+    view.play = PlayRequest{startFrame};
+    view.playCount += 1;
+    return true;
+}
+
+void showToast(ViewState& view, std::string message) {
+    view.toast = std::move(message);
+    view.toastSerial += 1;
+}
 
 }  // namespace marzipod

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "clipboard_content.hpp"
+#include "events/definitions.hpp"
 #include "model/project.hpp"
 
 namespace marzipod {
@@ -33,6 +34,7 @@ struct ViewState {
     std::optional<std::string> activeLayerId;
     std::optional<ClipboardContent> clipboard;  // outlives New and Open
     std::optional<std::string> toast;
+    std::int64_t toastSerial = 0;  // rises with every toast, so the same message again restarts its time
     std::optional<std::string> pictureTypeId;
     std::optional<PlayRequest> play;
     std::int64_t playCount = 0;
@@ -46,6 +48,7 @@ struct ViewState {
     bool animateInEditor = false;
     std::optional<std::string> pathDrawingInstanceId;
     EventView eventView = EventView::Grid;
+    CatalogueMode mode = CatalogueMode::Simple;  // how much the menus, lists and panels offer
 };
 
 // Words of the enumerations, as the page sees them.
@@ -71,6 +74,9 @@ bool editPictures(ViewState& view, const Project& project, const std::string& ty
 // its own layer list; else the active layer, the front-most visible one, or
 // the front-most one.
 std::optional<std::string> currentLayerFor(const ViewState& view, const Frame& frame);
+
+// Starts a play run at a level index; false (and nothing changes) while a game plays.
+bool startPlay(ViewState& view, std::int64_t startFrame);
 
 // Shows a one-line message (the page hides it after 3 seconds).
 void showToast(ViewState& view, std::string message);

@@ -1,5 +1,6 @@
 #include "view_state_json.hpp"
 
+#include "events/metadata/catalogue_tiers.hpp"
 #include "model/json_out.hpp"
 
 namespace marzipod {
@@ -43,6 +44,7 @@ std::string viewStateJson(const ViewState& view) {
         out.endObject();
     }
     optionalText(out, "toast", view.toast);
+    out.member("toastSerial", static_cast<double>(view.toastSerial));
     optionalText(out, "pictureTypeId", view.pictureTypeId);
     out.key("play");
     if (view.play) {
@@ -83,6 +85,7 @@ std::string viewStateJson(const ViewState& view) {
     out.member("animateInEditor", view.animateInEditor);
     optionalText(out, "pathDrawingInstanceId", view.pathDrawingInstanceId);
     out.member("eventView", eventViewName(view.eventView));
+    out.member("mode", tierInfo(view.mode).id);
     out.endObject();
     return out.take();
 }
@@ -105,6 +108,12 @@ void setWord(Enum& field, const CommandArgs& fields, std::string_view name,
     field = *value;
 }
 
+std::optional<CatalogueMode> modeFromName(std::string_view name) {
+    for (const CatalogueTier& tier : catalogueTiers())
+        if (tier.id == name) return tier.mode;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void setViewFields(ViewState& view, const CommandArgs& fields) {
@@ -121,6 +130,7 @@ void setViewFields(ViewState& view, const CommandArgs& fields) {
     if (auto animate = fields.optionalFlag("animateInEditor")) view.animateInEditor = *animate;
     setOptionalText(view.pathDrawingInstanceId, fields, "pathDrawingInstanceId");
     setWord(view.eventView, fields, "eventView", &eventViewFromName, "grid or list");
+    setWord(view.mode, fields, "mode", &modeFromName, "one of simple, advanced, expert");
 }
 
 }  // namespace marzipod

@@ -2,6 +2,7 @@
 // module's command table is the authority; a test checks that the names here
 // and there are the same.
 import type { Frame, Id, ImageAsset, Instance, Movement, ObjectType, Params } from './project_types.js';
+import type { ShareDialog, ShellView, WelcomeTexts } from './shell_types.js';
 import type { EditorTab, ViewState } from './view_types.js';
 
 // Arguments every edit takes: the undo label (each command has its own
@@ -19,9 +20,16 @@ export interface NewActionArgs { def: string; object?: Id | null; params?: Param
 export type Patch<T> = { [K in keyof T]?: T[K] | null };
 export type ViewFields = Partial<Pick<ViewState,
   'tab' | 'selectedInstanceIds' | 'selectedRowId' | 'activeLayerId' | 'toast' | 'pictureTypeId' | 'snapToGrid' |
-  'mapTool' | 'mapBlockTypeId' | 'mapObjectTypeId' | 'animateInEditor' | 'pathDrawingInstanceId' | 'eventView'>>;
+  'mapTool' | 'mapBlockTypeId' | 'mapObjectTypeId' | 'animateInEditor' | 'pathDrawingInstanceId' | 'eventView' | 'mode'>>;
 // A library item: its type and the pictures it brings.
 export interface LibraryItemArgs { type: ObjectType; images?: { picture: ImageAsset }[] }
+
+export type PageAction = 'new' | 'open' | 'save' | 'saveAs' | 'learn' | 'quit' | 'closePopover';
+export interface ActionAnswer { done: boolean; pageAction: PageAction | null }
+export interface KeyArgs {
+  code: string; key: string; command: boolean; shift: boolean; alt: boolean;
+  typing: boolean; popoverOpen: boolean; keyPickerListening: boolean; dialogShowing: boolean;
+}
 
 export interface Commands {
   // Document
@@ -43,11 +51,30 @@ export interface Commands {
   editPictures: Command<{ typeId: Id }, boolean>;
   setView: Command<ViewFields, null>;
   requestView: Command<{ kind: 'in' | 'out' | 'fit' }, null>;
-  startPlay: Command<{ startFrame?: number }, null>;
+  startPlay: Command<{ startFrame?: number }, boolean>;
   stopPlay: Command<NoArgs, null>;
   openDialog: Command<{ kind: string; fields?: Record<string, unknown> }, null>;
   closeDialog: Command<NoArgs, null>;
   showToast: Command<{ message: string }, null>;
+
+  // The editor's frame: toolbar, keys, menu bar, sidebar, dialogs. Actions
+  // the page must carry out itself (they need the host) come back as `pageAction`.
+  shellView: Command<NoArgs, ShellView>;
+  action: Command<{ name: string; dx?: number; dy?: number }, ActionAnswer>;
+  pressKey: Command<KeyArgs, ActionAnswer & { handled: boolean }>;
+  menu: Command<{ id: string }, ActionAnswer>;
+  chooseLevel: Command<{ frameId: Id }, null>;
+  newLevel: Command<{ firstPerson?: boolean }, Id>;
+  selectEveryCopy: Command<{ typeId: Id }, null>;
+  question: Command<{ kind: 'discard' | 'quit' | 'tutorial' }, string | null>;
+  sampleList: Command<NoArgs, { id: string; name: string; description: string; teaches: string }[]>;
+  openSample: Command<{ sampleId: string }, boolean>;
+  welcomeTexts: Command<NoArgs, WelcomeTexts>;
+  setPlayerScript: Command<{ text: string }, null>;
+  shareDialog: Command<{ title?: string }, ShareDialog>;
+  sharedPage: Command<{ title: string }, { html: string; fileName: string }>;
+  shareSucceeded: Command<{ fileName: string }, null>;
+  shareFailed: Command<{ error: string }, null>;
 
   // Editor commands (false when their condition does not hold)
   deleteObjects: Command<NoArgs, boolean>;
@@ -100,7 +127,7 @@ export interface Commands {
 
   // Event rows
   addEvent: Command<LevelArgs & { condition: NewConditionArgs; groupId?: Id }, Id>;
-  addCondition: Command<LevelArgs & { eventId: Id; condition: NewConditionArgs; triggered?: boolean }, null>;
+  addCondition: Command<LevelArgs & { eventId: Id; condition: NewConditionArgs }, null>;
   setConditionParams: Command<LevelArgs & { eventId: Id; conditionId: Id; params: Params }, null>;
   setActionParams: Command<LevelArgs & { eventId: Id; actionId: Id; params: Params }, null>;
   toggleNegated: Command<LevelArgs & { eventId: Id; conditionId: Id }, null>;
@@ -131,6 +158,9 @@ const names: { [K in CommandName]: true } = {
   saveSucceeded: true, saveFailed: true, autosaveText: true, peekAutosave: true, recoverAutosave: true,
   selectFrame: true, editPictures: true, setView: true, requestView: true, startPlay: true, stopPlay: true,
   openDialog: true, closeDialog: true, showToast: true,
+  shellView: true, action: true, pressKey: true, menu: true, chooseLevel: true, newLevel: true, selectEveryCopy: true,
+  question: true, sampleList: true, welcomeTexts: true, openSample: true, setPlayerScript: true, shareDialog: true, sharedPage: true,
+  shareSucceeded: true, shareFailed: true,
   deleteObjects: true, duplicateObjects: true, nudge: true, selectAll: true, deleteEventRow: true,
   duplicateEventRow: true, copy: true, cut: true, paste: true,
   addLevel: true, duplicateLevel: true, deleteLevel: true, moveLevel: true, patchLevel: true, makeLevelScroll: true,

@@ -8,6 +8,8 @@ import type { DocumentState, ViewState } from './view_types.js';
 export type { CommandName, Commands } from './commands.js';
 export type * from './project_types.js';
 export type * from './view_types.js';
+export type * from './shell_types.js';
+export type { ActionAnswer, KeyArgs, PageAction } from './commands.js';
 
 // The WebAssembly module's surface (see web/editor_module.cpp).
 export interface EditorModule {

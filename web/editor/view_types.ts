@@ -2,6 +2,7 @@
 import type { Id } from './project_types.js';
 
 export type EditorTab = 'storyboard' | 'frame' | 'events' | 'picture';
+export type CatalogueMode = 'simple' | 'advanced' | 'expert';
 export type MapTool = 'pencil' | 'eraser' | 'rect' | 'fill' | 'objects';
 
 export interface ViewState {
@@ -12,6 +13,7 @@ export interface ViewState {
   activeLayerId: Id | null;
   clipboard: { kind: 'objects' | 'events'; count: number } | null;
   toast: string | null;
+  toastSerial: number;
   pictureTypeId: Id | null;
   play: { startFrame: number } | null;
   playCount: number;
@@ -25,6 +27,7 @@ export interface ViewState {
   animateInEditor: boolean;
   pathDrawingInstanceId: Id | null;
   eventView: 'grid' | 'list';
+  mode: CatalogueMode;
 }
 
 export interface DocumentState {

@@ -2,11 +2,14 @@
 // and the change report the page catches up from.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <rapidjson/document.h>
 
 #include "editor/core/change_report.hpp"
 #include "editor/core/command_table.hpp"
 #include "editor/core/document_lifecycle.hpp"
+#include "editor/core/edit_operations.hpp"
+#include "model/json_out.hpp"
 #include "editor/core/view_state_json.hpp"
 #include "model/game_file.hpp"
 #include "test_games.hpp"
@@ -135,6 +138,141 @@ TEST(ChangeReport, SendsOnlyWhatThePageLacks) {
     // A page that lost track (another count) starts afresh.
     auto fresh = parsed(reportChanges(bridge.editor, bridge.reporter, 0));
     EXPECT_TRUE(fresh["project"]["full"].GetBool());
+}
+
+}  // namespace
+}  // namespace marzipod
+
+namespace marzipod {
+namespace {
+
+// A game with something for every command to work on: the ball game, an
+// event with a condition and two actions, an event group, a comment, a lives
+// counter, a button, a group of objects and a 3D level.
+struct FullBridge : Bridge {
+    std::string mapLevel;
+    FullBridge() {
+        Project game = testing::ballGame();
+        Event event{{testing::condition("c1", "system.startOfLevel")}, {}, std::nullopt};
+        for (const char* id : {"a1", "a2"}) {
+            Action action;
+            action.id = id;
+            action.def = "system.addScore";
+            event.actions.push_back(action);
+        }
+        EventRow row{"e1", std::move(event)};
+        EventRow group{"g1", EventGroup{}};
+        EventRow comment{"n1", Comment{"Hello", "#fff6a8"}};
+        game.frames[0].events = {row, group, comment};
+        game.objectTypes.set("lives", ObjectType{"lives", "Lives", true, LivesType{}});
+        game.objectTypes.set("button", ObjectType{"button", "Go", true, ButtonType{}});
+        game.objectTypes.set("team", ObjectType{"team", "Team", true, GroupType{}});
+        mapLevel = add3dLevel(game);
+        showDocument(editor, std::move(game), "Ball", std::nullopt);
+        editor.view.selectedInstanceIds = {"i1"};
+        editor.view.selectedRowId = "e1";
+        editor.playerScript = "/*player*/";
+    }
+};
+
+TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
+    const std::string picture = R"({"id":"img-new","name":"New","width":8,"height":8,"png":"data:image/png;base64,AAAA"})";
+    const std::string game = R"({"version":1,"name":"Other","settings":{"width":640,"height":480},"objectTypes":{},)"
+                             R"("frames":[{"id":"f","name":"L","width":640,"height":480,"backgroundColor":"#000000",)"
+                             R"("instances":[],"events":[]}],"assets":{"images":{},"sounds":{}}})";
+    std::string gameArg, autosaveArg;
+    appendJsonString(gameArg, game);
+    appendJsonString(autosaveArg, R"({"name":"x","at":1,"project":)" + game + "}");
+    const std::map<std::string, std::string> args = {
+        {"undo", "{}"}, {"redo", "{}"}, {"sealEdit", "{}"}, {"newGame", "{}"},
+        {"openGameFromText", R"({"fileName":"Other.marzipod","text":)" + gameArg + "}"},
+        {"openFailed", R"({"error":"gone"})"}, {"saveText", "{}"},
+        {"saveSucceeded", R"({"fileName":"Ball.marzipod","handle":"h"})"}, {"saveFailed", R"({"error":"full"})"},
+        {"autosaveText", R"({"at":5})"}, {"peekAutosave", R"({"text":"{\"name\":\"x\",\"at\":1}"})"},
+        {"recoverAutosave", R"({"text":)" + autosaveArg + "}"},
+        {"selectFrame", R"({"frameId":"frame-1","view":"events"})"}, {"editPictures", R"({"typeId":"ball"})"},
+        {"setView", R"({"tab":"storyboard","mode":"expert"})"}, {"requestView", R"({"kind":"out"})"},
+        {"startPlay", R"({"startFrame":0})"}, {"stopPlay", "{}"}, {"openDialog", R"({"kind":"help"})"},
+        {"closeDialog", "{}"}, {"showToast", R"({"message":"Hi"})"},
+        {"shellView", "{}"}, {"action", R"({"name":"undo"})"}, {"pressKey", R"({"code":"KeyZ","command":true})"},
+        {"menu", R"({"id":"frame"})"}, {"chooseLevel", R"({"frameId":"frame-1"})"}, {"newLevel", "{}"},
+        {"selectEveryCopy", R"({"typeId":"brick"})"}, {"question", R"({"kind":"quit"})"}, {"sampleList", "{}"}, {"welcomeTexts", "{}"},
+        {"openSample", R"({"sampleId":"platformer"})"}, {"setPlayerScript", R"({"text":"/*p*/"})"},
+        {"shareDialog", R"({"title":"Pong"})"}, {"sharedPage", R"({"title":"Pong"})"},
+        {"shareSucceeded", R"({"fileName":"Pong.html"})"}, {"shareFailed", R"({"error":"full"})"},
+        {"deleteObjects", "{}"}, {"duplicateObjects", "{}"}, {"nudge", R"({"dx":1,"dy":0})"}, {"selectAll", "{}"},
+        {"deleteEventRow", "{}"}, {"duplicateEventRow", "{}"}, {"copy", "{}"}, {"cut", "{}"}, {"paste", "{}"},
+        {"addLevel", R"({"after":0})"}, {"duplicateLevel", "{}"}, {"deleteLevel", R"({"frameId":"$map"})"},
+        {"moveLevel", R"({"from":0,"to":1})"}, {"patchLevel", R"({"fields":{"name":"First"}})"},
+        {"makeLevelScroll", "{}"}, {"levelScrollOffFields", "{}"},
+        {"setBackground", R"({"picture":)" + picture + R"(,"mode":"tile"})"},
+        {"addInstance", R"({"typeId":"ball","x":1,"y":2})"},
+        {"addFromLibrary", R"({"item":{"type":{"id":"t","name":"Rock","visibleAtStart":true,"kind":"backdrop","imageId":"img-new"},"images":[{"picture":)" + picture + R"(}]},"x":3,"y":4})"},
+        {"moveInstances", R"({"moves":[{"id":"i1","x":5,"y":6}]})"}, {"deleteInstances", R"({"ids":["i2"]})"},
+        {"duplicateInstances", R"({"ids":["i1"]})"},
+        {"makeGrid", R"({"instanceId":"i2","columns":2,"rows":2,"stepX":32,"stepY":16})"},
+        {"bringToFront", R"({"ids":["i1"]})"}, {"sendToBack", R"({"ids":["i3"]})"},
+        {"patchInstance", R"({"instanceId":"i1","fields":{"x":7}})"},
+        {"renameType", R"({"typeId":"ball","name":"Puck"})"}, {"patchType", R"({"typeId":"ball","fields":{"visibleAtStart":false}})"},
+        {"setMovement", R"({"typeId":"ball","movement":{"kind":"static"}})"},
+        {"setLivesIcon", R"({"typeId":"lives","picture":)" + picture + "}"}, {"addGroupType", R"({"name":"Foes"})"},
+        {"setGroupMember", R"({"groupId":"team","typeId":"ball","inGroup":true})"},
+        {"setButtonLook", R"({"typeId":"button","look":"checkbox"})"}, {"pruneImages", "{}"},
+        {"addLayer", R"({"name":"Front"})"}, {"patchLayer", R"({"layerId":"layer-1","locked":true})"},
+        {"moveLayer", R"({"layerId":"layer-1","step":1})"}, {"deleteLayer", R"({"layerId":"layer-1"})"},
+        {"moveToLayer", R"({"ids":["i1"],"layerId":"layer-1"})"},
+        {"addEvent", R"({"condition":{"def":"system.always"},"groupId":"g1"})"},
+        {"addCondition", R"({"eventId":"e1","condition":{"def":"keyboard.uponPressing"}})"},
+        {"setConditionParams", R"({"eventId":"e1","conditionId":"c1","params":{}})"},
+        {"setActionParams", R"({"eventId":"e1","actionId":"a1","params":{}})"},
+        {"toggleNegated", R"({"eventId":"e1","conditionId":"c1"})"},
+        {"deleteCondition", R"({"eventId":"e1","conditionId":"c1"})"},
+        {"addAction", R"({"eventId":"e1","action":{"def":"system.addScore"}})"},
+        {"deleteAction", R"({"eventId":"e1","actionId":"a1"})"},
+        {"moveAction", R"({"eventId":"e1","actionId":"a1","step":1})"}, {"deleteRow", R"({"rowId":"n1"})"},
+        {"duplicateRow", R"({"rowId":"e1"})"}, {"moveRow", R"({"rowId":"e1","targetId":"g1","where":"inside"})"},
+        {"addEventGroup", R"({"name":"Boss"})"}, {"patchEventGroup", R"({"groupId":"g1","collapsed":true})"},
+        {"addComment", R"({"text":"Note"})"}, {"setCommentText", R"({"rowId":"n1","text":"Bye"})"},
+        {"setEventDisabled", R"({"eventId":"e1","disabled":true})"}, {"add3dLevel", R"({"cols":10,"rows":8})"},
+        {"paintCells", R"({"frameId":"$map","indices":[17,18],"value":""})"},
+        {"fillCells", R"({"frameId":"$map","index":17,"value":""})"},
+        {"resizeMap", R"({"frameId":"$map","cols":20,"rows":20})"},
+    };
+    for (const CommandDef& command : editorCommands()) {
+        auto found = args.find(std::string(command.name));
+        if (found == args.end()) {
+            ADD_FAILURE() << command.name << " has no valid arguments in this table";
+            continue;
+        }
+        FullBridge bridge;
+        std::string text = found->second;
+        if (auto at = text.find("$map"); at != std::string::npos) text.replace(at, 4, bridge.mapLevel);
+        auto answer = parsed(bridge.run(command.name, text));
+        EXPECT_TRUE(answer["ok"].GetBool()) << command.name << ": " << (answer.HasMember("error") ? answer["error"].GetString() : "");
+    }
+}
+
+TEST(CommandTable, AddingA3dLevelWallsItInWithTheBuiltInStone) {
+    Bridge bridge;
+    auto answer = parsed(bridge.run("add3dLevel", R"({"cols":10,"rows":8})"));
+    ASSERT_TRUE(answer["ok"].GetBool()) << answer["error"].GetString();
+    const Project& game = bridge.editor.store.project;
+    const Frame& level = game.frames.back();
+    EXPECT_EQ(level.id, answer["result"].GetString());
+    ASSERT_TRUE(level.map);
+    const std::string& wall = level.map->cells[0];
+    const ObjectType* stone = game.objectTypes.find(wall);
+    ASSERT_NE(stone, nullptr);
+    EXPECT_EQ(stone->name, "Grey Stone");
+    for (std::int64_t r = 0; r < 8; ++r)
+        for (std::int64_t c = 0; c < 10; ++c) {
+            bool border = r == 0 || c == 0 || r == 7 || c == 9;
+            EXPECT_EQ(level.map->cells[static_cast<std::size_t>(r * 10 + c)], border ? wall : "") << r << "," << c;
+        }
+    const ObjectType* walker = game.objectTypes.find(*level.camera);
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(walker->name, "Player");
+    EXPECT_EQ(undoLabel(bridge.editor.store), "Add 3D level");
 }
 
 }  // namespace

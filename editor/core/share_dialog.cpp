@@ -1,0 +1,34 @@
+#include "share_dialog.hpp"
+
+#include <cstdio>
+
+#include "export/page_builder.hpp"
+
+namespace marzipod {
+
+std::string defaultShareTitle(const DocumentStore& store) {
+    return store.project.name == "My Game" ? store.documentTitle : store.project.name;
+}
+
+std::string shareSizeHint(std::size_t pageBytes) {
+    std::size_t kilobytes = (pageBytes + 1023) / 1024;
+    char size[32];
+    if (kilobytes > 1024) std::snprintf(size, sizeof size, "%.1f MB", static_cast<double>(kilobytes) / 1024.0);
+    else std::snprintf(size, sizeof size, "%zu KB", kilobytes);
+    return std::string("File size: about ") + size + ". Players use the keyboard and mouse just like when you press Run.";
+}
+
+SharedPage sharedPage(const Editor& editor, std::string_view title) {
+    return {buildPage(editor.store.project, editor.playerScript, title), exportFileName(title)};
+}
+
+void shareSucceeded(Editor& editor, std::string_view fileName) {
+    editor.view.dialog.reset();
+    showToast(editor.view, "Saved " + std::string(fileName) + ". Double-click it to play!");
+}
+
+void shareFailed(Editor& editor, std::string_view error) {
+    showToast(editor.view, "Couldn't save: " + std::string(error));
+}
+
+}  // namespace marzipod

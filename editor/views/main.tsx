@@ -1,0 +1,32 @@
+// The editor page's entry: loads the editor module, picks the host, and
+// starts the editor's window with its keyboard, guards and timers.
+import { render } from 'preact';
+
+import { EditorClient } from '../../web/editor/editor_client.js';
+import { loadEditorModule } from './boot/load_module.js';
+import { pickHost } from './host/pick_host.js';
+import { App } from './shell/app.js';
+import { installGuards, pageActionRunner } from './shell/document_actions.js';
+import { installKeyboard } from './shell/keyboard.js';
+import { modeKey, Session } from './shell/session.js';
+import { SessionContext } from './shell/use_session.js';
+
+function storedMode(): string | null {
+  try { return localStorage.getItem(modeKey); } catch { return null; }
+}
+
+async function start(): Promise<void> {
+  const module = await loadEditorModule();
+  performance.mark('marzipod:module-ready');
+  const session = new Session(new EditorClient(module), pickHost());
+  const mode = storedMode();
+  if (mode === 'simple' || mode === 'advanced' || mode === 'expert') session.ask('setView', { mode });
+  session.pageActions = pageActionRunner(session, { closePopover: () => {}, quit: () => window.close() });
+  installKeyboard(session);
+  installGuards(session);
+  session.refresh();
+  render(<SessionContext.Provider value={session}><App /></SessionContext.Provider>, document.getElementById('app')!);
+  performance.mark('marzipod:window-shown');
+}
+
+void start();

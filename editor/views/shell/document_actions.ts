@@ -1,0 +1,121 @@
+// New, open, save, samples, the automatic copy and the guards against losing
+// unsaved work: the steps that need the host (pickers, questions, storage).
+// What each outcome means is decided by the editor module.
+import type { PageAction } from '../../../web/editor/editor_client.js';
+import { autosaveKey, type Session } from './session.js';
+
+function message(error: unknown): string {
+  return error instanceof Error ? error.message : String(error);
+}
+
+// True when there is nothing unsaved to lose, or the user agrees to lose it.
+async function agreed(session: Session, kind: 'discard' | 'quit' | 'tutorial'): Promise<boolean> {
+  const question = session.ask('question', { kind });
+  return question === null || session.host.confirm(question);
+}
+
+export async function newGame(session: Session): Promise<void> {
+  if (await agreed(session, 'discard')) session.run('newGame', {});
+}
+
+export async function openGame(session: Session): Promise<void> {
+  if (!(await agreed(session, 'discard'))) return;
+  let file;
+  try {
+    file = await session.host.openFile();
+  } catch (error) {
+    session.run('openFailed', { error: message(error) });
+    return;
+  }
+  if (file) session.run('openGameFromText', { text: file.text, fileName: file.name, handle: session.keepHandle(file.handle) });
+}
+
+export async function openGameFromText(session: Session, text: string, fileName: string, handle: unknown): Promise<void> {
+  if (await agreed(session, 'discard')) session.run('openGameFromText', { text, fileName, handle: session.keepHandle(handle) });
+}
+
+export async function openSample(session: Session, sampleId: string): Promise<void> {
+  if (await agreed(session, 'discard')) session.run('openSample', { sampleId });
+}
+
+export async function saveGame(session: Session, saveAs: boolean): Promise<void> {
+  const { text, suggestedName } = session.ask('saveText', {});
+  const handle = session.handle(session.state.document.handle);
+  let saved;
+  try {
+    saved = await session.host.saveFile(text, suggestedName, handle, saveAs);
+  } catch (error) {
+    session.run('saveFailed', { error: message(error) });
+    return;
+  }
+  if (!saved) return;
+  session.run('saveSucceeded', { fileName: saved.name, handle: session.keepHandle(saved.handle) });
+  try { localStorage.removeItem(autosaveKey); } catch { /* nothing kept */ }
+}
+
+// Writes the automatic copy when there are unsaved changes; a full or
+// refused storage is ignored (the copy is a safety net, not a save).
+export function writeAutosave(session: Session): void {
+  const text = session.ask('autosaveText', { at: Date.now() });
+  if (text === null) return;
+  try { localStorage.setItem(autosaveKey, text); } catch { /* ignored */ }
+}
+
+function storedAutosave(): string | null {
+  try { return localStorage.getItem(autosaveKey); } catch { return null; }
+}
+
+export function peekAutosave(session: Session): { name: string; at: number } | null {
+  const text = storedAutosave();
+  return text === null ? null : session.ask('peekAutosave', { text });
+}
+
+export function recoverAutosave(session: Session): void {
+  const text = storedAutosave();
+  if (text !== null) session.run('recoverAutosave', { text });
+}
+
+// The quit guard: passes with nothing unsaved; otherwise keeps the automatic
+// copy and asks.
+export async function quitGuard(session: Session): Promise<boolean> {
+  if (!session.state.document.dirty) return true;
+  writeAutosave(session);
+  return agreed(session, 'quit');
+}
+
+export async function startTutorial(session: Session): Promise<void> {
+  if (!(await agreed(session, 'tutorial'))) return;
+  session.run('showToast', { message: 'The step-by-step tutorial is not ready yet.' });
+}
+
+// Carries out the actions that the editor module hands to the page.
+export function pageActionRunner(session: Session, extra: { closePopover: () => void; quit: () => void }) {
+  return (action: PageAction): void => {
+    switch (action) {
+      case 'new': void newGame(session); break;
+      case 'open': void openGame(session); break;
+      case 'save': void saveGame(session, false); break;
+      case 'saveAs': void saveGame(session, true); break;
+      case 'learn': void startTutorial(session); break;
+      case 'quit': void quitGuard(session).then((yes) => { if (yes) extra.quit(); }); break;
+      case 'closePopover': extra.closePopover(); break;
+    }
+  };
+}
+
+// Every 30 seconds, and when the page is about to go with unsaved work (the
+// browser then asks whether to leave). Returns the tear-down.
+export function installGuards(session: Session): () => void {
+  const timer = window.setInterval(() => writeAutosave(session), 30_000);
+  const beforeUnload = (event: BeforeUnloadEvent) => {
+    if (!session.state.document.dirty) return;
+    writeAutosave(session);
+    event.preventDefault();
+    event.returnValue = '';
+  };
+  window.addEventListener('beforeunload', beforeUnload);
+  return () => {
+    window.clearInterval(timer);
+    window.removeEventListener('beforeunload', beforeUnload);
+  };
+}

@@ -1,0 +1,16 @@
+// The current tab's editor.
+import { useSession } from './use_session.js';
+
+export function EditorArea() {
+  const session = useSession();
+  const { view, project } = session.state;
+  const level = project.frames.find((frame) => frame.id === view.selectedFrameId) ?? project.frames[0];
+  return (
+    <main class="editor-area" data-anchor={`editor-${view.tab}`}>
+      <div class="placeholder">
+        <h2>{level?.name}</h2>
+        <p>{level ? `${level.width} × ${level.height}` : ''}</p>
+      </div>
+    </main>
+  );
+}

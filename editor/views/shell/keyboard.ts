@@ -1,0 +1,32 @@
+// The window-wide key handler: every key goes to the editor module's
+// shortcut table with what only the page knows (the focus, popovers, key
+// pickers); a handled key loses its browser default.
+import type { Session } from './session.js';
+
+function typingIn(element: Element | null): boolean {
+  if (!element) return false;
+  if (element instanceof HTMLTextAreaElement || element instanceof HTMLSelectElement) return true;
+  if (element instanceof HTMLInputElement) {
+    return !['button', 'checkbox', 'radio', 'range', 'color', 'submit', 'reset', 'file', 'image'].includes(element.type);
+  }
+  return element instanceof HTMLElement && (element.isContentEditable || element.getAttribute('role') === 'listbox');
+}
+
+export function installKeyboard(session: Session): () => void {
+  const onKey = (event: KeyboardEvent) => {
+    if (event.isComposing) return;
+    const answer = session.ask('pressKey', {
+      code: event.code, key: event.key, command: event.metaKey || event.ctrlKey, shift: event.shiftKey,
+      alt: event.altKey, typing: typingIn(document.activeElement), popoverOpen: session.popoverOpen,
+      keyPickerListening: session.keyPickerListening, dialogShowing: false,
+    });
+    if (answer.handled) {
+      event.preventDefault();
+      event.stopPropagation();
+    }
+    if (answer.done || answer.pageAction) session.refresh();
+    session.act(answer);
+  };
+  window.addEventListener('keydown', onKey, true);
+  return () => window.removeEventListener('keydown', onKey, true);
+}

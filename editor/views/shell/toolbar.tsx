@@ -1,0 +1,41 @@
+// The toolbar: file, history and play buttons, the mode switch, the
+// library, samples, help and tutorial buttons, and the document's name.
+import type { ToolbarButton } from '../../../web/editor/editor_client.js';
+import { ModeSwitch } from './mode_switch.js';
+import { useSession } from './use_session.js';
+
+// The application's mark, which the page also shows as its icon.
+const markIcon = (document.querySelector('link[rel~="icon"]') as HTMLLinkElement | null)?.href ?? '';
+
+function Button({ button }: { button: ToolbarButton }) {
+  const session = useSession();
+  return (
+    <button type="button" class={`tool${button.wordsHideWhenNarrow ? ' wordy' : ''}${button.group === 3 ? ' play' : ''}`}
+      data-anchor={button.id === 'export' ? 'export' : button.id} title={button.tooltip} aria-label={button.tooltip}
+      disabled={!button.enabled} onClick={() => session.act(session.run('action', { name: button.id }))}>
+      {button.icon && <span class="icon" aria-hidden="true">{button.icon}</span>}
+      {button.label !== '?' || !button.icon ? <span class="words">{button.label}</span> : null}
+    </button>
+  );
+}
+
+export function Toolbar() {
+  const session = useSession();
+  const { toolbar } = session.shell;
+  const group = (n: number) => toolbar.buttons.filter((b) => b.group === n).map((b) => <Button key={b.id} button={b} />);
+  return (
+    <header class="toolbar" role="toolbar">
+      <div class="brand" title={toolbar.brandTooltip}>
+        <img src={markIcon} width={24} height={24} alt="" />
+        <span class="brand-name">Marzipod</span>
+      </div>
+      <div class="group">{group(1)}</div>
+      <div class="group">{group(2)}</div>
+      <div class="group">{group(3)}</div>
+      <div class="gap" />
+      <ModeSwitch />
+      <div class="group">{group(4)}</div>
+      <div class="document-name" data-anchor="document-name" title={toolbar.documentName}>{toolbar.documentName}</div>
+    </header>
+  );
+}
