@@ -4,9 +4,10 @@ import { render } from 'preact';
 
 import { EditorClient } from '../../web/editor/editor_client.js';
 import { loadEditorModule } from './boot/load_module.js';
+import { isDesktop } from './host/host_adapter.js';
 import { pickHost } from './host/pick_host.js';
 import { App } from './shell/app.js';
-import { installGuards, pageActionRunner } from './shell/document_actions.js';
+import { installDesktop, installGuards, pageActionRunner } from './shell/document_actions.js';
 import { installKeyboard } from './shell/keyboard.js';
 import { modeKey, Session } from './shell/session.js';
 import { SessionContext } from './shell/use_session.js';
@@ -18,14 +19,17 @@ function storedMode(): string | null {
 async function start(): Promise<void> {
   const module = await loadEditorModule();
   performance.mark('marzipod:module-ready');
-  const session = new Session(new EditorClient(module), pickHost());
+  const host = pickHost();
+  const session = new Session(new EditorClient(module), host);
   const mode = storedMode();
   if (mode === 'simple' || mode === 'advanced' || mode === 'expert') session.ask('setView', { mode });
-  session.pageActions = pageActionRunner(session, { closePopover: () => {}, quit: () => window.close() });
+  const quit = () => { if (isDesktop(host)) void host.quitApp(); else window.close(); };
+  session.pageActions = pageActionRunner(session, { closePopover: () => {}, quit });
   installKeyboard(session);
   installGuards(session);
   session.refresh();
   render(<SessionContext.Provider value={session}><App /></SessionContext.Provider>, document.getElementById('app')!);
+  if (isDesktop(host)) installDesktop(session, host);
   performance.mark('marzipod:window-shown');
 }
 

@@ -19,3 +19,23 @@ export interface HostAdapter {
   saveMine(id: string, json: string): Promise<void>;
   deleteMine(id: string): Promise<void>;
 }
+
+// What only the desktop window has: its menu bar, documents the desktop hands
+// over, the request to close the window, and quitting.
+export interface DesktopChannel {
+  // A choice of one of the menu bar's own items, by its id.
+  onMenu(listener: (menuId: string) => void): void;
+  // The desktop handed over documents; take them with takeOpenedFiles.
+  onOpenFile(listener: () => void): void;
+  // The window is asked to close; it closes only when the listener agrees.
+  onCloseRequest(listener: () => Promise<boolean>): void;
+  takeOpenedFiles(): Promise<string[]>;
+  readTextFile(path: string): Promise<string>;
+  quitApp(): Promise<void>;
+}
+
+export type DesktopHostAdapter = HostAdapter & DesktopChannel & { readonly kind: 'desktop' };
+
+export function isDesktop(host: HostAdapter): host is DesktopHostAdapter {
+  return host.kind === 'desktop';
+}

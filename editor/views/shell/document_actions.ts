@@ -2,6 +2,7 @@
 // unsaved work: the steps that need the host (pickers, questions, storage).
 // What each outcome means is decided by the editor module.
 import type { PageAction } from '../../../web/editor/editor_client.js';
+import type { DesktopHostAdapter } from '../host/host_adapter.js';
 import { autosaveKey, type Session } from './session.js';
 
 function message(error: unknown): string {
@@ -118,4 +119,29 @@ export function installGuards(session: Session): () => void {
     window.clearInterval(timer);
     window.removeEventListener('beforeunload', beforeUnload);
   };
+}
+
+// Documents the desktop handed over: the last one opens (after the question
+// about unsaved work), replacing any game that plays.
+export async function takeOpenedFiles(session: Session, host: DesktopHostAdapter): Promise<void> {
+  const paths = await host.takeOpenedFiles();
+  const path = paths[paths.length - 1];
+  if (path === undefined) return;
+  session.run('stopPlay', {});
+  let text;
+  try {
+    text = await host.readTextFile(path);
+  } catch (error) {
+    session.run('openFailed', { error: message(error) });
+    return;
+  }
+  await openGameFromText(session, text, path.slice(path.lastIndexOf('/') + 1), path);
+}
+
+// The menu bar, the desktop's documents and the window's close request.
+export function installDesktop(session: Session, host: DesktopHostAdapter): void {
+  host.onMenu((id) => session.act(session.run('menu', { id })));
+  host.onOpenFile(() => void takeOpenedFiles(session, host));
+  host.onCloseRequest(() => quitGuard(session));
+  void takeOpenedFiles(session, host);
 }
