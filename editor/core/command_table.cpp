@@ -219,6 +219,7 @@ const std::array commands{
     CommandDef{"selectEveryCopy",
                [](Editor& e, Args a) { selectEveryCopy(e, a.text("typeId")); return std::string("null"); }},
     CommandDef{"question", [](Editor& e, Args a) { return json(questionBefore(e, questionArg(a))); }},
+    CommandDef{"startTutorial", [](Editor& e, Args) { startTutorial(e); return std::string("null"); }},
     CommandDef{"sampleList", [](Editor&, Args) { return sampleListJson(); }},
     CommandDef{"welcomeTexts", [](Editor&, Args) { return welcomeTextsJson(); }},
     CommandDef{"openSample", [](Editor& e, Args a) { return json(openSample(e, a.text("sampleId"))); }},

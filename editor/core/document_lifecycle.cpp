@@ -71,6 +71,8 @@ bool openSample(Editor& editor, std::string_view sampleId) {
     return true;
 }
 
+void startTutorial(Editor& editor) { showToast(editor.view, "The step-by-step tutorial is not ready yet."); }
+
 std::string_view questionText(Question question) {
     switch (question) {
         case Question::Discard: return "You have changes that are not saved. Throw them away?";

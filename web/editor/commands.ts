@@ -67,6 +67,7 @@ export interface Commands {
   newLevel: Command<{ firstPerson?: boolean }, Id>;
   selectEveryCopy: Command<{ typeId: Id }, null>;
   question: Command<{ kind: 'discard' | 'quit' | 'tutorial' }, string | null>;
+  startTutorial: Command<NoArgs, null>;
   sampleList: Command<NoArgs, { id: string; name: string; description: string; teaches: string }[]>;
   openSample: Command<{ sampleId: string }, boolean>;
   welcomeTexts: Command<NoArgs, WelcomeTexts>;
@@ -159,7 +160,7 @@ const names: { [K in CommandName]: true } = {
   selectFrame: true, editPictures: true, setView: true, requestView: true, startPlay: true, stopPlay: true,
   openDialog: true, closeDialog: true, showToast: true,
   shellView: true, action: true, pressKey: true, menu: true, chooseLevel: true, newLevel: true, selectEveryCopy: true,
-  question: true, sampleList: true, welcomeTexts: true, openSample: true, setPlayerScript: true, shareDialog: true, sharedPage: true,
+  question: true, startTutorial: true, sampleList: true, welcomeTexts: true, openSample: true, setPlayerScript: true, shareDialog: true, sharedPage: true,
   shareSucceeded: true, shareFailed: true,
   deleteObjects: true, duplicateObjects: true, nudge: true, selectAll: true, deleteEventRow: true,
   duplicateEventRow: true, copy: true, cut: true, paste: true,

@@ -293,6 +293,17 @@ TEST(DocumentLifecycle, SamplesOpenByIdWithTheirNames) {
 namespace marzipod {
 namespace {
 
+TEST(DocumentLifecycle, AFileTheHostCannotReadLeavesTheGameAlone) {
+    Editor editor;
+    showDocument(editor, testing::ballGame(), "Ball", std::nullopt);
+    openFailed(editor, "Permission denied");
+    EXPECT_EQ(editor.view.toast, "Couldn't open that file: Permission denied");
+    EXPECT_EQ(editor.store.documentTitle, "Ball");
+    EXPECT_EQ(editor.view.toastSerial, 1);
+    openFailed(editor, "Permission denied");  // the same message again shows again
+    EXPECT_EQ(editor.view.toastSerial, 2);
+}
+
 TEST(DocumentLifecycle, AGameFileWithAByteOrderMarkOpens) {
     Editor editor;
     std::string text = "\xEF\xBB\xBF" + writeGame(testing::ballGame());

@@ -86,7 +86,7 @@ export async function quitGuard(session: Session): Promise<boolean> {
 
 export async function startTutorial(session: Session): Promise<void> {
   if (!(await agreed(session, 'tutorial'))) return;
-  session.run('showToast', { message: 'The step-by-step tutorial is not ready yet.' });
+  session.run('startTutorial', {});
 }
 
 // Carries out the actions that the editor module hands to the page.
