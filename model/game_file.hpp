@@ -1,5 +1,6 @@
 #pragma once
-// The game file: the one reader and writer of the Project as JSON text.
+// The game file: the one reader and writer of the Project as JSON text. Each
+// record on its own is read and written by the same code: record_json.hpp.
 
 #include <stdexcept>
 #include <string>

@@ -2,6 +2,7 @@
 // The walk visits each record's members in the file format's order (for a
 // tagged record the tag first), array elements by index and map entries in
 // stored order, and stops at the first problem: that is the one reported.
+// A record read on its own (record_json.hpp) is the same walk started there.
 
 // The parser scans long strings (picture data) sixteen bytes a step where the
 // processor offers it.
@@ -17,6 +18,7 @@
 
 #include "game_file.hpp"
 #include "js_number.hpp"
+#include "record_json.hpp"
 
 namespace marzipod {
 namespace {
@@ -24,6 +26,7 @@ namespace {
 using Json = rapidjson::Value;
 
 constexpr const char* notJsonMessage = "This file is not a Marzipod game (it is not valid JSON).";
+constexpr const char* notJsonRecordMessage = "it is not valid JSON.";
 constexpr double maxSafeInteger = 9007199254740991.0;
 // Deeper nesting than any game needs; the limit keeps the walk's stack small.
 constexpr int maxDepth = 512;
@@ -55,8 +58,14 @@ const char* receivedName(const Json* value) {
 
 std::string_view text(const Json& value) { return {value.GetString(), value.GetStringLength()}; }
 
+// Where a walk starts, which decides how a failure names its place: from the
+// top of a game file, or from a record read on its own.
+enum class ReadStart { Game, Record };
+
 class Reader {
 public:
+    explicit Reader(ReadStart start) : start_(start) {}
+
     // ---- paths and failures ----
     struct Segment {
         std::string_view name;
@@ -79,6 +88,8 @@ public:
             if (segment.isIndex) path += std::to_string(segment.index);
             else path += segment.name;
         }
+        if (start_ == ReadStart::Record)
+            throw RecordError(path.empty() ? std::string(message) : path + ": " + std::string(message));
         if (path.empty()) path = "(top)";
         throw GameFileError("This game file is damaged at " + path + ": " + std::string(message));
     }
@@ -289,6 +300,7 @@ public:
     Animation animation(const Json& o);
     Movement movement(const Json& o);
     Frame frame(const Json& o);
+    Layer layer(const Json& o);
     LevelMap levelMap(const Json& o);
     Instance instance(const Json& o);
     EventRow eventRow(const Json& o);
@@ -300,8 +312,12 @@ public:
     ExpressionPtr expression(const Json* value);
     std::vector<ExpressionPtr> expressionList(const Json& o, std::string_view name);
     Assets assets(const Json& o);
+    ImageAsset image(const Json& o);
+    SoundAsset sound(const Json& o);
+    SharedText dataUrl(const Json& o, std::string_view name, std::string_view prefix);
 
 private:
+    ReadStart start_;
     std::vector<Segment> path_;
     int depth_ = 0;
 };
@@ -732,15 +748,7 @@ Frame Reader::frame(const Json& o) {
     });
     f.layers = optionalAt(o, "layers", [&](const Json* v) {
         const Json& list = array(v);
-        auto layers = elements(list, [&](const Json& item) {
-            const Json& l = object(&item);
-            Layer layer;
-            layer.id = stringAt(l, "id");
-            layer.name = stringAt(l, "name");
-            layer.visible = booleanAt(l, "visible");
-            layer.locked = booleanAt(l, "locked");
-            return layer;
-        });
+        auto layers = elements(list, [&](const Json& l) { return layer(object(&l)); });
         minItems(list, 1);
         return layers;
     });
@@ -763,6 +771,15 @@ Frame Reader::frame(const Json& o) {
         return elements(array(v), [&](const Json& r) { return eventRow(object(&r)); });
     });
     return f;
+}
+
+Layer Reader::layer(const Json& o) {
+    Layer l;
+    l.id = stringAt(o, "id");
+    l.name = stringAt(o, "name");
+    l.visible = booleanAt(o, "visible");
+    l.locked = booleanAt(o, "locked");
+    return l;
 }
 
 EventRow Reader::eventRow(const Json& o) {
@@ -921,40 +938,43 @@ ExpressionPtr Reader::expression(const Json* value) {
 }
 
 Assets Reader::assets(const Json& o) {
-    auto dataUrl = [&](const Json& a, std::string_view name, std::string_view prefix) {
-        return at(a, name, [&](const Json* v) {
-            if (!v || !v->IsString()) failType("string", v);
-            std::string_view data = text(*v);
-            if (data.substr(0, prefix.size()) != prefix)
-                fail("Invalid string: must start with \"" + std::string(prefix) + "\"");
-            return shareText(std::string(data));
-        });
-    };
     Assets result;
     result.images = at(o, "images", [&](const Json* v) {
-        return entries<ImageAsset>(record(v), [&](std::string_view, const Json& x) {
-            const Json& a = object(&x);
-            ImageAsset image;
-            image.id = stringAt(a, "id");
-            image.name = stringAt(a, "name");
-            image.width = integerAt(a, "width", above(0));
-            image.height = integerAt(a, "height", above(0));
-            image.png = dataUrl(a, "png", "data:image/png;base64,");
-            return image;
-        });
+        return entries<ImageAsset>(record(v), [&](std::string_view, const Json& x) { return image(object(&x)); });
     });
     result.sounds = at(o, "sounds", [&](const Json* v) {
-        return entries<SoundAsset>(record(v), [&](std::string_view, const Json& x) {
-            const Json& a = object(&x);
-            SoundAsset sound;
-            sound.id = stringAt(a, "id");
-            sound.name = stringAt(a, "name");
-            sound.mime = wordAt<SoundMime>(a, "mime");
-            sound.data = dataUrl(a, "data", "data:");
-            return sound;
-        });
+        return entries<SoundAsset>(record(v), [&](std::string_view, const Json& x) { return sound(object(&x)); });
     });
     return result;
+}
+
+ImageAsset Reader::image(const Json& o) {
+    ImageAsset result;
+    result.id = stringAt(o, "id");
+    result.name = stringAt(o, "name");
+    result.width = integerAt(o, "width", above(0));
+    result.height = integerAt(o, "height", above(0));
+    result.png = dataUrl(o, "png", "data:image/png;base64,");
+    return result;
+}
+
+SoundAsset Reader::sound(const Json& o) {
+    SoundAsset result;
+    result.id = stringAt(o, "id");
+    result.name = stringAt(o, "name");
+    result.mime = wordAt<SoundMime>(o, "mime");
+    result.data = dataUrl(o, "data", "data:");
+    return result;
+}
+
+SharedText Reader::dataUrl(const Json& o, std::string_view name, std::string_view prefix) {
+    return at(o, name, [&](const Json* v) {
+        if (!v || !v->IsString()) failType("string", v);
+        std::string_view data = text(*v);
+        if (data.substr(0, prefix.size()) != prefix)
+            fail("Invalid string: must start with \"" + std::string(prefix) + "\"");
+        return shareText(std::string(data));
+    });
 }
 
 }  // namespace
@@ -1007,33 +1027,106 @@ struct NumberReadingHandler {
     }
 };
 
-}  // namespace
-
-Project readGame(std::string_view input) {
-    // The parser works in place and scans sixteen bytes a step, so the copy
-    // ends in padding it may read without leaving the buffer.
+// Parses `input` into `document`, in place in `buffer`, which the document's
+// strings point into; false when the text is not JSON.
+bool parse(std::string_view input, std::string& buffer, rapidjson::Document& document) {
+    // The parser scans sixteen bytes a step, so the copy ends in padding it
+    // may read without leaving the buffer.
     constexpr std::size_t padding = 64;
-    std::string buffer;
     buffer.reserve(input.size() + padding);
     buffer.append(input);
     buffer.append(padding, '\0');
 
     constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
     rapidjson::InsituStringStream stream(buffer.data());
-    rapidjson::Document document;
     bool parsed = false;
-    auto parse = [&](rapidjson::Document& target) {
+    auto parseInto = [&](rapidjson::Document& target) {
         NumberReadingHandler handler{target};
         rapidjson::Reader parser;
         parsed = !parser.Parse<flags | rapidjson::kParseInsituFlag>(stream, handler).IsError();
         return parsed;
     };
-    document.Populate(parse);
+    document.Populate(parseInto);
     // The in-place parser stops at a NUL byte; one before the end of the text
     // means the text is not JSON.
-    if (!parsed || stream.Tell() != input.size()) throw GameFileError(notJsonMessage);
-    Reader reader;
+    return parsed && stream.Tell() == input.size();
+}
+
+// One record read on its own: the same walk as in a whole game, with the
+// path starting at the record.
+template <typename Read>
+auto readRecord(std::string_view input, Read read) {
+    std::string buffer;
+    rapidjson::Document document;
+    if (!parse(input, buffer, document)) throw RecordError(notJsonRecordMessage);
+    Reader reader(ReadStart::Record);
+    return read(reader, static_cast<const Json&>(document));
+}
+
+}  // namespace
+
+Project readGame(std::string_view input) {
+    // Some text editors start a UTF-8 file with a byte-order mark, which a
+    // browser's text decoding drops; so does the reader.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (input.substr(0, byteOrderMark.size()) == byteOrderMark) input.remove_prefix(byteOrderMark.size());
+    std::string buffer;
+    rapidjson::Document document;
+    if (!parse(input, buffer, document)) throw GameFileError(notJsonMessage);
+    Reader reader(ReadStart::Game);
     return reader.project(&document);
+}
+
+ObjectType readObjectType(std::string_view json) {
+    return readRecord(json, [](Reader& r, const Json& v) { return r.objectType(r.object(&v)); });
+}
+
+Movement readMovement(std::string_view json) {
+    return readRecord(json, [](Reader& r, const Json& v) { return r.movement(r.object(&v)); });
+}
+
+Frame readFrame(std::string_view json) {
+    return readRecord(json, [](Reader& r, const Json& v) { return r.frame(r.object(&v)); });
+}
+
+Layer readLayer(std::string_view json) {
+    return readRecord(json, [](Reader& r, const Json& v) { return r.layer(r.object(&v)); });
+}
+
+Instance readInstance(std::string_view json) {
+    return readRecord(json, [](Reader& r, const Json& v) { return r.instance(r.object(&v)); });
+}
+
+EventRow readEventRow(std::string_view json) {
+    return readRecord(json, [](Reader& r, const Json& v) { return r.eventRow(r.object(&v)); });
+}
+
+Condition readCondition(std::string_view json) {
+    return readRecord(json, [](Reader& r, const Json& v) { return r.condition(r.object(&v)); });
+}
+
+Action readAction(std::string_view json) {
+    return readRecord(json, [](Reader& r, const Json& v) { return r.action(r.object(&v)); });
+}
+
+OrderedMap<ParamValue> readParams(std::string_view json) {
+    return readRecord(json, [](Reader& r, const Json& v) { return r.params(r.record(&v)); });
+}
+
+ParamValue readParamValue(std::string_view json) {
+    return readRecord(json, [](Reader& r, const Json& v) { return r.paramValue(r.object(&v)); });
+}
+
+Settings readSettings(std::string_view json) {
+    return readRecord(json, [](Reader& r, const Json& v) { return r.settings(r.object(&v)); });
+}
+
+ImageAsset readImageAsset(std::string_view json) {
+    return readRecord(json, [](Reader& r, const Json& v) { return r.image(r.object(&v)); });
+}
+
+SoundAsset readSoundAsset(std::string_view json) {
+    return readRecord(json, [](Reader& r, const Json& v) { return r.sound(r.object(&v)); });
 }
 
 }  // namespace marzipod

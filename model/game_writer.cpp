@@ -2,6 +2,7 @@
 
 #include "game_file.hpp"
 #include "json_out.hpp"
+#include "record_json.hpp"
 
 // Writes every record's fields in the order the file format lists them;
 // absent optional fields are left out.
@@ -324,7 +325,6 @@ void frameTarget(JsonOut& out, const FrameTarget& target) {
 }
 
 void params(JsonOut& out, const OrderedMap<ParamValue>& values) {
-    out.key("params");
     out.beginObject();
     for (const auto& [name, value] : values) {
         out.key(name);
@@ -339,6 +339,27 @@ void objectOrNull(JsonOut& out, const std::optional<std::string>& object) {
     else out.null();
 }
 
+void condition(JsonOut& out, const Condition& c) {
+    out.beginObject();
+    out.member("id", c.id);
+    out.member("def", c.def);
+    objectOrNull(out, c.object);
+    out.member("negated", c.negated);
+    out.key("params");
+    params(out, c.params);
+    out.endObject();
+}
+
+void action(JsonOut& out, const Action& a) {
+    out.beginObject();
+    out.member("id", a.id);
+    out.member("def", a.def);
+    objectOrNull(out, a.object);
+    out.key("params");
+    params(out, a.params);
+    out.endObject();
+}
+
 void eventRows(JsonOut& out, const std::vector<EventRow>& rows);
 
 void eventRow(JsonOut& out, const EventRow& row) {
@@ -348,28 +369,11 @@ void eventRow(JsonOut& out, const EventRow& row) {
     if (const auto* event = std::get_if<Event>(&row.body)) {
         out.key("conditions");
         out.beginArray();
-        for (const Condition& c : event->conditions) {
-            out.element();
-            out.beginObject();
-            out.member("id", c.id);
-            out.member("def", c.def);
-            objectOrNull(out, c.object);
-            out.member("negated", c.negated);
-            params(out, c.params);
-            out.endObject();
-        }
+        for (const Condition& c : event->conditions) { out.element(); condition(out, c); }
         out.endArray();
         out.key("actions");
         out.beginArray();
-        for (const Action& a : event->actions) {
-            out.element();
-            out.beginObject();
-            out.member("id", a.id);
-            out.member("def", a.def);
-            objectOrNull(out, a.object);
-            params(out, a.params);
-            out.endObject();
-        }
+        for (const Action& a : event->actions) { out.element(); action(out, a); }
         out.endArray();
         optionalMember(out, "disabled", event->disabled);
     } else if (const auto* group = std::get_if<EventGroup>(&row.body)) {
@@ -414,6 +418,15 @@ void instance(JsonOut& out, const Instance& i) {
     out.endObject();
 }
 
+void layer(JsonOut& out, const Layer& l) {
+    out.beginObject();
+    out.member("id", l.id);
+    out.member("name", l.name);
+    out.member("visible", l.visible);
+    out.member("locked", l.locked);
+    out.endObject();
+}
+
 void frame(JsonOut& out, const Frame& f) {
     out.beginObject();
     out.member("id", f.id);
@@ -438,15 +451,7 @@ void frame(JsonOut& out, const Frame& f) {
     if (f.layers) {
         out.key("layers");
         out.beginArray();
-        for (const Layer& layer : *f.layers) {
-            out.element();
-            out.beginObject();
-            out.member("id", layer.id);
-            out.member("name", layer.name);
-            out.member("visible", layer.visible);
-            out.member("locked", layer.locked);
-            out.endObject();
-        }
+        for (const Layer& l : *f.layers) { out.element(); layer(out, l); }
         out.endArray();
     }
     if (f.view) word(out, "view", *f.view);
@@ -484,34 +489,44 @@ void frame(JsonOut& out, const Frame& f) {
 
 std::string_view sharedOrEmpty(const SharedText& text) { return text ? std::string_view(*text) : std::string_view(); }
 
+void image(JsonOut& out, const ImageAsset& image, AssetData data) {
+    out.beginObject();
+    out.member("id", image.id);
+    out.member("name", image.name);
+    out.member("width", image.width);
+    out.member("height", image.height);
+    if (data == AssetData::Included) out.member("png", sharedOrEmpty(image.png));
+    out.endObject();
+}
+
+void sound(JsonOut& out, const SoundAsset& sound, AssetData data) {
+    out.beginObject();
+    out.member("id", sound.id);
+    out.member("name", sound.name);
+    word(out, "mime", sound.mime);
+    if (data == AssetData::Included) out.member("data", sharedOrEmpty(sound.data));
+    out.endObject();
+}
+
 void assets(JsonOut& out, const Assets& a) {
     out.beginObject();
     out.key("images");
     out.beginObject();
-    for (const auto& [id, image] : a.images) {
-        out.key(id);
-        out.beginObject();
-        out.member("id", image.id);
-        out.member("name", image.name);
-        out.member("width", image.width);
-        out.member("height", image.height);
-        out.member("png", sharedOrEmpty(image.png));
-        out.endObject();
-    }
+    for (const auto& [id, i] : a.images) { out.key(id); image(out, i, AssetData::Included); }
     out.endObject();
     out.key("sounds");
     out.beginObject();
-    for (const auto& [id, sound] : a.sounds) {
-        out.key(id);
-        out.beginObject();
-        out.member("id", sound.id);
-        out.member("name", sound.name);
-        word(out, "mime", sound.mime);
-        out.member("data", sharedOrEmpty(sound.data));
-        out.endObject();
-    }
+    for (const auto& [id, s] : a.sounds) { out.key(id); sound(out, s, AssetData::Included); }
     out.endObject();
     out.endObject();
+}
+
+// One record on its own, in the compact layout.
+template <typename Write>
+std::string compact(Write write) {
+    JsonOut out(false);
+    write(out);
+    return out.take();
 }
 
 }  // namespace
@@ -631,6 +646,58 @@ std::string writeGame(const Project& project, GameTextLayout layout) {
     assets(out, project.assets);
     out.endObject();
     return out.take();
+}
+
+std::string writeObjectType(const ObjectType& type) {
+    return compact([&](JsonOut& out) { objectType(out, type); });
+}
+
+std::string writeMovement(const Movement& m) {
+    return compact([&](JsonOut& out) { movement(out, m); });
+}
+
+std::string writeFrame(const Frame& f) {
+    return compact([&](JsonOut& out) { frame(out, f); });
+}
+
+std::string writeLayer(const Layer& l) {
+    return compact([&](JsonOut& out) { layer(out, l); });
+}
+
+std::string writeInstance(const Instance& i) {
+    return compact([&](JsonOut& out) { instance(out, i); });
+}
+
+std::string writeEventRow(const EventRow& row) {
+    return compact([&](JsonOut& out) { eventRow(out, row); });
+}
+
+std::string writeCondition(const Condition& c) {
+    return compact([&](JsonOut& out) { condition(out, c); });
+}
+
+std::string writeAction(const Action& a) {
+    return compact([&](JsonOut& out) { action(out, a); });
+}
+
+std::string writeParams(const OrderedMap<ParamValue>& values) {
+    return compact([&](JsonOut& out) { params(out, values); });
+}
+
+std::string writeParamValue(const ParamValue& value) {
+    return compact([&](JsonOut& out) { writeParamValue(out, value); });
+}
+
+std::string writeSettings(const Settings& s) {
+    return compact([&](JsonOut& out) { settings(out, s); });
+}
+
+std::string writeImageAsset(const ImageAsset& i, AssetData data) {
+    return compact([&](JsonOut& out) { image(out, i, data); });
+}
+
+std::string writeSoundAsset(const SoundAsset& s, AssetData data) {
+    return compact([&](JsonOut& out) { sound(out, s, data); });
 }
 
 }  // namespace marzipod
