@@ -2,8 +2,8 @@
 // Pieces of a game as JSON text, exactly as the game file writes them, and
 // pieces read back from JSON with the game file's own checks. Used by the
 // clipboard (which looks for ids in a row's text), the command bridge and
-// the change report. Reading always goes through readGame, so what the page
-// sends is held to the same rules as a file.
+// the change report. Reading goes through the model's record readers, so
+// what the page sends is held to the same rules as a file.
 
 #include <stdexcept>
 #include <string>
@@ -25,9 +25,8 @@ std::string movementJson(const Movement& movement);
 std::string imageInfoJson(const ImageAsset& image);  // without the picture data
 std::string soundInfoJson(const SoundAsset& sound);  // without the sound data
 
-// Reading. `what` names the piece in the message of a failure, which is a
-// ModelJsonError such as "Can't use that object: x: Invalid input: expected
-// number, received string".
+// Reading. A failure is a ModelJsonError naming the piece, such as "Can't use
+// that object: x: Invalid input: expected number, received string".
 struct ModelJsonError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
