@@ -48,27 +48,20 @@ await page.keyboard.press('Escape');
 const samples = spawnSync(toolPath, ['sample', '--list'], { encoding: 'utf8' }).stdout.split('\n').filter(Boolean)
   .map((line) => line.split(/\s+/)[0]);
 for (const id of samples) {
-  const file = path.join(folder, `${id}.marzipod`);
-  fs.writeFileSync(file, spawnSync(toolPath, ['sample', id], { encoding: 'utf8', maxBuffer: 64 << 20 }).stdout);
+  const text = spawnSync(toolPath, ['sample', id], { encoding: 'utf8', maxBuffer: 64 << 20 }).stdout;
   const times = [];
   for (let run = 0; run < runs; run++) {
-    page.once('dialog', (dialog) => dialog.accept());
+    // A new name each time, so the window's title says when this file is open.
+    const name = `${id}-${run}`;
+    const file = path.join(folder, `${name}.marzipod`);
+    fs.writeFileSync(file, text);
     const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.locator('[data-anchor="open"]').click()]);
-    const started = await page.evaluate(() => {
-      window.openedAt = undefined;
-      const title = document.querySelector('title');
-      new MutationObserver((_, observer) => {
-        observer.disconnect();
-        requestAnimationFrame(() => { window.openedAt = performance.now(); });
-      }).observe(title, { childList: true, characterData: true, subtree: true });
-      return performance.now();
-    });
+    const started = await page.evaluate(() => performance.now());
     await chooser.setFiles(file);
-    await page.waitForFunction(() => window.openedAt !== undefined);
-    times.push((await page.evaluate(() => window.openedAt)) - started);
-    await page.evaluate(() => { document.title = 'reset'; });
+    await page.waitForFunction((title) => document.title === title, `${name} — Marzipod`, { polling: 'raf' });
+    times.push((await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done(performance.now()))))) - started);
   }
-  const size = fs.statSync(file).size;
+  const size = Buffer.byteLength(text);
   console.log(`open ${id} (${(size / 1024).toFixed(0)} KB), goal 300 ms: ${median(times).toFixed(0)} ms (median of ${runs})`);
 }
 await editor.close();

@@ -6,6 +6,7 @@
 #include "edit_operations.hpp"
 #include "model/ids.hpp"
 #include "model/model_queries.hpp"
+#include "model/record_json.hpp"
 #include "model_json.hpp"
 
 namespace marzipod {
@@ -138,8 +139,7 @@ void patchInstance(Project& project, std::string_view frameId, std::string_view 
     Frame& frame = frameById(project, frameId);
     for (Instance& instance : frame.instances)
         if (instance.id == instanceId) {
-            std::string json = instancesJson({instance});
-            Instance patched = instanceFromJson(mergeJson(json.substr(1, json.size() - 2), fields));
+            Instance patched = instanceFromJson(mergeJson(writeInstance(instance), fields));
             if (patched.id != instance.id) throw EditError("An object's id can't be changed.");
             instance = std::move(patched);
             return;

@@ -207,7 +207,7 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
         {"makeLevelScroll", "{}"}, {"levelScrollOffFields", "{}"},
         {"setBackground", R"({"picture":)" + picture + R"(,"mode":"tile"})"},
         {"addInstance", R"({"typeId":"ball","x":1,"y":2})"},
-        {"addFromLibrary", R"({"item":{"type":{"id":"t","name":"Rock","visibleAtStart":true,"kind":"backdrop","imageId":"img-new"},"images":[{"picture":)" + picture + R"(}]},"x":3,"y":4})"},
+        {"addFromLibrary", R"({"item":{"type":{"id":"t","name":"Rock","visibleAtStart":true,"kind":"backdrop","imageId":"img-new","obstacle":"none"},"images":[{"picture":)" + picture + R"(}]},"x":3,"y":4})"},
         {"moveInstances", R"({"moves":[{"id":"i1","x":5,"y":6}]})"}, {"deleteInstances", R"({"ids":["i2"]})"},
         {"duplicateInstances", R"({"ids":["i1"]})"},
         {"makeGrid", R"({"instanceId":"i2","columns":2,"rows":2,"stepX":32,"stepY":16})"},
