@@ -1,0 +1,139 @@
+#include "host/host_commands.hpp"
+
+#include <array>
+
+#include <rapidjson/document.h>
+
+#include "host/file_addresses.hpp"
+#include "host/host_error.hpp"
+#include "host/library_folder.hpp"
+#include "host/play_pages.hpp"
+#include "host/safe_write.hpp"
+#include "model/json_out.hpp"
+
+namespace marzipod::host {
+
+void openInBrowser(HostContext& host, std::string_view html) {
+    std::filesystem::path page = playPagePath(playPageFolder(host.places.temporaryFolder), host.desktop.now());
+    // Safely: the browser may still be reading the page of the same millisecond.
+    writeTextFileSafely(page, html);
+    host.desktop.openAddress(fileAddressOf(page.string()));
+}
+
+void showInFinder(HostContext& host, const std::string& path) { host.desktop.showFile(path); }
+
+std::vector<std::string> takeOpenedFiles(HostContext& host) { return host.openedFiles.take(); }
+
+void quitApp(HostContext& host) { host.desktop.quit(); }
+
+namespace {
+
+// The arguments of one call, read by name.
+class Arguments {
+public:
+    Arguments(std::string_view command, const rapidjson::Value& object) : command_(command), object_(object) {}
+
+    std::string text(const char* name) const {
+        auto member = object_.FindMember(name);
+        if (member == object_.MemberEnd() || !member->value.IsString())
+            throw HostError(std::string(command_) + " needs the text argument \"" + name + "\"");
+        return {member->value.GetString(), member->value.GetStringLength()};
+    }
+
+private:
+    std::string_view command_;
+    const rapidjson::Value& object_;
+};
+
+std::string texts(const std::vector<std::string>& items) {
+    JsonOut out(false);
+    out.beginArray();
+    for (const std::string& item : items) {
+        out.element();
+        out.string(item);
+    }
+    out.endArray();
+    return out.take();
+}
+
+std::string text(const std::string& value) {
+    std::string json;
+    appendJsonString(json, value);
+    return json;
+}
+
+const std::string none = "null";
+
+struct CommandRow {
+    std::string_view name;
+    RunsOn runsOn;
+    std::string (*run)(HostContext& host, const Arguments& arguments);
+};
+
+constexpr std::array commands{
+    CommandRow{"read_text_file", RunsOn::Worker, [](HostContext&, const Arguments& a) {
+        return text(readTextFile(a.text("path")));
+    }},
+    CommandRow{"write_text_file", RunsOn::Worker, [](HostContext&, const Arguments& a) {
+        writeTextFileSafely(a.text("path"), a.text("contents"));
+        return none;
+    }},
+    CommandRow{"open_in_browser", RunsOn::Worker, [](HostContext& host, const Arguments& a) {
+        openInBrowser(host, a.text("html"));
+        return none;
+    }},
+    CommandRow{"show_in_finder", RunsOn::Worker, [](HostContext& host, const Arguments& a) {
+        showInFinder(host, a.text("path"));
+        return none;
+    }},
+    CommandRow{"take_opened_files", RunsOn::MainThread, [](HostContext& host, const Arguments&) {
+        return texts(takeOpenedFiles(host));
+    }},
+    CommandRow{"library_list", RunsOn::Worker, [](HostContext& host, const Arguments&) {
+        return texts(libraryList(host.places.libraryFolder));
+    }},
+    CommandRow{"library_save", RunsOn::Worker, [](HostContext& host, const Arguments& a) {
+        librarySave(host.places.libraryFolder, a.text("id"), a.text("json"));
+        return none;
+    }},
+    CommandRow{"library_delete", RunsOn::Worker, [](HostContext& host, const Arguments& a) {
+        libraryDelete(host.places.libraryFolder, a.text("id"));
+        return none;
+    }},
+    CommandRow{"quit_app", RunsOn::MainThread, [](HostContext& host, const Arguments&) {
+        quitApp(host);
+        return none;
+    }},
+};
+
+const CommandRow* commandNamed(std::string_view name) {
+    for (const CommandRow& row : commands)
+        if (row.name == name) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<RunsOn> commandRunsOn(std::string_view name) {
+    const CommandRow* row = commandNamed(name);
+    return row ? std::optional(row->runsOn) : std::nullopt;
+}
+
+CommandAnswer runHostCommand(HostContext& host, std::string_view name, std::string_view argumentsJson) {
+    const CommandRow* row = commandNamed(name);
+    if (!row) return {false, {}, "unknown host command \"" + std::string(name) + "\""};
+    rapidjson::Document arguments;
+    arguments.Parse(argumentsJson.data(), argumentsJson.size());
+    if (arguments.HasParseError() || !arguments.IsObject())
+        return {false, {}, std::string(name) + " needs its arguments as a JSON object"};
+    try {
+        return {true, row->run(host, Arguments(name, arguments)), {}};
+    } catch (const HostError& error) {
+        return {false, {}, error.what()};
+    } catch (const std::exception& error) {
+        // Out of memory, say: still an answer, never a crash of the window.
+        return {false, {}, error.what()};
+    }
+}
+
+}  // namespace marzipod::host
