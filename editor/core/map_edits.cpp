@@ -58,12 +58,16 @@ std::string add3dLevel(Project& project, std::int64_t cols, std::int64_t rows) {
             }
     if (!walkerId) {
         NewObjectType hero = makeBuiltinItem("hero");
-        for (ImageAsset& image : hero.images)
-            if (!project.assets.images.contains(image.id)) project.assets.images.set(image.id, std::move(image));
+        // Each key is copied before its record moves: set takes both by value,
+        // and the order in which arguments are made is not fixed.
+        for (ImageAsset& image : hero.images) {
+            std::string imageId = image.id;
+            if (!project.assets.images.contains(imageId)) project.assets.images.set(imageId, std::move(image));
+        }
         hero.type.name = uniqueTypeName(project, "Player");
         if (auto* active = fieldsOf<ActiveType>(hero.type)) active->movement = FirstPersonMovement{40, 50, true};
         walkerId = hero.type.id;
-        project.objectTypes.set(hero.type.id, std::move(hero.type));
+        project.objectTypes.set(*walkerId, std::move(hero.type));
     }
     Instance walker;
     walker.id = makeId("inst");

@@ -177,7 +177,8 @@ TEST(ShellView, TitlesToolbarAndSidebar) {
     EXPECT_EQ(pageTitle(shell.editor.store), "\u2022 Ball \u2014 Marzipod");
     EXPECT_EQ(undoTooltip(shell.editor.store), "Undo Add level (\u2318Z)");
 
-    auto view = shell.run("shellView")["result"].GetObject();
+    rapidjson::Document answer = shell.run("shellView");
+    const auto& view = answer["result"];
     const auto& levels = view["sidebar"]["levels"];
     ASSERT_EQ(levels.Size(), 2u);
     EXPECT_STREQ(levels[1]["name"].GetString(), "Level 2");
@@ -219,7 +220,8 @@ TEST(ObjectIcon, PictureSwatchOrGlyph) {
     ObjectType score{"s", "Score", true, ScoreType{}};
     ObjectType group{"g", "Team", true, GroupType{}};
     ObjectType blank{"a", "Blank", true, ActiveType{}};
-    ObjectType wall{"w", "Wall", true, WallType{"missing"}};
+    ObjectType wall{"w", "Wall", true, WallType{}};
+    std::get<WallType>(wall.fields).imageId = "missing";  // a picture the game lacks
     const std::tuple<ObjectType, ObjectIcon::Look, std::string> cases[] = {
         {*game.objectTypes.find("ball"), ObjectIcon::Look::Picture, "img-ball"},
         {block, ObjectIcon::Look::Swatch, "#102030"},
@@ -277,7 +279,8 @@ TEST(DocumentLifecycle, QuestionsOnlyWithUnsavedWork) {
 
 TEST(DocumentLifecycle, SamplesOpenByIdWithTheirNames) {
     Shell shell;
-    auto list = shell.run("sampleList")["result"].GetArray();
+    rapidjson::Document answer = shell.run("sampleList");
+    const auto& list = answer["result"];
     ASSERT_GT(list.Size(), 3u);
     EXPECT_STREQ(list[0]["id"].GetString(), "zozerovove");
     EXPECT_TRUE(shell.run("openSample", R"({"sampleId":"zozerovove"})")["result"].GetBool());
