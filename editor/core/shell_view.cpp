@@ -44,6 +44,7 @@ void writeToolbar(JsonOut& out, const Editor& editor) {
         out.element();
         out.beginObject();
         out.member("id", button.id);
+        out.member("anchor", button.anchor);
         out.member("icon", button.icon);
         out.member("label", button.label);
         out.member("tooltip", buttonTooltip(editor, button));

@@ -10,7 +10,8 @@
 namespace marzipod {
 
 struct ToolbarButton {
-    std::string_view id;       // the action it runs (see shell_actions.hpp), or "mode" for the switch
+    std::string_view id;       // the action it runs (see shell_actions.hpp)
+    std::string_view anchor;   // the name the tutorial and the tests find it by
     std::string_view icon;     // shown before the words, or alone when they hide
     std::string_view label;
     std::string_view tooltip;  // undo and redo build theirs from the history

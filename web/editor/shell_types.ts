@@ -4,6 +4,7 @@ import type { EditorTab, CatalogueMode } from './view_types.js';
 
 export interface ToolbarButton {
   id: string;
+  anchor: string;
   icon: string;
   label: string;
   tooltip: string;

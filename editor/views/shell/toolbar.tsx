@@ -11,7 +11,7 @@ function Button({ button }: { button: ToolbarButton }) {
   const session = useSession();
   return (
     <button type="button" class={`tool${button.wordsHideWhenNarrow ? ' wordy' : ''}${button.group === 3 ? ' play' : ''}`}
-      data-anchor={button.id === 'export' ? 'export' : button.id} title={button.tooltip} aria-label={button.tooltip}
+      data-anchor={button.anchor} title={button.tooltip} aria-label={button.tooltip}
       disabled={!button.enabled} onClick={() => session.act(session.run('action', { name: button.id }))}>
       {button.icon && <span class="icon" aria-hidden="true">{button.icon}</span>}
       {button.label !== '?' || !button.icon ? <span class="words">{button.label}</span> : null}

@@ -182,7 +182,7 @@ describe('the editor window', () => {
   });
 
   test('a sample opens from the samples dialog under its name', async () => {
-    await anchor(page, 'example').click();
+    await anchor(page, 'samples').click();
     assert.equal(await dialogTitle(page).textContent(), 'Sample games');
     await anchor(page, 'sample-zozerovove').click();
     await page.waitForFunction(() => document.title === 'Zozerovove — Marzipod');
