@@ -36,7 +36,23 @@ const std::string* ownPicture(const Project& project, const ObjectType& type) {
     return nullptr;
 }
 
+const char* lookName(ObjectIcon::Look look) {
+    switch (look) {
+        case ObjectIcon::Look::Picture: return "picture";
+        case ObjectIcon::Look::Swatch: return "swatch";
+        case ObjectIcon::Look::Glyph: return "glyph";
+    }
+    return "glyph";
+}
+
 }  // namespace
+
+void writeObjectIcon(JsonOut& out, const ObjectIcon& icon) {
+    out.beginObject();
+    out.member("look", lookName(icon.look));
+    out.member("value", icon.value);
+    out.endObject();
+}
 
 ObjectIcon objectIcon(const Project& project, const ObjectType& type) {
     if (const std::string* picture = ownPicture(project, type)) return {ObjectIcon::Look::Picture, *picture};

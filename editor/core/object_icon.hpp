@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/json_out.hpp"
 #include "model/project.hpp"
 
 namespace marzipod {
@@ -15,5 +16,8 @@ struct ObjectIcon {
 };
 
 ObjectIcon objectIcon(const Project& project, const ObjectType& type);
+
+// As the page reads it: {"look": "picture" | "swatch" | "glyph", "value"}.
+void writeObjectIcon(JsonOut& out, const ObjectIcon& icon);
 
 }  // namespace marzipod

@@ -13,15 +13,6 @@ namespace marzipod {
 
 namespace {
 
-const char* lookName(ObjectIcon::Look look) {
-    switch (look) {
-        case ObjectIcon::Look::Picture: return "picture";
-        case ObjectIcon::Look::Swatch: return "swatch";
-        case ObjectIcon::Look::Glyph: return "glyph";
-    }
-    return "glyph";
-}
-
 bool buttonEnabled(const Editor& editor, std::string_view id) {
     if (id == "undo") return undoLabel(editor.store).has_value();
     if (id == "redo") return redoLabel(editor.store).has_value();
@@ -131,10 +122,7 @@ void writeSidebar(JsonOut& out, const Editor& editor) {
         out.member("count", static_cast<double>(row.count));
         out.member("highlighted", row.highlighted);
         out.key("icon");
-        out.beginObject();
-        out.member("look", lookName(row.icon.look));
-        out.member("value", row.icon.value);
-        out.endObject();
+        writeObjectIcon(out, row.icon);
         out.endObject();
     }
     out.endArray();
