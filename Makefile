@@ -16,8 +16,14 @@ NODE_TESTS := $(sort $(foreach dir,$(TEST_DIRS),$(wildcard $(dir)/*.test.mjs)))
 BROWSER_TESTS := $(sort $(foreach dir,$(TEST_DIRS),$(wildcard $(dir)/*.browser.mjs)))
 
 TOOL := build/bin/marzipod
+# The desktop program: the editor page in a window of its own.
+EDITOR_PROGRAM := build/bin/marzipod-editor
 # The editor page, written by the WebAssembly build (editor/views/build_page.mjs).
 EDITOR_PAGE := build/editor/index.html
+
+# Where `make install` puts the desktop program, its desktop entry, the game
+# file type and the icons.
+PREFIX ?= /usr/local
 
 # Ninja already builds in parallel; make's own steps run in the order written.
 .NOTPARALLEL:
@@ -26,12 +32,13 @@ EDITOR_PAGE := build/editor/index.html
 export UBSAN_OPTIONS ?= suppressions=$(CURDIR)/model/fuzz/ubsan.supp:print_stacktrace=1
 
 .PHONY: help setup run test build build-native build-asan build-wasm test-types test-native test-node test-browser \
-        bench fuzz clean
+        install bench fuzz clean
 
 help:
-	@echo "make run     build everything and open the editor ($(EDITOR_PAGE)) in the browser"
+	@echo "make run     build everything and start the editor, $(EDITOR_PROGRAM)"
 	@echo "make test    build everything and run every test suite"
-	@echo "make build   build the native tool ($(TOOL)), the WebAssembly modules (build/wasm) and the editor page"
+	@echo "make build   build the WebAssembly modules (build/wasm), the editor page ($(EDITOR_PAGE)), the native tool ($(TOOL)) and the desktop program ($(EDITOR_PROGRAM))"
+	@echo "make install install the desktop program under PREFIX (default $(PREFIX)), so game files open in it"
 	@echo "make bench   run the benchmarks"
 	@echo "make fuzz    run the game file and formula fuzzers for FUZZ_SECONDS each (default $(FUZZ_SECONDS))"
 	@echo "make clean   remove build/"
@@ -53,18 +60,31 @@ build-asan: build/asan/CMakeCache.txt
 build-wasm: build/wasm/CMakeCache.txt
 	cmake --build --preset wasm -j $(JOBS)
 
-build: build-native build-wasm
+# The WebAssembly build writes the editor page, which the desktop program
+# carries inside it: that build comes first.
+build: build-wasm build-native
 
-# The editor page opens in the default browser; without a display, the page's
-# address is printed for a browser elsewhere (it needs no server).
+# The editor in its desktop window; without a display the window cannot
+# open, and the page's address is printed for a browser instead (it needs
+# no server).
 run: setup build
-	@page="$$(node -p 'require("node:url").pathToFileURL(process.argv[1]).href' "$(CURDIR)/$(EDITOR_PAGE)")"; \
-	if [ -z "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
-	  echo "There is no display here: open $$page in a web browser."; \
-	elif command -v xdg-open >/dev/null; then \
-	  xdg-open "$$page"; \
+	@if [ -z "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
+	  page="$$(node -p 'require("node:url").pathToFileURL(process.argv[1]).href' "$(CURDIR)/$(EDITOR_PAGE)")"; \
+	  echo "There is no display here, so the Marzipod window cannot open."; \
+	  echo "The editor also runs in any current web browser: open $$page"; \
 	else \
-	  chromium "$$page" >/dev/null 2>&1 & \
+	  $(EDITOR_PROGRAM); \
+	fi
+
+# The program, its desktop entry, the game file type (application/x-marzipod,
+# *.marzipod) and the icons; then the desktop's caches learn of them, unless
+# DESTDIR stages the files for a package.
+install: setup build
+	cmake --install build/native --prefix "$(PREFIX)" --component desktop
+	@if [ -z "$${DESTDIR:-}" ]; then \
+	  if command -v update-mime-database >/dev/null; then update-mime-database "$(PREFIX)/share/mime"; fi; \
+	  if command -v update-desktop-database >/dev/null; then update-desktop-database -q "$(PREFIX)/share/applications"; fi; \
+	  if command -v gtk-update-icon-cache >/dev/null; then gtk-update-icon-cache -q -t -f "$(PREFIX)/share/icons/hicolor"; fi; \
 	fi
 
 test: setup build build-asan test-types test-native test-node test-browser

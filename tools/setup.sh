@@ -24,6 +24,10 @@ packages=(
   binaryen                # emscripten's wasm optimiser
   chromium                # browser tests and the browser fallback of `make run`
   xvfb                    # desktop window tests without a display
+  webkit2gtk-driver       # WebKitWebDriver: the window tests drive the real window
+  dbus                    # the window tests' own session bus (a second start finds the window there)
+  libglib2.0-bin          # gdbus: the window tests choose menu items through the bus
+  x11-utils               # xwininfo: the window tests read the window's title and size
   fonts-noto-color-emoji  # the editor's icons are emoji
   libgtk-3-dev            # desktop host
   libwebkit2gtk-4.1-dev

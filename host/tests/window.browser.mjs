@@ -1,0 +1,189 @@
+// The desktop window end to end, driven through WebDriver on a display of
+// its own: the editor page in the window, documents from the command line
+// and from a second start, the menu bar, the quit guard, saving through the
+// host, and the window keeping to its page. Screenshots of the whole window,
+// menu bar included, go to build/screenshots/host/.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { buildFolder, toolPath } from '../../web/tests/build_outputs.mjs';
+import { editorProgram, startDesktop, waitFor } from './desktop_window.mjs';
+
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-window-'));
+const games = path.join(folder, 'games');
+fs.mkdirSync(games);
+const screenshots = path.join(buildFolder, 'screenshots', 'host');
+
+function sampleGame(name, sample = 'zozerovove') {
+  const made = spawnSync(toolPath, ['sample', sample], { encoding: 'utf8' });
+  assert.equal(made.status, 0, made.stderr);
+  const file = path.join(games, `${name}.marzipod`);
+  fs.writeFileSync(file, made.stdout);
+  return file;
+}
+
+const levels = (file) => JSON.parse(fs.readFileSync(file, 'utf8')).frames.length;
+
+// The window as X knows it: its title and size.
+function shownWindow(environment) {
+  const tree = spawnSync('xwininfo', ['-root', '-children'], { env: environment, encoding: 'utf8' }).stdout;
+  const line = tree.split('\n').find((entry) => entry.includes('("marzipod-editor"') && / \d+x\d+\+0\+0/.test(entry));
+  const [, title, width, height] = line?.match(/"(.*)": \("marzipod-editor".*? (\d+)x(\d+)\+0\+0/) ?? [];
+  return title === undefined ? null : { title, width: Number(width), height: Number(height) };
+}
+
+// After the page has drawn its next frames and the window has shown them.
+async function screenshot(window, name) {
+  await window.execute('return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(true))));');
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  fs.mkdirSync(screenshots, { recursive: true });
+  fs.writeFileSync(path.join(screenshots, `${name}.png`), desktop.screenshot({ x: 0, y: 0, width: 1280, height: 820 }));
+}
+
+let desktop;
+before(async () => {
+  assert.ok(fs.existsSync(editorProgram), `${editorProgram} is missing: run \`make build\` first.`);
+  desktop = await startDesktop(folder);
+});
+after(async () => {
+  await desktop?.stop();
+  fs.rmSync(folder, { recursive: true, force: true });
+});
+
+// Asks the next questions of the page through the scripted dialogs and
+// waits until the page has asked as many.
+async function answering(list, step) {
+  const before = desktop.askedDialogs().length;
+  desktop.answerDialogs(list);
+  await step();
+  await waitFor(() => desktop.askedDialogs().length >= before + list.length, 'the page to ask');
+  return desktop.askedDialogs().slice(before);
+}
+
+const quitQuestion = { dialog: 'confirm', question: 'You have changes that are not saved. Quit anyway?' };
+
+describe('the desktop window', () => {
+  let window;
+  before(async () => { window = await desktop.open(); });
+
+  test('opens on the editor page with the welcome dialog, at its size, under the page\'s title', async () => {
+    assert.equal(await window.address(), 'marzipod://editor/index.html');
+    await waitFor(() => window.text('.dialog-header h1'), 'the welcome dialog');
+    assert.equal(await window.text('.dialog-header h1'), 'Welcome to Marzipod :: The Game Maker');
+    await screenshot(window, 'welcome');
+    assert.deepEqual(await waitFor(() => shownWindow(desktop.environment)?.title === 'Untitled — Marzipod' &&
+      shownWindow(desktop.environment), 'the window title'), { title: 'Untitled — Marzipod', width: 1280, height: 820 });
+    await window.click('.dialog-header button');
+    await waitFor(async () => (await window.count('.dialog-header')) === 0, 'the dialog to close');
+  });
+
+  test('menu choices reach the page; while a game plays only Stop does', async () => {
+    desktop.chooseMenu('events');
+    await waitFor(async () => (await window.attribute('[data-anchor="tab-events"]', 'aria-selected')) === 'true', 'Events');
+    desktop.chooseMenu('frame');
+    await waitFor(async () => (await window.attribute('[data-anchor="tab-frame"]', 'aria-selected')) === 'true', 'Level');
+    desktop.chooseMenu('runFrame');
+    await waitFor(() => window.count('[data-anchor="play-overlay"]'), 'the game to play');
+    desktop.chooseMenu('runFrame');
+    desktop.chooseMenu('events');
+    desktop.chooseMenu('no-such-item');
+    desktop.chooseMenu('stop');
+    await waitFor(async () => (await window.count('[data-anchor="play-overlay"]')) === 0, 'the game to stop');
+    assert.equal(await window.attribute('[data-anchor="tab-frame"]', 'aria-selected'), 'true');
+  });
+
+  test('a second start hands its documents over: of three files the last opens, a web address changes nothing', async () => {
+    const [first, second, third] = ['First', 'Second', 'Space Race'].map((name) => sampleGame(name));
+    const handedOver = desktop.startAgain([first, second, third, 'https://example.com/Other.marzipod']);
+    assert.equal(handedOver.status, 0, handedOver.stderr);
+    await waitFor(async () => (await window.title()) === 'Space Race — Marzipod', 'Space Race to open');
+    assert.equal(await window.count('[data-anchor="object-Ball"]'), 1);
+    await screenshot(window, 'game');
+    await waitFor(() => shownWindow(desktop.environment)?.title === 'Space Race — Marzipod', 'the window title');
+  });
+
+  test('Save writes the game through the host, replacing the old file whole', async () => {
+    const file = path.join(games, 'Space Race.marzipod');
+    await window.clickAnchor('add-frame');
+    await waitFor(async () => (await window.title()) === '• Space Race — Marzipod', 'the change');
+    await window.clickAnchor('save');
+    await waitFor(async () => (await window.text('[data-anchor="toast"]')) === 'Saved!', 'Saved!');
+    assert.equal(await window.title(), 'Space Race — Marzipod');
+    assert.equal(levels(file), 2);
+    assert.deepEqual(fs.readdirSync(games).filter((name) => name.endsWith('.saving')), []);
+    const check = spawnSync(toolPath, ['check', file], { encoding: 'utf8' });
+    assert.equal(check.status, 0, check.stderr);
+  });
+
+  test('Save As and Open go through the native dialogs', async () => {
+    const copy = path.join(games, 'Copy.marzipod');
+    const asked = await answering([{ dialog: 'save', answer: copy }], () => desktop.chooseMenu('saveAs'));
+    assert.deepEqual(asked, [{ dialog: 'save', suggestedName: 'Space Race.marzipod', fileType: 'game' }]);
+    await waitFor(async () => (await window.title()) === 'Copy — Marzipod', 'the new name');
+    assert.equal(levels(copy), 2);
+
+    const platformer = sampleGame('Jumper', 'platformer');
+    await answering([{ dialog: 'open', answer: platformer }], () => window.clickAnchor('open'));
+    await waitFor(async () => (await window.title()) === 'Jumper — Marzipod', 'Jumper to open');
+    // Cancelled: nothing changes.
+    await answering([{ dialog: 'open', answer: null }], () => window.clickAnchor('open'));
+    assert.equal(await window.title(), 'Jumper — Marzipod');
+  });
+
+  test('the page\'s calls are answered with the host\'s own messages, and unknown commands are refused', async () => {
+    const failure = (command, args) => window.execute(
+      'return window.webkit.messageHandlers.marzipodHost.postMessage({ command: arguments[0], args: arguments[1] })' +
+      '.then(() => "no failure", (error) => String(error.message ?? error));', command, args);
+    assert.equal(await failure('read_text_file', { path: path.join(games, 'Missing.marzipod') }), 'No such file or directory');
+    assert.equal(await failure('library_delete', { id: '../games/Jumper' }), 'bad library item id');
+    assert.equal(await failure('eval', {}), 'unknown host command "eval"');
+    assert.ok(fs.existsSync(path.join(games, 'Jumper.marzipod')));
+  });
+
+  test('the window keeps to the editor page', async () => {
+    await window.execute('window.location.href = "https://example.com/"; return null;');
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    assert.equal(await window.address(), 'marzipod://editor/index.html');
+    assert.equal(await window.title(), 'Jumper — Marzipod');
+  });
+
+  test('Quit and closing the window with unsaved changes, answered No, keep the program and write the automatic copy', async () => {
+    await window.clickAnchor('add-frame');
+    await waitFor(async () => (await window.title()) === '• Jumper — Marzipod', 'the change');
+    assert.deepEqual(await answering([{ dialog: 'confirm', answer: false }], () => desktop.chooseMenu('quit')), [quitQuestion]);
+    assert.deepEqual(await answering([{ dialog: 'confirm', answer: false }], () => desktop.windowAction('close')), [quitQuestion]);
+    assert.equal(await window.title(), '• Jumper — Marzipod');
+    assert.equal(desktop.exitStatus(), null);
+    const copy = JSON.parse(await window.execute('return localStorage.getItem("marzipod.autosave");'));
+    assert.equal(copy.name, 'Jumper');
+    assert.equal(copy.project.frames.length, 3);
+  });
+
+  test('Quit answered Yes ends the program with status 0', async () => {
+    await answering([{ dialog: 'confirm', answer: true }], () => desktop.chooseMenu('quit'));
+    const ended = await waitFor(() => desktop.exitStatus() !== null && { status: desktop.exitStatus() }, 'the program to end');
+    assert.deepEqual(ended, { status: 0 });
+    await window.close();
+  });
+});
+
+describe('starting the program', () => {
+  test('a game file on the command line opens at once', async () => {
+    const window = await desktop.open([sampleGame('Pong')]);
+    await waitFor(async () => (await window.title()) === 'Pong — Marzipod', 'Pong to open');
+    assert.equal(await window.count('.dialog-header'), 0);
+    await window.close();
+  });
+
+  test('without a display it says it cannot start', () => {
+    const { DISPLAY, ...environment } = desktop.environment;
+    const run = spawnSync(editorProgram, [], { env: environment, encoding: 'utf8', timeout: 20_000 });
+    assert.notEqual(run.status, 0);
+    assert.match(run.stderr, /^error while starting Marzipod/m);
+    assert.equal(DISPLAY.startsWith(':'), true);
+  });
+});
