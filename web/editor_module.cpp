@@ -4,6 +4,7 @@
 // Everything answers a value; no C++ exception reaches JavaScript.
 
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <exception>
 #include <string>
@@ -11,6 +12,7 @@
 #include "editor/core/change_report.hpp"
 #include "editor/core/command_table.hpp"
 #include "editor/core/editor.hpp"
+#include "editor/core/level_view.hpp"
 #include "model/json_out.hpp"
 
 namespace marzipod::web {
@@ -55,6 +57,30 @@ std::string soundData(const std::string& id) {
     return sound && sound->data ? *sound->data : std::string();
 }
 
+// The Level tab's picture, drawn afresh into the level view's command
+// buffer: the strings it names come back here (a level that cannot be drawn
+// gives an empty picture), its numbers from levelCommands.
+emscripten::val drawLevel() {
+    Editor& editor = page().editor;
+    CommandBufferCanvas& buffer = editor.levelView.buffer;
+    buffer.clear();
+    try {
+        drawLevelView(editor, buffer);
+    } catch (const std::exception&) {
+        buffer.clear();
+    }
+    emscripten::val strings = emscripten::val::array();
+    for (const std::string& text : buffer.strings) strings.call<void>("push", text);
+    return strings;
+}
+
+// The last picture's numbers as a view of the module's memory, which the
+// page replays at once, before anything else runs here.
+emscripten::val levelCommands() {
+    const std::vector<double>& numbers = page().editor.levelView.buffer.numbers;
+    return emscripten::val(emscripten::typed_memory_view(numbers.size(), numbers.data()));
+}
+
 // The names of every command, as a JSON list.
 std::string commandNames() {
     std::string out = "[";
@@ -73,6 +99,8 @@ EMSCRIPTEN_BINDINGS(marzipod_editor) {
     emscripten::function("pictureData", &pictureData);
     emscripten::function("soundData", &soundData);
     emscripten::function("commandNames", &commandNames);
+    emscripten::function("drawLevel", &drawLevel);
+    emscripten::function("levelCommands", &levelCommands);
 }
 
 }  // namespace marzipod::web

@@ -7,6 +7,10 @@
 #include "document_lifecycle.hpp"
 #include "edit_operations.hpp"
 #include "editor_commands.hpp"
+#include "grid_dialog.hpp"
+#include "layers_panel.hpp"
+#include "level_view.hpp"
+#include "level_view_json.hpp"
 #include "model/json_out.hpp"
 #include "model_json.hpp"
 #include "share_dialog.hpp"
@@ -118,6 +122,31 @@ Question questionArg(const CommandArgs& args) {
     if (kind == "quit") return Question::Quit;
     if (kind == "tutorial") return Question::Tutorial;
     throw CommandError("question needs \"kind\" as discard, quit or tutorial.");
+}
+
+PointerPhase phaseArg(const CommandArgs& args) {
+    constexpr std::pair<std::string_view, PointerPhase> phases[] = {
+        {"down", PointerPhase::Down},   {"move", PointerPhase::Move},   {"up", PointerPhase::Up},
+        {"cancel", PointerPhase::Cancel}, {"leave", PointerPhase::Leave}, {"double", PointerPhase::DoubleClick},
+    };
+    const std::string phase = args.text("phase");
+    for (const auto& [name, value] : phases)
+        if (name == phase) return value;
+    throw CommandError("levelPointer needs \"phase\" as down, move, up, cancel, leave or double.");
+}
+
+// The grid dialog's numbers as typed (text or numbers): each read by its field's rule.
+GridChoice gridChoiceArg(const CommandArgs& args) {
+    GridChoice choice;
+    std::int64_t* values[] = {&choice.columns, &choice.rows, &choice.gap};
+    for (std::size_t i = 0; i < gridFields.size(); ++i) {
+        const std::string name(gridFields[i].name);
+        if (!args.has(name)) continue;
+        std::string typed = args.json(name);
+        if (!typed.empty() && typed.front() == '"') typed = args.text(name);
+        *values[i] = typedGridValue(gridFields[i], typed, *values[i]);
+    }
+    return choice;
 }
 
 using Args = const CommandArgs&;
@@ -540,6 +569,80 @@ const std::array commands{
                    return edit(e, a, "Resize map",
                                [&](Project& p) { resizeMap(p, frameArg(e, a), a.number("cols"), a.number("rows")); });
                }},
+
+    // ---- the level view ----
+    CommandDef{"levelView", [](Editor& e, Args) { return levelViewJson(e, syncLevelView(e)); }},
+    CommandDef{"levelViewOpen",
+               [](Editor& e, Args a) { return levelViewJson(e, openLevelView(e, a.number("width"), a.number("height"))); }},
+    CommandDef{"levelViewResize",
+               [](Editor& e, Args a) {
+                   return levelViewJson(e, resizeLevelView(e, a.number("width"), a.number("height")));
+               }},
+    CommandDef{"levelPointer",
+               [](Editor& e, Args a) {
+                   PointerEvent event;
+                   event.phase = phaseArg(a);
+                   event.x = a.number("x");
+                   event.y = a.number("y");
+                   event.button = static_cast<int>(a.optionalInteger("button").value_or(0));
+                   event.shift = a.optionalFlag("shift").value_or(false);
+                   event.alt = a.optionalFlag("alt").value_or(false);
+                   event.command = a.optionalFlag("command").value_or(false);
+                   return levelViewJson(e, levelPointer(e, event));
+               }},
+    CommandDef{"levelWheel",
+               [](Editor& e, Args a) {
+                   // Wheels that count lines or pages: a line is 16 pixels, a page the canvas's height.
+                   const std::int64_t mode = a.optionalInteger("deltaMode").value_or(0);
+                   const double unit = mode == 1 ? 16 : mode == 2 ? std::max(1.0, e.levelView.canvasHeight) : 1;
+                   WheelEvent event{a.number("x"), a.number("y"), a.number("dx") * unit, a.number("dy") * unit,
+                                    a.optionalFlag("command").value_or(false)};
+                   return levelViewJson(e, levelWheel(e, event));
+               }},
+    CommandDef{"levelSpace", [](Editor& e, Args a) { return levelViewJson(e, levelSpace(e, a.flag("held"))); }},
+    CommandDef{"levelZoom",
+               [](Editor& e, Args a) {
+                   auto kind = zoomRequestFromName(a.text("kind"));
+                   if (!kind) throw CommandError("levelZoom needs \"kind\" as in, out or fit.");
+                   return levelViewJson(e, levelZoom(e, *kind));
+               }},
+    CommandDef{"levelAnimate", [](Editor& e, Args) { return levelViewJson(e, levelAnimate(e)); }},
+    CommandDef{"layersPanel", [](Editor& e, Args) { return layersPanelJson(e); }},
+    CommandDef{"newLayer", [](Editor& e, Args) { return json(addLayerInFront(e)); }},
+    CommandDef{"showLayer",
+               [](Editor& e, Args a) { showLayer(e, a.text("layerId"), a.flag("visible")); return std::string("null"); }},
+    CommandDef{"lockLayer",
+               [](Editor& e, Args a) { lockLayer(e, a.text("layerId"), a.flag("locked")); return std::string("null"); }},
+    CommandDef{"renameLayer",
+               [](Editor& e, Args a) { renameLayer(e, a.text("layerId"), a.text("name")); return std::string("null"); }},
+    CommandDef{"moveObjectsToLayer",
+               [](Editor& e, Args a) {
+                   std::vector<std::string> ids = a.has("ids") ? a.texts("ids") : e.view.selectedInstanceIds;
+                   moveObjectsToLayer(e, ids, a.text("layerId"));
+                   return std::string("null");
+               }},
+    CommandDef{"deleteLayerQuestion",
+               [](Editor& e, Args a) { return json(deleteLayerQuestion(e, a.text("layerId"))); }},
+    CommandDef{"removeLayer", [](Editor& e, Args a) { return json(removeLayer(e, a.text("layerId"))); }},
+    CommandDef{"dropLayer",
+               [](Editor& e, Args a) {
+                   dropLayer(e, a.text("layerId"), a.text("targetLayerId"));
+                   return std::string("null");
+               }},
+    CommandDef{"highlightLayer",
+               [](Editor& e, Args a) { highlightLayer(e, a.text("layerId")); return std::string("null"); }},
+    CommandDef{"expandLayer",
+               [](Editor& e, Args a) {
+                   expandLayer(e, a.text("layerId"), a.flag("expanded"));
+                   return std::string("null");
+               }},
+    CommandDef{"selectLayerObject",
+               [](Editor& e, Args a) { selectLayerObject(e, a.text("instanceId")); return std::string("null"); }},
+    CommandDef{"draggedObjects", [](Editor& e, Args a) { return json(draggedObjects(e, a.text("instanceId"))); }},
+    CommandDef{"gridDialog",
+               [](Editor& e, Args a) { return gridDialogJson(e, a.text("instanceId"), gridChoiceArg(a)); }},
+    CommandDef{"makeGridFromDialog",
+               [](Editor& e, Args a) { return json(makeGridFromDialog(e, a.text("instanceId"), gridChoiceArg(a))); }},
 };
 
 }  // namespace

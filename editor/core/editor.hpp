@@ -2,8 +2,10 @@
 // The editor's whole state: the open document and what the user is looking at.
 
 #include <string>
+#include <vector>
 
 #include "document_store.hpp"
+#include "level_view.hpp"
 #include "view_state.hpp"
 
 namespace marzipod {
@@ -12,6 +14,8 @@ struct Editor {
     DocumentStore store = newDocumentStore();
     ViewState view;
     std::string playerScript;  // the game pages' player, for sharing; handed over by the page
+    LevelViewState levelView;  // the Level tab's canvas: zoom, pan, the drag, its picture
+    std::vector<std::string> expandedLayerIds;  // layers whose objects the layers panel lists
 };
 
 }  // namespace marzipod

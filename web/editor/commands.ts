@@ -2,6 +2,7 @@
 // module's command table is the authority; a test checks that the names here
 // and there are the same.
 import type { Frame, Id, ImageAsset, Instance, Movement, ObjectType, Params } from './project_types.js';
+import type { GridDialog, GridNumbers, LayersPanel, LevelViewAnswer } from './level_types.js';
 import type { ShareDialog, ShellView, WelcomeTexts } from './shell_types.js';
 import type { EditorTab, ViewState } from './view_types.js';
 
@@ -150,6 +151,35 @@ export interface Commands {
   paintCells: Command<LevelArgs & { indices: number[]; value?: string }, null>;
   fillCells: Command<LevelArgs & { index: number; value?: string }, number>;
   resizeMap: Command<LevelArgs & { cols: number; rows: number }, null>;
+
+  // The level view: the page forwards its canvas's size and raw events and
+  // gets back what to show (the picture itself comes as a command buffer).
+  levelView: Command<NoArgs, LevelViewAnswer>;
+  levelViewOpen: Command<{ width: number; height: number }, LevelViewAnswer>;
+  levelViewResize: Command<{ width: number; height: number }, LevelViewAnswer>;
+  levelPointer: Command<{
+    phase: 'down' | 'move' | 'up' | 'cancel' | 'leave' | 'double'; x: number; y: number; button?: number;
+    shift?: boolean; alt?: boolean; command?: boolean;
+  }, LevelViewAnswer>;
+  levelWheel: Command<{ x: number; y: number; dx: number; dy: number; deltaMode?: number; command?: boolean }, LevelViewAnswer>;
+  levelSpace: Command<{ held: boolean }, LevelViewAnswer>;
+  levelZoom: Command<{ kind: 'in' | 'out' | 'fit' }, LevelViewAnswer>;
+  levelAnimate: Command<NoArgs, LevelViewAnswer>;
+  layersPanel: Command<NoArgs, LayersPanel>;
+  newLayer: Command<NoArgs, Id>;
+  showLayer: Command<{ layerId: Id; visible: boolean }, null>;
+  lockLayer: Command<{ layerId: Id; locked: boolean }, null>;
+  renameLayer: Command<{ layerId: Id; name: string }, null>;
+  moveObjectsToLayer: Command<{ layerId: Id; ids?: Id[] }, null>;
+  deleteLayerQuestion: Command<{ layerId: Id }, string | null>;
+  removeLayer: Command<{ layerId: Id }, boolean>;
+  dropLayer: Command<{ layerId: Id; targetLayerId: Id }, null>;
+  highlightLayer: Command<{ layerId: Id }, null>;
+  expandLayer: Command<{ layerId: Id; expanded: boolean }, null>;
+  selectLayerObject: Command<{ instanceId: Id }, null>;
+  draggedObjects: Command<{ instanceId: Id }, Id[]>;
+  gridDialog: Command<{ instanceId: Id } & GridNumbers, GridDialog>;
+  makeGridFromDialog: Command<{ instanceId: Id } & GridNumbers, Id[]>;
 }
 export type CommandName = keyof Commands;
 
@@ -176,6 +206,11 @@ const names: { [K in CommandName]: true } = {
   moveRow: true, addEventGroup: true, patchEventGroup: true, addComment: true, setCommentText: true,
   setEventDisabled: true,
   add3dLevel: true, paintCells: true, fillCells: true, resizeMap: true,
+  levelView: true, levelViewOpen: true, levelViewResize: true, levelPointer: true, levelWheel: true, levelSpace: true,
+  levelZoom: true, levelAnimate: true, layersPanel: true, newLayer: true, showLayer: true, lockLayer: true,
+  renameLayer: true, moveObjectsToLayer: true, deleteLayerQuestion: true, removeLayer: true, dropLayer: true,
+  highlightLayer: true, expandLayer: true, selectLayerObject: true, draggedObjects: true, gridDialog: true,
+  makeGridFromDialog: true,
 };
 export const commandNames = Object.keys(names) as CommandName[];
 

@@ -9,6 +9,7 @@ export type { CommandName, Commands } from './commands.js';
 export type * from './project_types.js';
 export type * from './view_types.js';
 export type * from './shell_types.js';
+export type * from './level_types.js';
 export type { ActionAnswer, KeyArgs, PageAction } from './commands.js';
 
 // The WebAssembly module's surface (see web/editor_module.cpp).
@@ -18,7 +19,12 @@ export interface EditorModule {
   pictureData(id: string): string;
   soundData(id: string): string;
   commandNames(): string;
+  drawLevel(): string[];
+  levelCommands(): Float64Array;
 }
+
+// A picture as the engine draws it: canvas calls as numbers and the strings they name.
+export interface CommandBuffer { numbers: Float64Array; strings: string[] }
 
 export type Answer<T> = { ok: true; result: T } | { ok: false; error: string };
 
@@ -94,6 +100,13 @@ export class EditorClient {
       if (data !== '') this.pictures.set(id, data);
     }
     return data;
+  }
+
+  // The Level tab's picture. The numbers are a view of the module's memory:
+  // replay them before the next call into the module.
+  drawLevel(): CommandBuffer {
+    const strings = this.module.drawLevel();
+    return { numbers: this.module.levelCommands(), strings };
   }
 
   soundData(id: string): string {

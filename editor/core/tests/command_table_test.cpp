@@ -237,6 +237,21 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
         {"paintCells", R"({"frameId":"$map","indices":[17,18],"value":""})"},
         {"fillCells", R"({"frameId":"$map","index":17,"value":""})"},
         {"resizeMap", R"({"frameId":"$map","cols":20,"rows":20})"},
+        {"levelView", "{}"}, {"levelViewOpen", R"({"width":800,"height":600})"},
+        {"levelViewResize", R"({"width":640,"height":480})"},
+        {"levelPointer", R"({"phase":"down","x":10,"y":20,"button":0,"shift":false,"alt":true,"command":false})"},
+        {"levelWheel", R"({"x":5,"y":5,"dx":0,"dy":-3,"deltaMode":1,"command":true})"},
+        {"levelSpace", R"({"held":true})"}, {"levelZoom", R"({"kind":"fit"})"}, {"levelAnimate", "{}"},
+        {"layersPanel", "{}"}, {"newLayer", "{}"}, {"showLayer", R"({"layerId":"layer-1","visible":false})"},
+        {"lockLayer", R"({"layerId":"layer-1","locked":true})"},
+        {"renameLayer", R"({"layerId":"layer-1","name":"Back"})"},
+        {"moveObjectsToLayer", R"({"ids":["i1"],"layerId":"layer-1"})"},
+        {"deleteLayerQuestion", R"({"layerId":"layer-1"})"}, {"removeLayer", R"({"layerId":"layer-1"})"},
+        {"dropLayer", R"({"layerId":"layer-1","targetLayerId":"layer-1"})"},
+        {"highlightLayer", R"({"layerId":"layer-1"})"}, {"expandLayer", R"({"layerId":"layer-1","expanded":true})"},
+        {"selectLayerObject", R"({"instanceId":"i1"})"}, {"draggedObjects", R"({"instanceId":"i1"})"},
+        {"gridDialog", R"({"instanceId":"i2","columns":"12","rows":3,"gap":"x"})"},
+        {"makeGridFromDialog", R"({"instanceId":"i2","columns":2,"rows":2,"gap":4})"},
     };
     for (const CommandDef& command : editorCommands()) {
         auto found = args.find(std::string(command.name));
