@@ -1,7 +1,11 @@
 // Plays the game's command buffer (engine/command_buffer_canvas.hpp) onto
 // the page's canvas and its off-screen surfaces, call for call.
 
-import type { LoadedImageStore } from './image_store';
+// Where a buffer's pictures come from, by id: the game page's loaded
+// pictures, or the editor's.
+export interface PictureSource {
+  bitmap(id: string): HTMLImageElement | undefined;
+}
 
 const enum Op {
   Resize, Target, DrawSurface, SetCursor, SetSmoothing,
@@ -22,7 +26,7 @@ export class CanvasReplay {
   private g: CanvasRenderingContext2D;
   private measureContext: CanvasRenderingContext2D;
 
-  constructor(private canvas: HTMLCanvasElement, private images: LoadedImageStore) {
+  constructor(private canvas: HTMLCanvasElement, private images: PictureSource) {
     this.surfaces.set(0, canvas);
     this.g = this.context(0);
     this.measureContext = document.createElement('canvas').getContext('2d')!;

@@ -3,7 +3,7 @@
 // pickers); a handled key loses its browser default.
 import type { Session } from './session.js';
 
-function typingIn(element: Element | null): boolean {
+export function typingIn(element: Element | null): boolean {
   if (!element) return false;
   if (element instanceof HTMLTextAreaElement || element instanceof HTMLSelectElement) return true;
   if (element instanceof HTMLInputElement) {

@@ -1,4 +1,5 @@
-// The workspace sidebar: the game's levels and the objects in this level.
+// The workspace sidebar: the game's levels, the objects in this level and its layers.
+import { LayersPanel } from '../frame/layers_panel.js';
 import { ObjectIcon } from './object_icon.js';
 import { useSession } from './use_session.js';
 
@@ -47,6 +48,7 @@ export function Sidebar() {
           </ul>
         )}
       </section>
+      <LayersPanel />
     </aside>
   );
 }

@@ -1,0 +1,49 @@
+// The pictures the Level tab draws: each one decoded once by the browser,
+// from the data the editor module hands over by id, as a game page does.
+import type { PictureSource } from '../../../web/page/canvas_replay.js';
+import type { EditorClient } from '../../../web/editor/editor_client.js';
+
+export class EditorPictures implements PictureSource {
+  private images = new Map<string, HTMLImageElement | null>();  // null: on its way, or unreadable
+  private wanted = new Set<string>();
+  // Called when a picture has arrived, so the canvas draws again.
+  onLoaded: () => void = () => {};
+
+  constructor(private client: EditorClient) {}
+
+  // During a replay: the picture, or undefined while it is not there yet
+  // (it is asked for after the replay, which must not call into the module).
+  bitmap(id: string): HTMLImageElement | undefined {
+    const known = this.images.get(id);
+    if (known === undefined) this.wanted.add(id);
+    return known ?? undefined;
+  }
+
+  // Starts decoding the pictures the last replay missed.
+  fetchWanted(): void {
+    for (const id of this.wanted) {
+      this.images.set(id, null);
+      const data = this.client.pictureData(id);
+      if (data === '') continue;
+      const image = new Image();
+      image.onload = () => {
+        this.images.set(id, image);
+        this.onLoaded();
+      };
+      image.src = data;
+    }
+    this.wanted.clear();
+  }
+}
+
+const pictures = new WeakMap<EditorClient, EditorPictures>();
+
+// One set of decoded pictures for the page's editor, kept while tabs come and go.
+export function editorPictures(client: EditorClient): EditorPictures {
+  let found = pictures.get(client);
+  if (!found) {
+    found = new EditorPictures(client);
+    pictures.set(client, found);
+  }
+  return found;
+}

@@ -1,0 +1,37 @@
+// The Level tab's toolbar: add an object, the level's caption, Snap to grid,
+// Animate and the zoom controls.
+import type { LevelViewAnswer } from '../../../web/editor/editor_client.js';
+import { useSession } from '../shell/use_session.js';
+
+export function LevelToolbar({ toolbar, zoom }: {
+  toolbar: LevelViewAnswer['toolbar']; zoom: (kind: 'in' | 'out' | 'fit') => void;
+}) {
+  const session = useSession();
+  return (
+    <div class="level-toolbar">
+      <button type="button" class="tool primary" data-anchor="insert-object"
+        onClick={() => session.run('openDialog', { kind: 'insert' })}>{toolbar.addObject}</button>
+      <span class="caption" data-anchor="level-caption">{toolbar.caption}</span>
+      <label class="switch">
+        <input type="checkbox" data-anchor="snap-to-grid" checked={toolbar.snap.on}
+          onChange={(event) => session.run('setView', { snapToGrid: event.currentTarget.checked })} />
+        {toolbar.snap.label}
+      </label>
+      <label class="switch" title={toolbar.animate.tooltip}>
+        <input type="checkbox" data-anchor="animate" checked={toolbar.animate.on}
+          onChange={(event) => session.run('setView', { animateInEditor: event.currentTarget.checked })} />
+        {toolbar.animate.label}
+      </label>
+      <span class="gap" />
+      <div class="zoom group">
+        <button type="button" class="tool" title={toolbar.zoomOut.tooltip} aria-label={toolbar.zoomOut.tooltip}
+          data-anchor="zoom-out" onClick={() => zoom('out')}>{toolbar.zoomOut.label}</button>
+        <span class="zoom-label" data-anchor="zoom-label">{toolbar.zoom}</span>
+        <button type="button" class="tool" title={toolbar.zoomIn.tooltip} aria-label={toolbar.zoomIn.tooltip}
+          data-anchor="zoom-in" onClick={() => zoom('in')}>{toolbar.zoomIn.label}</button>
+        <button type="button" class="tool" title={toolbar.fit.tooltip} data-anchor="zoom-fit"
+          onClick={() => zoom('fit')}>{toolbar.fit.label}</button>
+      </div>
+    </div>
+  );
+}
