@@ -77,12 +77,15 @@ void chooseMenuItem(GSimpleAction*, GVariant* id, gpointer data) {
 
 void showAbout(GSimpleAction*, GVariant*, gpointer data) {
     auto& program = *static_cast<Program*>(data);
+    // The mark inside the program, so the box has its logo before any install.
+    GdkPixbuf* logo = gdk_pixbuf_new_from_resource_at_scale("/org/marzipod/editor/marzipod_mark.svg", 96, 96, TRUE, nullptr);
     gtk_show_about_dialog(program.window ? program.window->window : nullptr,
                           "program-name", "Marzipod",
                           "version", "0.5.0",
                           "comments", "The game maker for beginners",
-                          "logo-icon-name", "org.marzipod.Marzipod",
+                          "logo", logo,
                           nullptr);
+    if (logo) g_object_unref(logo);
 }
 
 void runEditingCommand(GSimpleAction* action, GVariant*, gpointer data) {

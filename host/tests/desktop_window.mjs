@@ -165,13 +165,25 @@ class WindowSession {
 // program (in automation mode) with those arguments as a WebDriver session,
 // `startAgain(args)` runs a second start of the program as the desktop
 // would, `chooseMenu(id)` picks one of the menu bar's own items,
-// `windowAction(name)` triggers a standard item of the window, and
-// `answerDialogs(list)`/`askedDialogs()` script the native dialogs.
+// `windowAction(name)` triggers a standard item of the window,
+// `answerDialogs(list)`/`askedDialogs()` script the native dialogs, and
+// `openedFiles()` lists what went to the user's default programs.
 export async function startDesktop(folder) {
   const display = await startDisplay(folder);
   const bus = await startSessionBus(folder).catch(async (error) => { await display.stop(); throw error; });
-  for (const name of ['data', 'cache', 'config', 'tmp']) fs.mkdirSync(path.join(folder, name));
+  for (const name of ['data', 'cache', 'config', 'tmp']) fs.mkdirSync(path.join(folder, name), { recursive: true });
   const answers = path.join(folder, 'answers.json');
+  // The user's default program for web pages and folders, as the desktop
+  // would start it: here it only notes the files it is given.
+  const opened = path.join(folder, 'opened.txt');
+  const recorder = path.join(folder, 'default-program');
+  fs.writeFileSync(recorder, `#!/bin/sh\nprintf '%s\\n' "$@" >> '${opened}'\n`, { mode: 0o755 });
+  fs.mkdirSync(path.join(folder, 'data', 'applications'), { recursive: true });
+  fs.writeFileSync(path.join(folder, 'data', 'applications', 'marzipod-test-default.desktop'),
+    `[Desktop Entry]\nType=Application\nName=Default program\nExec=${recorder} %f\nMimeType=text/html;inode/directory;\nNoDisplay=true\n`);
+  fs.mkdirSync(path.join(folder, 'config'), { recursive: true });
+  fs.writeFileSync(path.join(folder, 'config', 'mimeapps.list'),
+    '[Default Applications]\ntext/html=marzipod-test-default.desktop\ninode/directory=marzipod-test-default.desktop\n');
   const environment = {
     PATH: process.env.PATH,
     HOME: process.env.HOME ?? folder,
@@ -237,6 +249,11 @@ export async function startDesktop(folder) {
 
     answerDialogs(list) {
       fs.writeFileSync(answers, JSON.stringify(list));
+    },
+
+    // The files handed to the user's default programs so far.
+    openedFiles() {
+      return fs.existsSync(opened) ? fs.readFileSync(opened, 'utf8').split('\n').filter(Boolean) : [];
     },
 
     askedDialogs() {
