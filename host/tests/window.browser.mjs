@@ -202,11 +202,9 @@ describe('starting the program', () => {
     await waitFor(async () => (await pong.title()) === 'Pong — Marzipod', 'Pong to open');
   });
 
-  // The page sometimes opens the game without drawing the welcome dialog
-  // away: the shell's views subscribe to changes only after their first
-  // paint, and the window's answer can come sooner (more often when an
-  // automatic copy makes the first paint slower).
-  test('the welcome dialog makes way for it', { todo: 'the shell misses a redraw that comes before its views subscribe' }, async () => {
+  // The window's answer can come before the page's views listen for
+  // changes; the game must still replace the welcome dialog.
+  test('the welcome dialog makes way for it', async () => {
     try {
       await waitFor(async () => (await pong.count('.dialog-header')) === 0, 'the welcome dialog to close', 5000);
     } finally {

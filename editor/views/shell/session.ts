@@ -20,6 +20,8 @@ export class Session {
   keyPickerListening = false;
   // Actions that need the host, carried out by the document lifecycle.
   pageActions: (action: PageAction) => void = () => {};
+  // Rises with every refresh, so a view can tell whether it missed one.
+  version = 0;
 
   private listeners = new Set<() => void>();
   private handles = new Map<string, unknown>();
@@ -60,6 +62,7 @@ export class Session {
     if (this.state.view.mode !== before.view.mode) {
       try { localStorage.setItem(modeKey, this.state.view.mode); } catch { /* private windows may refuse */ }
     }
+    this.version += 1;
     for (const listener of this.listeners) listener();
   }
 

@@ -10,7 +10,7 @@ const markIcon = (document.querySelector('link[rel~="icon"]') as HTMLLinkElement
 function Button({ button }: { button: ToolbarButton }) {
   const session = useSession();
   return (
-    <button type="button" class={`tool${button.wordsHideWhenNarrow ? ' wordy' : ''}${button.group === 3 ? ' play' : ''}`}
+    <button type="button" class={`tool group-${button.group}${button.wordsHideWhenNarrow ? ' wordy' : ''}${button.group === 3 ? ' play' : ''}`}
       data-anchor={button.anchor} title={button.tooltip} aria-label={button.tooltip}
       disabled={!button.enabled} onClick={() => session.act(session.run('action', { name: button.id }))}>
       {button.icon && <span class="icon" aria-hidden="true">{button.icon}</span>}

@@ -241,6 +241,7 @@ describe('how it looks', () => {
           await screenshot(editor.page, `welcome-${colorScheme}-${width}`);
           await anchor(editor.page, 'sample-zozerovove').first().click();
           await editor.page.waitForFunction(() => document.title === 'Zozerovove — Marzipod');
+          await editor.page.waitForTimeout(1000);  // the level's pictures decode in the background
           await screenshot(editor.page, `window-${colorScheme}-${width}`);
           assert.deepEqual(editor.errors, []);
         } finally {
