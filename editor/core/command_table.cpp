@@ -13,6 +13,7 @@
 #include "level_view_json.hpp"
 #include "model/json_out.hpp"
 #include "model_json.hpp"
+#include "play_session.hpp"
 #include "share_dialog.hpp"
 #include "shell_actions.hpp"
 #include "shell_keys.hpp"
@@ -643,6 +644,15 @@ const std::array commands{
                [](Editor& e, Args a) { return gridDialogJson(e, a.text("instanceId"), gridChoiceArg(a)); }},
     CommandDef{"makeGridFromDialog",
                [](Editor& e, Args a) { return json(makeGridFromDialog(e, a.text("instanceId"), gridChoiceArg(a))); }},
+
+    // ---- playing in the editor ----
+    CommandDef{"playSession", [](Editor& e, Args) { return playSessionJson(e); }},
+    CommandDef{"pausePlay", [](Editor& e, Args) { pausePlay(e); return playSessionJson(e); }},
+    CommandDef{"restartPlay", [](Editor& e, Args) { restartPlay(e); return playSessionJson(e); }},
+    CommandDef{"mutePlay", [](Editor& e, Args) { mutePlay(e); return playSessionJson(e); }},
+    CommandDef{"teachPlay", [](Editor& e, Args a) { teachPlay(e, a.flag("on")); return playSessionJson(e); }},
+    CommandDef{"answerTeachMe", [](Editor& e, Args a) { return json(answerTeachMe(e, a.texts("answers"))); }},
+    CommandDef{"endPlay", [](Editor& e, Args) { endPlaySession(e); return std::string("null"); }},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The editor's whole state: the open document and what the user is looking at.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,15 @@
 
 namespace marzipod {
 
+struct PlaySession;  // play_session.hpp
+
 struct Editor {
     DocumentStore store = newDocumentStore();
     ViewState view;
     std::string playerScript;  // the game pages' player, for sharing; handed over by the page
     LevelViewState levelView;  // the Level tab's canvas: zoom, pan, the drag, its picture
     std::vector<std::string> expandedLayerIds;  // layers whose objects the layers panel lists
+    std::shared_ptr<PlaySession> playing;        // the game playing in the editor, while one plays
 };
 
 }  // namespace marzipod

@@ -5,6 +5,7 @@ import type { Frame, Id, ImageAsset, Instance, Movement, ObjectType, Params } fr
 import type { GridDialog, GridNumbers, LayersPanel, LevelViewAnswer } from './level_types.js';
 import type { ShareDialog, ShellView, WelcomeTexts } from './shell_types.js';
 import type { EditorTab, ViewState } from './view_types.js';
+import type { PlaySessionView } from './play_types.js';
 
 // Arguments every edit takes: the undo label (each command has its own
 // default) and a merge key for continuous gestures.
@@ -180,6 +181,15 @@ export interface Commands {
   draggedObjects: Command<{ instanceId: Id }, Id[]>;
   gridDialog: Command<{ instanceId: Id } & GridNumbers, GridDialog>;
   makeGridFromDialog: Command<{ instanceId: Id } & GridNumbers, Id[]>;
+
+  // ---- playing in the editor ----
+  playSession: Command<NoArgs, PlaySessionView>;
+  pausePlay: Command<NoArgs, PlaySessionView>;
+  restartPlay: Command<NoArgs, PlaySessionView>;
+  mutePlay: Command<NoArgs, PlaySessionView>;
+  teachPlay: Command<{ on: boolean }, PlaySessionView>;
+  answerTeachMe: Command<{ answers: string[] }, Id | null>;
+  endPlay: Command<NoArgs, null>;
 }
 export type CommandName = keyof Commands;
 
@@ -211,6 +221,8 @@ const names: { [K in CommandName]: true } = {
   renameLayer: true, moveObjectsToLayer: true, deleteLayerQuestion: true, removeLayer: true, dropLayer: true,
   highlightLayer: true, expandLayer: true, selectLayerObject: true, draggedObjects: true, gridDialog: true,
   makeGridFromDialog: true,
+  playSession: true, pausePlay: true, restartPlay: true, mutePlay: true, teachPlay: true, answerTeachMe: true,
+  endPlay: true,
 };
 export const commandNames = Object.keys(names) as CommandName[];
 

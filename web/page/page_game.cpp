@@ -1,12 +1,15 @@
 #include "page_game.hpp"
 
+#include <algorithm>
+
 #include "page_texts.hpp"
 
 namespace marzipod {
 
 PageGame::PageGame(Project project, PageServices services)
     : game(std::move(project)), touch(touchPlan(game)), host(std::move(services.host)) {
-    const Size screen = firstScreenSize(game);
+    const std::size_t start = game.frames.empty() ? 0 : std::min(services.startFrame, game.frames.size() - 1);
+    const Size screen = game.frames.empty() ? firstScreenSize(game) : screenSizeOf(game.frames[start]);
     canvas = std::make_shared<CommandBufferCanvas>(screen.width, screen.height);
     canvas->measure = [this](const std::string& font, const std::string& text) { return host->measureText(font, text); };
     images = services.images ? std::move(services.images) : std::make_shared<NullImageStore>(game);
@@ -20,6 +23,7 @@ PageGame::PageGame(Project project, PageServices services)
     options.input = input;
     options.audio = audio;
     options.storage = storage;
+    options.startFrame = start;
     options.registry = std::move(services.events);
     options.clock = services.clock;
     if (services.seed) options.rng = Rng(*services.seed);

@@ -35,6 +35,7 @@ struct PageServices {
     std::optional<double> seed;     // none: seeded from the clock
     std::shared_ptr<const EventSystem> events;
     std::shared_ptr<ImageStore> images;  // none: the stored sizes only, no masks
+    std::size_t startFrame = 0;          // the level played first, and again on restart
 };
 
 struct PageGame {

@@ -252,6 +252,8 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
         {"selectLayerObject", R"({"instanceId":"i1"})"}, {"draggedObjects", R"({"instanceId":"i1"})"},
         {"gridDialog", R"({"instanceId":"i2","columns":"12","rows":3,"gap":"x"})"},
         {"makeGridFromDialog", R"({"instanceId":"i2","columns":2,"rows":2,"gap":4})"},
+        {"playSession", "{}"}, {"pausePlay", "{}"}, {"restartPlay", "{}"}, {"mutePlay", "{}"},
+        {"teachPlay", R"({"on":true})"}, {"answerTeachMe", R"({"answers":["score"]})"}, {"endPlay", "{}"},
     };
     for (const CommandDef& command : editorCommands()) {
         auto found = args.find(std::string(command.name));
