@@ -120,6 +120,7 @@ bench: setup build-wasm build/bench/CMakeCache.txt
 	build/bench/bench/marzipod_bench_event_runner
 	node bench/page_speed.mjs
 	node bench/editor_page_speed.mjs
+	node bench/play_in_editor_speed.mjs
 
 fuzz: setup build/fuzz/CMakeCache.txt
 	cmake --build --preset fuzz -j $(JOBS)

@@ -14,6 +14,7 @@
 #include "editor/core/editor.hpp"
 #include "editor/core/level_view.hpp"
 #include "model/json_out.hpp"
+#include "web/editor_page.hpp"
 
 namespace marzipod::web {
 
@@ -92,6 +93,8 @@ std::string commandNames() {
 }
 
 }  // namespace
+
+Editor& pageEditor() { return page().editor; }
 
 EMSCRIPTEN_BINDINGS(marzipod_editor) {
     emscripten::function("run", &run);

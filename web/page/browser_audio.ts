@@ -2,11 +2,11 @@
 // (handle 0 is the music). Which sound plays at what level is decided by
 // the WebAssembly side; this only starts, pauses and sets volumes.
 
-import type { PagePlayer } from './page_player';
+import type { GameControls } from './page_player';
 
 export class BrowserAudio {
   private players = new Map<number, HTMLAudioElement>();
-  player: PagePlayer | null = null;
+  player: GameControls | null = null;
 
   startEffect(handle: number, dataUrl: string, level: number): boolean {
     try {

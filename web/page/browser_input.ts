@@ -1,12 +1,12 @@
 // Forwards the page's keyboard and pointer events to the game's input
 // source. Keys are listened to on the whole window, the pointer on the canvas.
 
-import type { PagePlayer } from './page_player';
+import type { GameControls } from './page_player';
 
 export class BrowserInput {
   private removers: (() => void)[] = [];
 
-  constructor(private canvas: HTMLCanvasElement, private player: PagePlayer) {
+  constructor(private canvas: HTMLCanvasElement, private player: GameControls) {
     const on = <K extends keyof WindowEventMap>(target: Window | HTMLElement, type: K, handler: (event: WindowEventMap[K]) => void) => {
       target.addEventListener(type, handler as EventListener);
       this.removers.push(() => target.removeEventListener(type, handler as EventListener));

@@ -31,14 +31,10 @@ export interface PageHost {
   storageRemove(key: string): void;
 }
 
-export interface PagePlayer {
-  error(): string;
-  width(): number;
-  height(): number;
-  fit(windowWidth: number, windowHeight: number): number;
-  startScreen(): { style: string; lines: StartLine[] };
-  texts(): { loading: string; end: string; fullScreen: CornerButtonText; touchCss: string };
-  soundButton(muted: boolean): CornerButtonText;
+// The calls the page's input, touch, sound and replay bindings make on a
+// running game: every module that runs a game on a page answers them
+// (web/page_bindings.hpp), the game pages' player and the editor's play overlay.
+export interface GameControls {
   touch(): TouchPlanView;
   padKeys(dx: number, dy: number, radius: number): string[];
   hold(pointerId: number, codes: string): void;
@@ -52,19 +48,29 @@ export interface PagePlayer {
   pointerPress(button: number): void;
   pointerRelease(button: number): void;
   doubleClick(): void;
+  effectEnded(handle: number): void;
+  commands(): Float64Array;
+  strings(): string[];
+  tickCount(): number;
+  report(): string;  // JSON: tick, level, ended, score, lives, scroll, instances (type, name, x, y, dir, visible)
+}
+
+export interface PagePlayer extends GameControls {
+  error(): string;
+  width(): number;
+  height(): number;
+  fit(windowWidth: number, windowHeight: number): number;
+  startScreen(): { style: string; lines: StartLine[] };
+  texts(): { loading: string; end: string; fullScreen: CornerButtonText; touchCss: string };
+  soundButton(muted: boolean): CornerButtonText;
   setMuted(muted: boolean): void;
   muted(): boolean;
-  effectEnded(handle: number): void;
   play(): void;
   refresh(timestamp: number): boolean;
   drawOnce(): void;
   ended(): boolean;
   started(): boolean;
-  commands(): Float64Array;
-  strings(): string[];
-  tickCount(): number;
   objectCount(): number;
-  report(): string;  // JSON: tick, level, ended, score, lives, scroll, instances (type, name, x, y, dir, visible)
 }
 
 export interface PagePlayerModule {

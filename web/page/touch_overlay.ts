@@ -1,7 +1,7 @@
 // The on-screen arrow pad and buttons of touch devices. The plan, the keys a
 // touch on the pad holds and the style sheet come from the WebAssembly side.
 
-import type { PagePlayer, TouchPlanView } from './page_player';
+import type { GameControls, TouchPlanView } from './page_player';
 
 export interface TouchOverlay {
   setVisible(visible: boolean): void;
@@ -20,7 +20,7 @@ export function isTouchDevice(): boolean {
     window.matchMedia?.('(pointer: coarse)').matches === true;
 }
 
-export function buildTouchOverlay(host: HTMLElement, player: PagePlayer, plan: TouchPlanView, css: string): TouchOverlay {
+export function buildTouchOverlay(host: HTMLElement, player: GameControls, plan: TouchPlanView, css: string): TouchOverlay {
   if (plan.show === 'never' || (plan.pad === 'none' && plan.buttons.length === 0)) {
     return { setVisible() {}, dispose() {}, container: null };
   }

@@ -1,0 +1,113 @@
+// The editor page's play overlay on the WebAssembly side: the game playing
+// in the editor (editor/core/play_session.hpp) gets the page's services and
+// the pictures the browser decoded, and answers the same calls from the
+// page's input, touch, sound and canvas replay bindings as an exported page.
+// The overlay's buttons and Teach me go through the command table.
+
+#include <emscripten.h>
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "editor/core/play_session.hpp"
+#include "events/catalogue/catalogue.hpp"
+#include "web/editor_page.hpp"
+#include "web/page_bindings.hpp"
+
+namespace marzipod::web {
+
+namespace {
+
+class EditorPlay {
+public:
+    // `host`: the page's object for the game's calls (text measuring, sound,
+    // storage); `pictures`: the open game's pictures, decoded by the browser.
+    // Nothing starts when play was stopped while they were decoding.
+    EditorPlay(val host, val pictures) {
+        Editor& editor = pageEditor();
+        try {
+            auto script = std::make_shared<ScriptHost>(std::move(host));
+            auto images = std::make_shared<PageImageStore>(editor.store.project);
+            addPictures(*images, pictures);
+            PageServices services{script, script, script, [] { return emscripten_get_now(); }, std::nullopt,
+                                  builtinEventSystem(), std::move(images)};
+            if (beginPlaySession(editor, std::move(services))) run_ = editor.view.playCount;
+        } catch (const std::exception& problem) {
+            error_ = problem.what();
+            endPlaySession(editor);
+        }
+    }
+
+    bool started() const { return run_ >= 0; }
+    std::string error() const { return error_; }
+    // The game of this run; none once it has stopped.
+    PageGame* game() {
+        PlaySession* session = playSession(pageEditor());
+        return session && session->run == run_ ? session->game.get() : nullptr;
+    }
+
+    // The canvas's size: the start level's screen.
+    double width() { return game() ? static_cast<double>(game()->canvas->size().width) : 0; }
+    double height() { return game() ? static_cast<double>(game()->canvas->size().height) : 0; }
+
+    // One display refresh: the session's serial (it rises whenever the
+    // overlay's state changes), or -1 once the game has stopped.
+    double refresh(double timestamp) {
+        if (!game()) return -1;
+        try {
+            return refreshPlay(pageEditor(), timestamp);
+        } catch (const std::exception& problem) {
+            // A fault inside a tick is listed like an event's problem and the game goes on.
+            PlaySession& session = *playSession(pageEditor());
+            session.errors.emplace_back(problem.what());
+            session.serial += 1;
+            return static_cast<double>(session.serial);
+        }
+    }
+    // Stops this run's loop and sounds, once the overlay closes.
+    void end() {
+        if (game()) endPlaySession(pageEditor());
+    }
+
+private:
+    std::int64_t run_ = -1;
+    std::string error_;
+};
+
+// The open game's pictures as the page's image store reads a game:
+// {assets: {images: {id: {png}}}}, data addresses as they are stored.
+val playPictures() {
+    val images = val::object();
+    for (const auto& [id, image] : pageEditor().store.project.assets.images) {
+        if (!image.png) continue;
+        val entry = val::object();
+        entry.set("png", *image.png);
+        images.set(id, entry);
+    }
+    val assets = val::object();
+    assets.set("images", images);
+    val game = val::object();
+    game.set("assets", assets);
+    return game;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(marzipod_editor_play) {
+    auto play = emscripten::class_<EditorPlay>("EditorPlay")
+        .constructor<val, val>()
+        .function("started", &EditorPlay::started)
+        .function("error", &EditorPlay::error)
+        .function("refresh", &EditorPlay::refresh)
+        .function("width", &EditorPlay::width)
+        .function("height", &EditorPlay::height)
+        .function("end", &EditorPlay::end)
+        .class_function("touchCss", +[] { return std::string(touchStyleSheet); });
+    bindGameControls(play);
+    emscripten::function("playPictures", &playPictures);
+}
+
+}  // namespace marzipod::web
