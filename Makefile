@@ -118,8 +118,10 @@ bench: setup build-wasm build/bench/CMakeCache.txt
 	node bench/editor_bridge_speed.mjs
 	build/bench/bench/marzipod_bench_render
 	build/bench/bench/marzipod_bench_event_runner
+	build/bench/bench/marzipod_bench_level_view
 	node bench/page_speed.mjs
 	node bench/editor_page_speed.mjs
+	node bench/level_view_speed.mjs
 	node bench/play_in_editor_speed.mjs
 
 fuzz: setup build/fuzz/CMakeCache.txt

@@ -101,8 +101,9 @@ void move(Editor& editor, const PointerEvent& event, LevelAnswer& answer) {
                 answer.redraw = true;
             } else if constexpr (std::is_same_v<Drag, MoveDrag>) {
                 const std::int64_t before = editor.store.changeCount;
-                followPointer(drag, editor.store, editor.view, event.x, event.y, view.camera.zoom);
-                answer.changed = answer.redraw = editor.store.changeCount != before;
+                const DragStep step = followPointer(drag, editor.store, editor.view, event.x, event.y, view.camera.zoom);
+                answer.changed = answer.redraw = step.copied || step.moved;
+                if (step.moved && !step.copied) followMoves(view.scene, editor.store, before);
             }
         },
         view.drag);

@@ -29,6 +29,24 @@ LevelScene& levelScene(LevelSceneCache& cache, const DocumentStore& store, const
     return *cache.built;
 }
 
+void followMoves(LevelSceneCache& cache, const DocumentStore& store, std::int64_t before) {
+    LevelScene* level = cache.built.get();
+    if (!level || level->project != &store.project || level->changeCount != before) return;
+    // The scene made its objects in the level's order, leaving out some:
+    // walking both lists together pairs each object with its placed instance.
+    const std::vector<Instance>& placed = level->frame().instances;
+    auto next = placed.begin();
+    for (const auto& inst : level->scene->instances) {
+        if (!inst->placedId) continue;
+        while (next != placed.end() && next->id != *inst->placedId) ++next;
+        if (next == placed.end()) return;  // not what the scene was made from: build it again
+        inst->x = inst->prevX = next->x;
+        inst->y = inst->prevY = next->y;
+    }
+    level->scene->updateScroll();
+    level->changeCount = store.changeCount;
+}
+
 void showAnimationStep(LevelScene& level, std::int64_t step) {
     if (step == level.shownStep) return;
     for (RuntimeInstance* inst : level.order) {

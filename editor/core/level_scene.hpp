@@ -56,6 +56,13 @@ struct LevelSceneCache {
 // since (any edit, undo or load), or another level is current.
 LevelScene& levelScene(LevelSceneCache& cache, const DocumentStore& store, const ViewState& view);
 
+// A drag moved objects and changed nothing else since the game's change
+// count was `before`: the scene takes their new places rather than being
+// built again, which a crowded level could not afford on every frame of a
+// drag. Without a scene built at `before`, nothing happens here and the next
+// use builds it.
+void followMoves(LevelSceneCache& cache, const DocumentStore& store, std::int64_t before);
+
 // Shows the sprites' stopped animations at an animation step (0: at rest).
 void showAnimationStep(LevelScene& level, std::int64_t step);
 

@@ -39,11 +39,12 @@ Point dragOffset(Point travel, Point firstStart, bool snap, double grid) {
     return {roundHalfUp(x - firstStart.x), roundHalfUp(y - firstStart.y)};
 }
 
-void followPointer(MoveDrag& drag, DocumentStore& store, ViewState& view, double screenX, double screenY,
-                   double zoom) {
-    if (drag.ids.empty()) return;
+DragStep followPointer(MoveDrag& drag, DocumentStore& store, ViewState& view, double screenX, double screenY,
+                       double zoom) {
+    DragStep step;
+    if (drag.ids.empty()) return step;
     const double dx = screenX - drag.startX, dy = screenY - drag.startY;
-    if (!drag.moving && std::hypot(dx, dy) < moveThresholdPixels) return;
+    if (!drag.moving && std::hypot(dx, dy) < moveThresholdPixels) return step;
     if (!drag.moving) {
         drag.moving = true;
         if (drag.copy) {
@@ -51,12 +52,12 @@ void followPointer(MoveDrag& drag, DocumentStore& store, ViewState& view, double
                 store, "Duplicate", [&](Project& p) { return duplicateInstances(p, drag.frameId, drag.ids, 0, 0); },
                 drag.mergeKey);
             view.selectedInstanceIds = drag.ids;
-            drag.edited = true;
+            drag.edited = step.copied = true;
         }
     }
     const Point offset = dragOffset({dx / zoom, dy / zoom}, drag.starts.front(), view.snapToGrid && !drag.alt,
                                     static_cast<double>(view.gridSize));
-    if (offset.x == drag.offset.x && offset.y == drag.offset.y) return;
+    if (offset.x == drag.offset.x && offset.y == drag.offset.y) return step;
     drag.offset = offset;
     std::vector<InstancePosition> moves;
     moves.reserve(drag.ids.size());
@@ -64,7 +65,8 @@ void followPointer(MoveDrag& drag, DocumentStore& store, ViewState& view, double
         moves.push_back({drag.ids[i], drag.starts[i].x + offset.x, drag.starts[i].y + offset.y});
     applyEdit(store, drag.ids.size() == 1 ? "Move object" : "Move objects",
               [&](Project& p) { moveInstances(p, drag.frameId, moves); }, drag.mergeKey);
-    drag.edited = true;
+    drag.edited = step.moved = true;
+    return step;
 }
 
 void endMoveDrag(const MoveDrag& drag, DocumentStore& store) {

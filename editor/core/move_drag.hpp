@@ -40,9 +40,13 @@ Point dragOffset(Point travel, Point firstStart, bool snap, double grid);
 // Follows the pointer: past the threshold, the first movement of a copy drag
 // runs "Duplicate" (the copies become the selection and are dragged from
 // then on), and every change of the offset runs "Move object" or "Move
-// objects", all under the drag's merge key.
-void followPointer(MoveDrag& drag, DocumentStore& store, ViewState& view, double screenX, double screenY,
-                   double zoom);
+// objects", all under the drag's merge key. Says which of the two it did.
+struct DragStep {
+    bool copied = false;
+    bool moved = false;
+};
+DragStep followPointer(MoveDrag& drag, DocumentStore& store, ViewState& view, double screenX, double screenY,
+                       double zoom);
 
 // The release: the undo step is sealed, so the next drag starts a new one.
 void endMoveDrag(const MoveDrag& drag, DocumentStore& store);

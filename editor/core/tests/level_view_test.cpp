@@ -171,6 +171,8 @@ TEST(LevelView, SnappingMovesEveryDraggedObjectByTheFirstOnesCorrection) {
     EXPECT_EQ(instance(editor, "b").y, 0);
     EXPECT_EQ(editor.store.history.entries.size(), 2u);  // the whole drag is one step
     EXPECT_EQ(undoLabel(editor.store), "Move objects");
+    EXPECT_EQ(hitAt(editor, 41, 0, 1), "b");  // the level view sees the new places
+    EXPECT_EQ(hitAt(editor, 30, 5, 1), std::nullopt);
     // The next drag is a step of its own, here without the grid.
     editor.view.snapToGrid = false;
     editor.view.selectedInstanceIds = {"a"};
@@ -344,6 +346,37 @@ TEST(LevelDrawing, TheLevelAndTheEditorsMarks) {
     for (const CanvasCall& call : canvas.of(CanvasOp::StrokeRect))
         if (call.state.stroke == "#29adff" && call.args == std::vector<double>{93, 13, 14, 14}) selectionFrame = true;
     EXPECT_TRUE(selectionFrame) << canvas.dump();
+}
+
+TEST(LevelDrawing, AnimateShowsTheStoppedAnimationsPictures) {
+    Project game = testing::ballGame();
+    ObjectType ball = *game.objectTypes.find("ball");
+    auto& frames = fieldsOf<ActiveType>(ball)->animations.find("stopped")->directions.find("0")->frames;
+    frames.push_back(frames.front());
+    frames.back().imageId = "img-brick";  // a second picture
+    game.objectTypes.set("ball", ball);
+    game.frames[0].instances = {placed("i1", "ball", 10, 20)};
+    Editor editor = editorWith(game);
+    auto shown = [&] {
+        RecordingCanvas canvas;
+        drawLevelView(editor, canvas);
+        return canvas.of(CanvasOp::DrawImage).at(0).text;
+    };
+    EXPECT_FALSE(levelAnimates(editor));
+    EXPECT_FALSE(levelAnimate(editor).redraw);
+    editor.view.animateInEditor = true;
+    EXPECT_TRUE(levelAnimates(editor));
+    EXPECT_EQ(shown(), "img-ball");
+    EXPECT_TRUE(levelAnimate(editor).redraw);
+    EXPECT_EQ(shown(), "img-brick");
+    levelAnimate(editor);
+    EXPECT_EQ(shown(), "img-ball");
+    levelPointer(editor, pointer(PointerPhase::Down, 10, 20));
+    EXPECT_FALSE(levelAnimates(editor));  // still during a drag
+    levelPointer(editor, pointer(PointerPhase::Up, 10, 20));
+    levelAnimate(editor);
+    editor.view.animateInEditor = false;
+    EXPECT_EQ(shown(), "img-ball");
 }
 
 }  // namespace
