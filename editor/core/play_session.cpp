@@ -1,6 +1,7 @@
 #include "play_session.hpp"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "editor.hpp"
@@ -51,11 +52,18 @@ struct SessionHost : PageHost {
     void warn(const std::string& message) override {
         std::string_view text = message;
         if (text.starts_with(warningPrefix)) text.remove_prefix(warningPrefix.size());
+        // Teach me reloads the events, whose fresh runner reports its problems
+        // anew; the list still names each one once per level run.
+        if (!listedThisRun.emplace(text).second) return;
         session.errors.emplace_back(text);
         session.serial += 1;
     }
     void ended() override { session.serial += 1; }
-    void frameChanged() override { session.serial += 1; }
+    void frameChanged() override {
+        listedThisRun.clear();
+        session.serial += 1;
+    }
+    std::set<std::string, std::less<>> listedThisRun;
 };
 
 // Without a page (natively): no sound, and storage that keeps nothing.

@@ -137,15 +137,16 @@ TEST(PlaySession, TeachMeAsksPausesAndWritesTheAnswerIntoTheGameAndTheRunningCop
     play.frames(2);
     EXPECT_EQ(play.coins(), 0u) << "the running game obeys the new rule at once";
     EXPECT_EQ(play.session().game->player->globals.score, 10);
+    EXPECT_EQ(play.session().errors.size(), 1u) << "the reloaded events' problem is not listed twice in one level run";
 
     pausePlay(play.editor);
-    const std::size_t problems = play.session().errors.size();
     restartPlay(play.editor);
     EXPECT_FALSE(play.session().paused);
     EXPECT_TRUE(play.session().teaching);
-    EXPECT_EQ(play.session().errors.size(), problems) << "restarting keeps the problems";
+    EXPECT_EQ(play.session().errors.size(), 1u) << "restarting keeps the problems";
     play.frames(2);
     EXPECT_EQ(play.coins(), 0u) << "the restarted copy keeps the taught event";
+    EXPECT_EQ(play.session().errors.size(), 2u) << "a new level run lists its problems again";
 }
 
 TEST(PlaySession, NothingShouldHappenIsNotAskedAgainUntilTeachMeIsSwitchedOffAndOn) {

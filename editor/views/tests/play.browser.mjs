@@ -71,10 +71,41 @@ describe('playing in the editor', () => {
     assert.ok(await paddleX() < startX - 10, 'the paddle went left');
     await screenshot(page, 'play-zozerovove');
 
+    await anchor(page, 'pause-game').click();
+    assert.equal(await anchor(page, 'pause-game').textContent(), '▶ Carry on');
+    assert.equal(await page.locator('.play-veil').textContent(), 'Paused');
+    const pausedAt = (await report(page)).tick;
+    await page.waitForTimeout(200);
+    assert.equal((await report(page)).tick, pausedAt, 'a paused game does not tick');
+    await anchor(page, 'pause-game').click();
+    await page.locator('.play-veil').waitFor({ state: 'detached' });
+
     await page.keyboard.press('Escape');
     await anchor(page, 'play-overlay').waitFor({ state: 'detached' });
     assert.equal(await playCount(page), before + 1);
     assert.equal(await page.evaluate(() => window.__marzipodPlay ?? null), null, 'no game is left running');
+  });
+
+  test('on a touch screen the arrows show over the stage; stopping at once leaves no game running', async () => {
+    await page.evaluate(() => { window.__marzipodForceTouch = true; });
+    await anchor(page, 'run-frame').click();
+    await page.locator('.play-overlay .marzipod-touch').waitFor();
+    await screenshot(page, 'play-touch');
+    await page.keyboard.press('Escape');
+    await page.evaluate(() => { window.__marzipodForceTouch = false; });
+    assert.equal(await page.locator('.marzipod-touch').count(), 0);
+
+    // Stopped while the pictures are still decoding.
+    const before = await playCount(page);
+    await page.evaluate(async () => {
+      document.querySelector('[data-anchor="run-frame"]').click();
+      await new Promise((resolve) => setTimeout(resolve, 0));  // the overlay is up, its pictures decoding
+      window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', code: 'Escape', bubbles: true }));
+    });
+    await anchor(page, 'play-overlay').waitFor({ state: 'detached' });
+    await page.waitForTimeout(300);
+    assert.equal(await playCount(page), before + 1);
+    assert.equal(await page.evaluate(() => window.__marzipodPlay ?? null), null, 'no game started after the stop');
   });
 
   test('Teach me adds one undoable event, and problems are listed under the stage', async () => {
