@@ -7,6 +7,7 @@
 
 #include "document_store.hpp"
 #include "level_view.hpp"
+#include "library_use.hpp"
 #include "view_state.hpp"
 
 namespace marzipod {
@@ -20,6 +21,7 @@ struct Editor {
     LevelViewState levelView;  // the Level tab's canvas: zoom, pan, the drag, its picture
     std::vector<std::string> expandedLayerIds;  // layers whose objects the layers panel lists
     std::shared_ptr<PlaySession> playing;        // the game playing in the editor, while one plays
+    LibraryState library;                        // My library's items and the game borrowed from
 };
 
 }  // namespace marzipod
