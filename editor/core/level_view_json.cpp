@@ -45,15 +45,6 @@ void controlIf(JsonOut& out, bool shown, std::string_view name, std::string_view
     }
 }
 
-const char* lookName(ObjectIcon::Look look) {
-    switch (look) {
-        case ObjectIcon::Look::Picture: return "picture";
-        case ObjectIcon::Look::Swatch: return "swatch";
-        case ObjectIcon::Look::Glyph: return "glyph";
-    }
-    return "glyph";
-}
-
 }  // namespace
 
 std::string levelCaption(const Frame& frame) {
@@ -149,10 +140,7 @@ std::string layersPanelJson(const Editor& editor) {
             out.member("name", object.name);
             out.member("selected", object.selected);
             out.key("icon");
-            out.beginObject();
-            out.member("look", lookName(object.icon.look));
-            out.member("value", object.icon.value);
-            out.endObject();
+            writeObjectIcon(out, object.icon);
             out.endObject();
         }
         out.endArray();

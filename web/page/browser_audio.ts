@@ -61,3 +61,15 @@ export class BrowserAudio {
     return this.players.get(0)?.volume;
   }
 }
+
+// The sound calls of a page host, answered by the page's audio elements.
+export function soundCalls(audio: BrowserAudio) {
+  return {
+    startEffect: (handle: number, url: string, level: number) => audio.startEffect(handle, url, level),
+    startMusic: (url: string, level: number) => audio.startMusic(url, level),
+    setLevel: (handle: number, level: number) => audio.setLevel(handle, level),
+    pause: (handle: number) => audio.pause(handle),
+    suspendMusic: (paused: boolean) => audio.suspendMusic(paused),
+    musicPaused: () => audio.musicPaused(),
+  };
+}

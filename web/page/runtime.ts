@@ -3,7 +3,7 @@
 // the canvas and its fitting to the window, the overlay's states, the
 // corner buttons, the touch controls, sound, storage and the display loop.
 
-import { BrowserAudio } from './browser_audio';
+import { BrowserAudio, soundCalls } from './browser_audio';
 import { BrowserInput } from './browser_input';
 import { browserStorage } from './browser_storage';
 import { CanvasReplay } from './canvas_replay';
@@ -78,12 +78,7 @@ async function start(game: Record<string, any>, canvas: HTMLCanvasElement, overl
     warn: (message) => console.warn(message),
     ended: () => showText(overlay, player!.texts().end),
     frameChanged: () => { refit = true; },
-    startEffect: (handle, url, level) => audio.startEffect(handle, url, level),
-    startMusic: (url, level) => audio.startMusic(url, level),
-    setLevel: (handle, level) => audio.setLevel(handle, level),
-    pause: (handle) => audio.pause(handle),
-    suspendMusic: (paused) => audio.suspendMusic(paused),
-    musicPaused: () => audio.musicPaused(),
+    ...soundCalls(audio),
     ...browserStorage,
   };
 

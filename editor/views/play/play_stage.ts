@@ -3,7 +3,7 @@
 // binds the browser to it with the game pages' own bindings (canvas replay,
 // keyboard and pointer, touch controls, sound, storage). Stopping at any
 // point, even while pictures are still decoding, leaves no game running.
-import { BrowserAudio } from '../../../web/page/browser_audio.js';
+import { BrowserAudio, soundCalls } from '../../../web/page/browser_audio.js';
 import { BrowserInput } from '../../../web/page/browser_input.js';
 import { browserStorage } from '../../../web/page/browser_storage.js';
 import { CanvasReplay } from '../../../web/page/canvas_replay.js';
@@ -57,12 +57,7 @@ export function startPlayStage(canvas: HTMLCanvasElement, touchHost: HTMLElement
       warn: () => {},
       ended: () => {},
       frameChanged: () => {},
-      startEffect: (handle, url, level) => audio.startEffect(handle, url, level),
-      startMusic: (url, level) => audio.startMusic(url, level),
-      setLevel: (handle, level) => audio.setLevel(handle, level),
-      pause: (handle) => audio.pause(handle),
-      suspendMusic: (paused) => audio.suspendMusic(paused),
-      musicPaused: () => audio.musicPaused(),
+      ...soundCalls(audio),
       ...browserStorage,
     };
     const play = new module.EditorPlay(host, images.pixels());
