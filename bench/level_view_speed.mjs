@@ -1,9 +1,12 @@
 // The Level tab in headless Chromium on a level of 2,000 objects (a sample
-// with 40 columns of 50 bricks): the time of one redraw of the whole level
-// (the editor drawing into its command buffer and the page replaying it),
-// and how many frames a second the page keeps while 200 of the bricks are
-// dragged. Each display frame's work is timed by wrapping the page's
-// requestAnimationFrame; the frames themselves by a loop of the bench's own.
+// with 40 columns of 50 bricks, whose bricks flicker between two pictures):
+// the time of one redraw of the whole level (the editor drawing into its
+// command buffer and the page replaying it), here the pictures Animate shows
+// 12 times a second; of a redraw where only the view moved (the level's
+// surface is shown again); and how many frames a second the page keeps while
+// 200 of the bricks are dragged. Each display frame's work is timed by
+// wrapping the page's requestAnimationFrame; the frames themselves by a loop
+// of the bench's own.
 // Usage: node bench/level_view_speed.mjs   (after `make build`)
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -28,6 +31,8 @@ function crowdedGame() {
     }
   }
   level.instances.push(...others.filter((instance) => instance.typeId !== 'obj-youwin'));
+  const brick = game.objectTypes['obj-brick'].animations.stopped.directions['0'].frames;
+  brick.push({ ...brick[0] });
   return JSON.stringify(game);
 }
 
@@ -67,7 +72,7 @@ await page.waitForTimeout(500);  // the pictures decode
 
 // The work of the frames that drew something, from now on.
 const startTiming = () => page.evaluate(() => { window.frameWork = []; window.frameTimes = []; });
-const frameWork = () => page.evaluate(() => window.frameWork.filter((spent) => spent > 0.3));
+const frameWork = () => page.evaluate(() => window.frameWork.filter((spent) => spent > 0.1));
 const frameTimes = () => page.evaluate(() => window.frameTimes);
 
 const canvas = await anchor(page, 'frame-canvas').boundingBox();
@@ -78,15 +83,26 @@ const [x0, y0] = (await anchor(page, 'pointer-readout').textContent()).split(', 
 const at = (x, y) => ({ x: centre.x + (x - x0 - 0.5) * zoom, y: centre.y + (y - y0 - 0.5) * zoom });
 console.log(`level ${columns * step.x} x ${rows * step.y + 10} with ${columns * rows} bricks, canvas ${canvas.width} x ${canvas.height} at ${zoom * 100}%`);
 
-// Redraws of the whole level: the wheel pans it by a pixel, back and forth.
+// Redraws of the whole level: Animate shows the next pictures 12 times a second.
+await anchor(page, 'animate').check();
+await startTiming();
+await page.waitForTimeout(4000);
+const redraws = await frameWork();
+await anchor(page, 'animate').uncheck();
+console.log(`one redraw of 2,000 objects (buffer and replay), goal 8 ms: median ${ms(percentile(redraws, 0.5))}, ` +
+  `95th percentile ${ms(percentile(redraws, 0.95))} (${redraws.length} redraws)`);
+
+// Redraws where only the view moved: the wheel pans the level by a pixel, back and forth.
+await page.mouse.move(centre.x, centre.y);
+await page.waitForTimeout(200);
 await startTiming();
 for (let i = 0; i < 60; i++) {
   await page.mouse.wheel(0, i % 2 === 0 ? 1 : -1);
   await page.waitForTimeout(20);
 }
-const redraws = await frameWork();
-console.log(`one redraw of 2,000 objects (buffer and replay), goal 8 ms: median ${ms(percentile(redraws, 0.5))}, ` +
-  `95th percentile ${ms(percentile(redraws, 0.95))} (${redraws.length} redraws)`);
+const moved = await frameWork();
+console.log(`a redraw that pans the level: median ${ms(percentile(moved, 0.5))}, ` +
+  `95th percentile ${ms(percentile(moved, 0.95))} (${moved.length} redraws)`);
 
 // 200 bricks: a marquee over the top five rows, then a drag.
 const from = at(-10, -10), to = at(columns * step.x - 2, 5 * step.y - 2);

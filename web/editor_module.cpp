@@ -59,16 +59,19 @@ std::string soundData(const std::string& id) {
 }
 
 // The Level tab's picture, drawn afresh into the level view's command
-// buffer: the strings it names come back here (a level that cannot be drawn
-// gives an empty picture), its numbers from levelCommands.
-emscripten::val drawLevel() {
+// buffer (with the level itself drawn again when `newPictures` came to the
+// page since): the strings it names come back here (a level that cannot be
+// drawn gives an empty picture), its numbers from levelCommands.
+emscripten::val drawLevel(bool newPictures) {
     Editor& editor = page().editor;
     CommandBufferCanvas& buffer = editor.levelView.buffer;
     buffer.clear();
+    if (newPictures) forgetLevelSurface(editor);
     try {
         drawLevelView(editor, buffer);
     } catch (const std::exception&) {
         buffer.clear();
+        forgetLevelSurface(editor);
     }
     emscripten::val strings = emscripten::val::array();
     for (const std::string& text : buffer.strings) strings.call<void>("push", text);

@@ -36,17 +36,22 @@ const std::vector<double> screenBoxDash{8, 5};
 const std::vector<double> pathDash{6, 4};
 constexpr double minimumGridPixels = 6;
 
+// A level up to this many pixels is drawn whole, so that panning and zooming
+// show the same surface; a larger one only where the canvas shows it.
+constexpr double wholeLevelPixels = 2048.0 * 2048.0;
+
 struct Visible {
     double x0, y0, x1, y1;  // whole level pixels
     bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
 
-// The part of the level inside the canvas.
-Visible visiblePart(const LevelCamera& camera, const Frame& frame, double width, double height) {
-    return {std::max(0.0, std::floor(-camera.panX / camera.zoom)),
-            std::max(0.0, std::floor(-camera.panY / camera.zoom)),
-            std::min(static_cast<double>(frame.width), std::ceil((width - camera.panX) / camera.zoom)),
-            std::min(static_cast<double>(frame.height), std::ceil((height - camera.panY) / camera.zoom))};
+// The part of the level drawn into its surface.
+Visible surfacePart(const LevelCamera& camera, const Frame& frame, double width, double height) {
+    const auto levelW = static_cast<double>(frame.width), levelH = static_cast<double>(frame.height);
+    if (levelW * levelH <= wholeLevelPixels) return {0, 0, levelW, levelH};
+    return {std::max(0.0, std::floor(-camera.panX / camera.zoom)), std::max(0.0, std::floor(-camera.panY / camera.zoom)),
+            std::min(levelW, std::ceil((width - camera.panX) / camera.zoom)),
+            std::min(levelH, std::ceil((height - camera.panY) / camera.zoom))};
 }
 
 bool outside(const Rect& box, const Visible& part) {
@@ -240,16 +245,22 @@ void drawLevelView(Editor& editor, Canvas& g) {
     showAnimationStep(level, editor.view.animateInEditor ? view.animationStep : 0);
     const LevelCamera& camera = view.camera;
 
-    const Visible part = visiblePart(camera, frame, view.canvasWidth, view.canvasHeight);
+    const Visible part = surfacePart(camera, frame, view.canvasWidth, view.canvasHeight);
     if (!part.empty()) {
         const auto partW = static_cast<std::int64_t>(part.x1 - part.x0);
         const auto partH = static_cast<std::int64_t>(part.y1 - part.y0);
         const Size surface = g.size(levelSurface);
-        if (surface.width != partW || surface.height != partH) g.resize(levelSurface, partW, partH);
-        g.target(levelSurface);
-        g.setSmoothing(false);
-        drawLevel(g, level, part);
-        g.target(screenSurface);
+        const LevelSurfaceKey wanted{&editor.store.project, editor.store.changeCount, frame.id, level.shownStep,
+                                     part.x0, part.y0, part.x1, part.y1};
+        if (view.levelSurface != wanted || surface.width != partW || surface.height != partH) {
+            view.levelSurface.reset();  // until it is drawn
+            if (surface.width != partW || surface.height != partH) g.resize(levelSurface, partW, partH);
+            g.target(levelSurface);
+            g.setSmoothing(false);
+            drawLevel(g, level, part);
+            g.target(screenSurface);
+            view.levelSurface = wanted;
+        }
         const Point corner = screenPointOf(camera, part.x0, part.y0);
         g.drawSurface(levelSurface, corner.x, corner.y, static_cast<double>(partW) * camera.zoom,
                       static_cast<double>(partH) * camera.zoom);
@@ -265,5 +276,7 @@ void drawLevelView(Editor& editor, Canvas& g) {
     if (const auto* path = std::get_if<PathDrag>(&view.drag)) drawPathLine(g, camera, path->points, newPathColor);
     if (const auto* marquee = std::get_if<MarqueeDrag>(&view.drag)) drawMarquee(g, camera, *marquee);
 }
+
+void forgetLevelSurface(Editor& editor) { editor.levelView.levelSurface.reset(); }
 
 }  // namespace marzipod

@@ -1,9 +1,22 @@
 #include "level_scene.hpp"
 
+#include <algorithm>
+
 #include "engine/picture.hpp"
 #include "model/model_queries.hpp"
 
 namespace marzipod {
+
+namespace {
+
+// How many pictures a sprite's stopped animation has for its direction.
+std::int64_t stoppedPictures(const RuntimeInstance& inst) {
+    auto sequence = pickSequence(*inst.type, "stopped");
+    const auto* frames = sequence ? pickFrames(*sequence->second, inst.dir) : nullptr;
+    return frames ? static_cast<std::int64_t>(frames->size()) : 0;
+}
+
+}  // namespace
 
 bool LevelScene::locked(const RuntimeInstance& inst) const {
     return inst.layer < layers.size() && layers[inst.layer].locked;
@@ -25,6 +38,9 @@ LevelScene& levelScene(LevelSceneCache& cache, const DocumentStore& store, const
     fresh->globals = std::make_unique<Globals>(project);
     fresh->order = fresh->scene->drawOrder();
     fresh->layers = layersOf(frame);
+    fresh->animated = std::any_of(fresh->order.begin(), fresh->order.end(), [](const RuntimeInstance* inst) {
+        return inst->anim && stoppedPictures(*inst) >= 2;
+    });
     cache.built = std::move(fresh);
     return *cache.built;
 }
@@ -48,17 +64,13 @@ void followMoves(LevelSceneCache& cache, const DocumentStore& store, std::int64_
 }
 
 void showAnimationStep(LevelScene& level, std::int64_t step) {
+    if (!level.animated) step = 0;
     if (step == level.shownStep) return;
     for (RuntimeInstance* inst : level.order) {
         if (!inst->anim) continue;
-        std::int64_t frame = 0;
-        if (step != 0) {
-            auto sequence = pickSequence(*inst->type, "stopped");
-            const auto* frames = sequence ? pickFrames(*sequence->second, inst->dir) : nullptr;
-            // A single picture is no animation: it stays as it is.
-            if (frames && frames->size() >= 2) frame = step % static_cast<std::int64_t>(frames->size());
-        }
-        inst->anim->frame = frame;
+        // A single picture is no animation: it stays as it is.
+        const std::int64_t pictures = step == 0 ? 0 : stoppedPictures(*inst);
+        inst->anim->frame = pictures >= 2 ? step % pictures : 0;
     }
     level.shownStep = step;
 }

@@ -30,6 +30,7 @@ struct LevelScene {
     std::unique_ptr<Globals> globals;  // the game's start values: scores, lives, no high scores
     std::vector<RuntimeInstance*> order;  // draw order, back to front
     std::vector<Layer> layers;            // the level's layers, back to front
+    bool animated = false;                // some sprite's stopped animation has two pictures or more
     std::int64_t shownStep = 0;           // animation step its sprites show (0: their first pictures)
 
     const Frame& frame() const { return scene->frame; }
@@ -63,7 +64,8 @@ LevelScene& levelScene(LevelSceneCache& cache, const DocumentStore& store, const
 // use builds it.
 void followMoves(LevelSceneCache& cache, const DocumentStore& store, std::int64_t before);
 
-// Shows the sprites' stopped animations at an animation step (0: at rest).
+// Shows the sprites' stopped animations at an animation step (0: at rest);
+// a level with nothing to animate stays at rest.
 void showAnimationStep(LevelScene& level, std::int64_t step);
 
 }  // namespace marzipod

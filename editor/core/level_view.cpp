@@ -52,6 +52,7 @@ LevelAnswer openLevelView(Editor& editor, double width, double height) {
     view.animationStep = 0;
     // The page's new canvas starts empty, and so does what this side knows of it.
     view.buffer = CommandBufferCanvas{0, 0};
+    view.levelSurface.reset();
     return resizeLevelView(editor, width, height);
 }
 
@@ -116,7 +117,8 @@ LevelAnswer levelZoom(Editor& editor, ZoomRequest request) {
 LevelAnswer levelAnimate(Editor& editor) {
     if (!levelAnimates(editor)) return {};
     editor.levelView.animationStep += 1;
-    return {true, false};
+    // Only a level with something to animate needs drawing again.
+    return {levelScene(editor.levelView.scene, editor.store, editor.view).animated, false};
 }
 
 LevelCursor levelCursor(const Editor& editor) {

@@ -32,6 +32,19 @@ struct MarqueeDrag {
 };
 using LevelDrag = std::variant<std::monostate, PanDrag, PathDrag, MarqueeDrag, MoveDrag>;
 
+// What the page's surface of the level holds: which part of which level,
+// drawn from which state of the game at which animation step. Drawing the
+// level is most of a picture's work, so a picture in which only the view or
+// the editor's marks changed shows that surface again.
+struct LevelSurfaceKey {
+    const Project* project = nullptr;
+    std::int64_t changeCount = -1;
+    std::string frameId;
+    std::int64_t step = 0;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // level pixels
+    friend bool operator==(const LevelSurfaceKey&, const LevelSurfaceKey&) = default;
+};
+
 struct LevelViewState {
     LevelCamera camera;
     double canvasWidth = 0, canvasHeight = 0;  // 0 until the page measures the canvas
@@ -46,6 +59,7 @@ struct LevelViewState {
     std::int64_t dragCount = 0;       // numbers the drags' merge keys
     LevelSceneCache scene;
     CommandBufferCanvas buffer{0, 0};  // what the page replays
+    std::optional<LevelSurfaceKey> levelSurface;
 };
 
 // What an event did: whether the canvas needs drawing again and whether the
@@ -101,6 +115,10 @@ bool levelDragging(const Editor& editor);
 bool levelAnimates(const Editor& editor);
 
 // The canvas's picture: the level at tick 0 and the editor's marks over it.
+// The level itself is drawn again only when it changed, or when the canvas
+// does not hold it yet.
 void drawLevelView(Editor& editor, Canvas& canvas);
+// The page has new pictures to show: the next picture draws the level afresh.
+void forgetLevelSurface(Editor& editor);
 
 }  // namespace marzipod

@@ -10,8 +10,8 @@ namespace marzipod {
 
 // After an event: {"redraw", "changed", "cursor", "readout": "{x}, {y}" or
 // null, "dragging", "animates", "flat": false for a 3D level,
-//  "toolbar": {"addObject", "caption", "snap": {label, on},
-//    "animate": {label, tooltip, on}, "zoomOut": {label, tooltip}, "zoom",
+//  "toolbar": {"addObject", "caption", "snap", "animate": {label, tooltip},
+//    "zoomOut": {label, tooltip}, "zoom",
 //    "zoomIn": {label, tooltip}, "fit": {label, tooltip}},
 //  "makeGrid": {label, instanceId} while one object is selected, else null}
 std::string levelViewJson(const Editor& editor, const LevelAnswer& answer);

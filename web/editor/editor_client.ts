@@ -19,7 +19,7 @@ export interface EditorModule {
   pictureData(id: string): string;
   soundData(id: string): string;
   commandNames(): string;
-  drawLevel(): string[];
+  drawLevel(newPictures: boolean): string[];
   levelCommands(): Float64Array;
 }
 
@@ -102,10 +102,11 @@ export class EditorClient {
     return data;
   }
 
-  // The Level tab's picture. The numbers are a view of the module's memory:
-  // replay them before the next call into the module.
-  drawLevel(): CommandBuffer {
-    const strings = this.module.drawLevel();
+  // The Level tab's picture (the level drawn afresh when the page has new
+  // pictures to show). The numbers are a view of the module's memory: replay
+  // them before the next call into the module.
+  drawLevel(newPictures: boolean): CommandBuffer {
+    const strings = this.module.drawLevel(newPictures);
     return { numbers: this.module.levelCommands(), strings };
   }
 

@@ -16,8 +16,8 @@ export interface LevelViewAnswer {
   toolbar: {
     addObject: string;
     caption: string;
-    snap: { label: string; on: boolean };
-    animate: { label: string; tooltip: string; on: boolean };
+    snap: string;
+    animate: LevelButton;
     zoomOut: LevelButton;
     zoom: string;
     zoomIn: LevelButton;

@@ -4,7 +4,7 @@
 // Where a buffer's pictures come from, by id: the game page's loaded
 // pictures, or the editor's.
 export interface PictureSource {
-  bitmap(id: string): HTMLImageElement | undefined;
+  bitmap(id: string): CanvasImageSource | undefined;
 }
 
 const enum Op {
@@ -55,8 +55,8 @@ export class CanvasReplay {
   play(n: Float64Array, s: string[]): void {
     let g = this.g;
     // Each picture id of this buffer is looked up once, however many sprites show it.
-    const pictures: (HTMLImageElement | undefined | null)[] = [];
-    const picture = (index: number): HTMLImageElement | undefined => {
+    const pictures: (CanvasImageSource | undefined | null)[] = [];
+    const picture = (index: number): CanvasImageSource | undefined => {
       let found = pictures[index];
       if (found === undefined) {
         found = this.images.bitmap(s[index]) ?? null;

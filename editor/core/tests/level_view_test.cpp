@@ -337,7 +337,7 @@ TEST(LevelDrawing, TheLevelAndTheEditorsMarks) {
     EXPECT_EQ(std::get<std::string>(fills.front().state.fill), "#8c8c8c");  // the ground first
     const auto surfaces = canvas.of(CanvasOp::DrawSurface);
     ASSERT_EQ(surfaces.size(), 1u);
-    EXPECT_EQ(surfaces[0].args, (std::vector<double>{1, 0, 0, 800, 480}));  // the part of the level in the canvas
+    EXPECT_EQ(surfaces[0].args, (std::vector<double>{1, 0, 0, 1280, 480}));  // the whole level
     const auto ghost = canvas.withText("img-ghost");
     ASSERT_EQ(ghost.size(), 1u);
     EXPECT_DOUBLE_EQ(ghost[0].state.alpha, 0.35);
@@ -365,6 +365,9 @@ TEST(LevelDrawing, AnimateShowsTheStoppedAnimationsPictures) {
     EXPECT_FALSE(levelAnimates(editor));
     EXPECT_FALSE(levelAnimate(editor).redraw);
     editor.view.animateInEditor = true;
+    Editor still = editorWith(testing::ballGame());  // one picture each: nothing to animate
+    still.view.animateInEditor = true;
+    EXPECT_FALSE(levelAnimate(still).redraw);
     EXPECT_TRUE(levelAnimates(editor));
     EXPECT_EQ(shown(), "img-ball");
     EXPECT_TRUE(levelAnimate(editor).redraw);
@@ -377,6 +380,40 @@ TEST(LevelDrawing, AnimateShowsTheStoppedAnimationsPictures) {
     levelAnimate(editor);
     editor.view.animateInEditor = false;
     EXPECT_EQ(shown(), "img-ball");
+}
+
+TEST(LevelDrawing, TheLevelIsDrawnAgainOnlyWhenItChanged) {
+    Editor editor = editorWith(testing::ballGame());
+    RecordingCanvas canvas;
+    auto levelDrawn = [&] {
+        canvas.clear();
+        drawLevelView(editor, canvas);
+        EXPECT_EQ(canvas.of(CanvasOp::DrawSurface).size(), 1u);  // shown either way
+        return !canvas.of(CanvasOp::DrawImage).empty();
+    };
+    EXPECT_TRUE(levelDrawn());
+    EXPECT_FALSE(levelDrawn());
+    levelWheel(editor, {0, 0, 30, 10, false});  // the view moves
+    editor.view.selectedInstanceIds = {"i2"};   // the marks change
+    EXPECT_FALSE(levelDrawn());
+    nudge(editor, 1, 0);  // the game changes
+    EXPECT_TRUE(levelDrawn());
+    forgetLevelSurface(editor);  // the page has new pictures
+    EXPECT_TRUE(levelDrawn());
+    RecordingCanvas other;  // a canvas that holds nothing yet
+    drawLevelView(editor, other);
+    EXPECT_FALSE(other.of(CanvasOp::DrawImage).empty());
+
+    // A level too large to draw whole is drawn where the canvas shows it.
+    Project large = testing::ballGame();
+    large.frames[0].width = 4000;
+    large.frames[0].height = 2000;
+    Editor far = editorWith(large);
+    far.levelView.camera = LevelCamera{2, -100, -40};
+    RecordingCanvas shown;
+    drawLevelView(far, shown);
+    EXPECT_EQ(shown.of(CanvasOp::DrawSurface).at(0).args, (std::vector<double>{1, 0, 0, 800, 600}));
+    EXPECT_EQ(shown.of(CanvasOp::Resize).back().args, (std::vector<double>{1, 400, 300}));
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The pictures the Level tab draws: each one decoded once by the browser,
-// from the data the editor module hands over by id, as a game page does.
+// from the data the editor module hands over by id, as a game page does, and
+// kept as a bitmap ready to draw (a crowded level draws each one often).
 import type { PictureSource } from '../../../web/page/canvas_replay.js';
 import type { EditorClient } from '../../../web/editor/editor_client.js';
 
 export class EditorPictures implements PictureSource {
-  private images = new Map<string, HTMLImageElement | null>();  // null: on its way, or unreadable
+  private images = new Map<string, CanvasImageSource | null>();  // null: on its way, or unreadable
   private wanted = new Set<string>();
   // Called when a picture has arrived, so the canvas draws again.
   onLoaded: () => void = () => {};
@@ -13,7 +14,7 @@ export class EditorPictures implements PictureSource {
 
   // During a replay: the picture, or undefined while it is not there yet
   // (it is asked for after the replay, which must not call into the module).
-  bitmap(id: string): HTMLImageElement | undefined {
+  bitmap(id: string): CanvasImageSource | undefined {
     const known = this.images.get(id);
     if (known === undefined) this.wanted.add(id);
     return known ?? undefined;
@@ -26,11 +27,13 @@ export class EditorPictures implements PictureSource {
       const data = this.client.pictureData(id);
       if (data === '') continue;
       const image = new Image();
-      image.onload = () => {
-        this.images.set(id, image);
-        this.onLoaded();
-      };
       image.src = data;
+      image.decode()
+        .then(() => createImageBitmap(image))
+        .then((bitmap) => {
+          this.images.set(id, bitmap);
+          this.onLoaded();
+        }, () => { /* a picture the browser cannot read stays undrawn */ });
     }
     this.wanted.clear();
   }

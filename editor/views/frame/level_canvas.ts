@@ -23,11 +23,15 @@ export class LevelCanvas {
   private animation = 0;
   private spaceHeld = false;
   private drawnState: EditorState | null = null;  // the page's state when the canvas was last drawn
+  private newPictures = false;  // pictures arrived since: the level must be drawn again
   private readonly removers: (() => void)[] = [];
 
   constructor(private session: Session, private canvas: HTMLCanvasElement, private show: (answer: LevelViewAnswer) => void) {
     this.pictures = editorPictures(session.client);
-    this.pictures.onLoaded = () => this.requestDraw();
+    this.pictures.onLoaded = () => {
+      this.newPictures = true;
+      this.requestDraw();
+    };
     this.replay = new CanvasReplay(canvas, this.pictures);
     this.listen();
   }
@@ -69,7 +73,8 @@ export class LevelCanvas {
       this.session.refresh();
     }
     this.drawnState = this.session.state;
-    const { numbers, strings } = this.session.client.drawLevel();
+    const { numbers, strings } = this.session.client.drawLevel(this.newPictures);
+    this.newPictures = false;
     this.replay.play(numbers, strings);
     this.pictures.fetchWanted();
   }

@@ -7,18 +7,19 @@ export function LevelToolbar({ toolbar, zoom }: {
   toolbar: LevelViewAnswer['toolbar']; zoom: (kind: 'in' | 'out' | 'fit') => void;
 }) {
   const session = useSession();
+  const { snapToGrid, animateInEditor } = session.state.view;
   return (
     <div class="level-toolbar">
       <button type="button" class="tool primary" data-anchor="insert-object"
         onClick={() => session.run('openDialog', { kind: 'insert' })}>{toolbar.addObject}</button>
       <span class="caption" data-anchor="level-caption">{toolbar.caption}</span>
       <label class="switch">
-        <input type="checkbox" data-anchor="snap-to-grid" checked={toolbar.snap.on}
+        <input type="checkbox" data-anchor="snap-to-grid" checked={snapToGrid}
           onChange={(event) => session.run('setView', { snapToGrid: event.currentTarget.checked })} />
-        {toolbar.snap.label}
+        {toolbar.snap}
       </label>
       <label class="switch" title={toolbar.animate.tooltip}>
-        <input type="checkbox" data-anchor="animate" checked={toolbar.animate.on}
+        <input type="checkbox" data-anchor="animate" checked={animateInEditor}
           onChange={(event) => session.run('setView', { animateInEditor: event.currentTarget.checked })} />
         {toolbar.animate.label}
       </label>
