@@ -1,6 +1,7 @@
 // The Level tab's canvas on a level of 2,000 objects (40 columns of 50
 // bricks, every picture with a mask): one redraw into the command buffer
-// (the scene kept, and built afresh after an edit), the hit test through
+// (the level drawn again with its scene kept, or built afresh after an
+// edit, or only the view redrawn), the hit test through
 // every object, and one frame of dragging 200 of them: the move, the page's
 // catch-up (change report, the frame's and the panels' JSON) and the redraw.
 
@@ -71,14 +72,26 @@ struct Bench {
     }
 };
 
+// The level drawn into its surface again (its scene kept), as Animate does.
 void BM_LevelRedraw(benchmark::State& state) {
     Bench bench;
-    bench.draw();
-    for (auto _ : state) bench.draw();
+    for (auto _ : state) {
+        forgetLevelSurface(bench.editor);
+        bench.draw();
+    }
     state.counters["numbers"] = static_cast<double>(bench.buffer.numbers.size());
     state.counters["zoom"] = bench.editor.levelView.camera.zoom;
 }
 BENCHMARK(BM_LevelRedraw)->Unit(benchmark::kMicrosecond);
+
+// Only the view or the marks changed: the page's surface of the level is shown again.
+void BM_LevelRedrawViewOnly(benchmark::State& state) {
+    Bench bench;
+    bench.draw();
+    for (auto _ : state) bench.draw();
+    state.counters["numbers"] = static_cast<double>(bench.buffer.numbers.size());
+}
+BENCHMARK(BM_LevelRedrawViewOnly)->Unit(benchmark::kMicrosecond);
 
 // After an edit the scene of the level is built again before drawing.
 void BM_LevelRedrawAfterAnEdit(benchmark::State& state) {
