@@ -71,7 +71,7 @@ std::optional<std::string> currentLayerFor(const ViewState& view, const Frame& f
 
 bool startPlay(ViewState& view, std::int64_t startFrame) {
     if (view.play) return false;
-    view.play = PlayRequest{startFrame};
+    view.play = PlayRun{startFrame};
     view.playCount += 1;
     return true;
 }

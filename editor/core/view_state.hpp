@@ -18,7 +18,7 @@ enum class MapTool { Pencil, Eraser, Rect, Fill, Objects };
 enum class ZoomRequest { In, Out, Fit };
 enum class EventView { Grid, List };
 
-struct PlayRequest { std::int64_t startFrame = 0; };  // a level index
+struct PlayRun { std::int64_t startFrame = 0; };  // the game playing in the editor, from a level index
 struct ViewRequest { ZoomRequest kind = ZoomRequest::Fit; std::int64_t n = 0; };
 // The one open dialog: its kind and the dialog's own fields as a JSON object text.
 struct DialogState {
@@ -36,7 +36,7 @@ struct ViewState {
     std::optional<std::string> toast;
     std::int64_t toastSerial = 0;  // rises with every toast, so the same message again restarts its time
     std::optional<std::string> pictureTypeId;
-    std::optional<PlayRequest> play;
+    std::optional<PlayRun> play;
     std::int64_t playCount = 0;
     std::optional<DialogState> dialog = DialogState{"welcome", "{}"};
     bool snapToGrid = true;
