@@ -123,6 +123,7 @@ bench: setup build-wasm build/bench/CMakeCache.txt
 	node bench/editor_page_speed.mjs
 	node bench/level_view_speed.mjs
 	node bench/play_in_editor_speed.mjs
+	node bench/library_speed.mjs
 
 fuzz: setup build/fuzz/CMakeCache.txt
 	cmake --build --preset fuzz -j $(JOBS)

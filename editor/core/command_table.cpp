@@ -3,6 +3,7 @@
 #include <array>
 #include <rapidjson/document.h>
 
+#include "builtin/builtin_sounds.hpp"
 #include "clipboard.hpp"
 #include "document_lifecycle.hpp"
 #include "edit_operations.hpp"
@@ -11,6 +12,7 @@
 #include "layers_panel.hpp"
 #include "level_view.hpp"
 #include "level_view_json.hpp"
+#include "library_browser.hpp"
 #include "model/json_out.hpp"
 #include "model_json.hpp"
 #include "play_session.hpp"
@@ -644,6 +646,77 @@ const std::array commands{
                [](Editor& e, Args a) { return gridDialogJson(e, a.text("instanceId"), gridChoiceArg(a)); }},
     CommandDef{"makeGridFromDialog",
                [](Editor& e, Args a) { return json(makeGridFromDialog(e, a.text("instanceId"), gridChoiceArg(a))); }},
+
+    // ---- library ----
+    CommandDef{"libraryBrowser",
+               [](Editor& e, Args a) {
+                   return libraryBrowserJson(e, a.optionalText("tab").value_or("all"),
+                                             a.optionalText("search").value_or(""), a.optionalText("category"),
+                                             a.has("kinds") ? a.texts("kinds") : std::vector<std::string>{});
+               }},
+    CommandDef{"cardPicture",
+               [](Editor& e, Args a) {
+                   std::optional<SharedText> picture = cardPicture(e, a.text("key"));
+                   return picture ? json(std::string_view(**picture)) : std::string("null");
+               }},
+    CommandDef{"cardSound",
+               [](Editor& e, Args a) {
+                   LibraryEntry entry = entryByKey(e, a.text("key"));
+                   if (entry.kind != EntryKind::Sound) throw EditError("That card is not a sound.");
+                   return json(std::string_view(*builtinSoundData(entry.partId)));
+               }},
+    CommandDef{"useLibraryCard",
+               [](Editor& e, Args a) {
+                   std::optional<Point> at;
+                   if (a.has("x") && a.has("y")) at = Point{a.number("x"), a.number("y")};
+                   EntryUse use = useEntry(e, entryByKey(e, a.text("key")), at);
+                   if (a.optionalFlag("toast").value_or(false)) showToast(e.view, use.message);
+                   return R"({"message":)" + json(use.message) + R"(,"movingNotice":)" + json(use.movingNotice) + "}";
+               }},
+    CommandDef{"newObjectCards", [](Editor& e, Args) { return newObjectCardsJson(e); }},
+    CommandDef{"placeNewObject",
+               [](Editor& e, Args a) {
+                   std::optional<ObjectKind> kind = fromWord<ObjectKind>(a.text("kind"));
+                   if (!kind) throw EditError("There is no object kind " + a.text("kind") + ".");
+                   std::optional<Point> at;
+                   if (a.has("x") && a.has("y")) at = Point{a.number("x"), a.number("y")};
+                   return json(placeNewObject(e, *kind, a.text("name"), at).message);
+               }},
+    CommandDef{"mineLoaded", [](Editor& e, Args) { return json(e.library.mineLoaded); }},
+    CommandDef{"loadMine",
+               [](Editor& e, Args a) { return json(static_cast<std::int64_t>(loadMine(e, a.texts("texts")))); }},
+    CommandDef{"mineItemToSave",
+               [](Editor& e, Args a) {
+                   MineItem item = mineItemFor(e.store.project, a.text("typeId"), a.number("savedAt"));
+                   return R"({"id":)" + json(item.id) + R"(,"name":)" + json(item.name) + R"(,"text":)" +
+                          json(mineItemText(item)) + "}";
+               }},
+    CommandDef{"keepMine",
+               [](Editor& e, Args a) {
+                   std::string text = a.text("text");
+                   return json(savedToMineMessage(keepMine(e, text).name, text.size()));
+               }},
+    CommandDef{"mineSaveFailed", [](Editor&, Args a) { return json(saveFailedMessage(a.text("error"))); }},
+    CommandDef{"savableObjects", [](Editor& e, Args) { return json(savableTypeIds(e.store.project)); }},
+    CommandDef{"savedAllMessage",
+               [](Editor&, Args a) { return json(savedAllMessage(static_cast<std::size_t>(a.integer("count")))); }},
+    CommandDef{"renamedMine",
+               [](Editor& e, Args a) {
+                   std::optional<MineItem> renamed = renamedMineItem(mineById(e, a.text("id")), a.text("name"));
+                   return renamed ? json(mineItemText(*renamed)) : std::string("null");
+               }},
+    CommandDef{"removeMineQuestion", [](Editor& e, Args a) { return json(removeMineQuestion(mineById(e, a.text("id")).name)); }},
+    CommandDef{"forgetMine",
+               [](Editor& e, Args a) {
+                   forgetMine(e, a.text("id"));
+                   return json(removedFromMineMessage);
+               }},
+    CommandDef{"borrowGame",
+               [](Editor& e, Args a) {
+                   e.library.borrowed = readBorrowedGame(a.text("text"), a.text("fileName"));
+                   return json(e.library.borrowed->gameName);
+               }},
+    CommandDef{"closeLibrary", [](Editor& e, Args) { e.library.borrowed.reset(); return std::string("null"); }},
 
     // ---- playing in the editor ----
     CommandDef{"playSession", [](Editor& e, Args) { return playSessionJson(e); }},

@@ -26,6 +26,22 @@ export type ViewFields = Partial<Pick<ViewState,
 // A library item: its type and the pictures it brings.
 export interface LibraryItemArgs { type: ObjectType; images?: { picture: ImageAsset }[] }
 
+// The library browser's view (the editor core decides every text and order).
+export interface LibraryCard {
+  key: string; anchor: string; name: string; kind: string; source: string; category: string; description: string;
+  badge: string;
+}
+export interface LibraryBrowser {
+  tabs: { id: string; label: string }[];
+  chips: string[];
+  category: string | null;
+  cards: LibraryCard[];
+  empty: string | null;
+  texts: Record<'searchPlaceholder' | 'searchLabel' | 'everything' | 'fromGame' | 'fromGameTip' | 'saveAll' |
+    'saveAllTip' | 'rename' | 'newName' | 'remove' | 'listen', string>;
+}
+export interface NewObjectCard { kind: string; name: string; description: string }
+
 export type PageAction = 'new' | 'open' | 'save' | 'saveAs' | 'learn' | 'quit' | 'closePopover';
 export interface ActionAnswer { done: boolean; pageAction: PageAction | null }
 export interface KeyArgs {
@@ -182,6 +198,26 @@ export interface Commands {
   gridDialog: Command<{ instanceId: Id } & GridNumbers, GridDialog>;
   makeGridFromDialog: Command<{ instanceId: Id } & GridNumbers, Id[]>;
 
+  // ---- library ----
+  libraryBrowser: Command<{ tab?: string; search?: string; category?: string | null; kinds?: string[] }, LibraryBrowser>;
+  cardPicture: Command<{ key: string }, string | null>;
+  cardSound: Command<{ key: string }, string>;
+  useLibraryCard: Command<{ key: string; x?: number; y?: number; toast?: boolean }, { message: string; movingNotice: string | null }>;
+  newObjectCards: Command<NoArgs, NewObjectCard[]>;
+  placeNewObject: Command<{ kind: string; name: string; x?: number; y?: number }, string>;
+  mineLoaded: Command<NoArgs, boolean>;
+  loadMine: Command<{ texts: string[] }, number>;
+  mineItemToSave: Command<{ typeId: Id; savedAt: number }, { id: string; name: string; text: string }>;
+  keepMine: Command<{ text: string }, string>;
+  mineSaveFailed: Command<{ error: string }, string>;
+  savableObjects: Command<NoArgs, Id[]>;
+  savedAllMessage: Command<{ count: number }, string>;
+  renamedMine: Command<{ id: string; name: string }, string | null>;
+  removeMineQuestion: Command<{ id: string }, string>;
+  forgetMine: Command<{ id: string }, string>;
+  borrowGame: Command<{ text: string; fileName: string }, string>;
+  closeLibrary: Command<NoArgs, null>;
+
   // ---- playing in the editor ----
   playSession: Command<NoArgs, PlaySessionView>;
   pausePlay: Command<NoArgs, PlaySessionView>;
@@ -221,6 +257,10 @@ const names: { [K in CommandName]: true } = {
   renameLayer: true, moveObjectsToLayer: true, deleteLayerQuestion: true, removeLayer: true, dropLayer: true,
   highlightLayer: true, expandLayer: true, selectLayerObject: true, draggedObjects: true, gridDialog: true,
   makeGridFromDialog: true,
+  libraryBrowser: true, cardPicture: true, cardSound: true, useLibraryCard: true, newObjectCards: true, placeNewObject: true,
+  mineLoaded: true, loadMine: true, mineItemToSave: true, keepMine: true, mineSaveFailed: true, savableObjects: true,
+  savedAllMessage: true, renamedMine: true, removeMineQuestion: true, forgetMine: true, borrowGame: true,
+  closeLibrary: true,
   playSession: true, pausePlay: true, restartPlay: true, mutePlay: true, teachPlay: true, answerTeachMe: true,
   endPlay: true,
 };

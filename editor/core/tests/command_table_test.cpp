@@ -172,6 +172,9 @@ struct FullBridge : Bridge {
         editor.view.selectedInstanceIds = {"i1"};
         editor.view.selectedRowId = "e1";
         editor.playerScript = "/*player*/";
+        MineItem saved = mineItemFor(editor.store.project, "ball", 1);
+        saved.id = "mine-1";
+        editor.library.mine.push_back(saved);
     }
 };
 
@@ -183,6 +186,14 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
     std::string gameArg, autosaveArg;
     appendJsonString(gameArg, game);
     appendJsonString(autosaveArg, R"({"name":"x","at":1,"project":)" + game + "}");
+    std::string mineArg, otherGameArg;
+    {
+        Project saved = testing::ballGame();
+        MineItem item = mineItemFor(saved, "ball", 7);
+        item.id = "mine-1";
+        appendJsonString(mineArg, mineItemText(item));
+        appendJsonString(otherGameArg, writeGame(saved));
+    }
     const std::map<std::string, std::string> args = {
         {"undo", "{}"}, {"redo", "{}"}, {"sealEdit", "{}"}, {"newGame", "{}"},
         {"openGameFromText", R"({"fileName":"Other.marzipod","text":)" + gameArg + "}"},
@@ -254,6 +265,16 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
         {"makeGridFromDialog", R"({"instanceId":"i2","columns":2,"rows":2,"gap":4})"},
         {"playSession", "{}"}, {"pausePlay", "{}"}, {"restartPlay", "{}"}, {"mutePlay", "{}"},
         {"teachPlay", R"({"on":true})"}, {"answerTeachMe", R"({"answers":["score"]})"}, {"endPlay", "{}"},
+        {"libraryBrowser", R"({"tab":"sprite","search":"ball","kinds":["sprite","tile"]})"},
+        {"cardPicture", R"({"key":"sprite:paddle"})"}, {"cardSound", R"({"key":"sound:Coin"})"}, {"useLibraryCard", R"({"key":"sound:Coin","toast":true})"},
+        {"newObjectCards", "{}"}, {"placeNewObject", R"({"kind":"score","name":"Score","x":10,"y":20})"},
+        {"mineLoaded", "{}"}, {"loadMine", R"({"texts":["not json"]})"},
+        {"mineItemToSave", R"({"typeId":"ball","savedAt":5})"},
+        {"keepMine", R"({"text":)" + mineArg + "}"},
+        {"mineSaveFailed", R"({"error":"full"})"}, {"savableObjects", "{}"}, {"savedAllMessage", R"({"count":2})"},
+        {"renamedMine", R"({"id":"mine-1","name":"Bob"})"}, {"removeMineQuestion", R"({"id":"mine-1"})"},
+        {"forgetMine", R"({"id":"mine-1"})"}, {"borrowGame", R"({"fileName":"Other.marzipod","text":)" + otherGameArg + "}"},
+        {"closeLibrary", "{}"},
     };
     for (const CommandDef& command : editorCommands()) {
         auto found = args.find(std::string(command.name));

@@ -1,6 +1,8 @@
 // The one open dialog, in its frame.
 import type { ComponentChildren } from 'preact';
 
+import { AddObjectDialog } from '../library/add_object_dialog.js';
+import { LibraryBrowser } from '../library/library_browser.js';
 import { DialogFrame } from '../shell/dialog_frame.js';
 import { useSession } from '../shell/use_session.js';
 import { useGridDialog } from './grid_dialog.js';
@@ -21,7 +23,10 @@ export function DialogHost() {
   const session = useSession();
   const dialog = session.shell.dialog;
   if (!dialog) return null;
-  const close = () => session.run('closeDialog', {});
+  const close = () => {
+    if (dialog.kind === 'library') session.run('closeLibrary', {});
+    session.run('closeDialog', {});
+  };
   if (dialog.kind === 'export') return <ShareDialog title={dialog.title} close={close} />;
   const instanceId = session.state.view.dialog?.instanceId;
   if (dialog.kind === 'grid' && typeof instanceId === 'string') {
@@ -30,6 +35,11 @@ export function DialogHost() {
   const bodies: Record<string, () => ComponentChildren> = {
     welcome: () => <WelcomeDialog />,
     samples: () => <SamplesDialog />,
+    library: () => <LibraryBrowser toastOnUse={true} onUse={close} />,
+    insert: () => {
+      const at = session.state.view.dialog?.at as { x: number; y: number } | undefined;
+      return <AddObjectDialog at={at ?? null} close={close} />;
+    },
   };
   return (
     <DialogFrame title={dialog.title} wide={dialog.wide} onClose={close}>
