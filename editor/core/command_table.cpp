@@ -682,6 +682,19 @@ const std::array commands{
                    if (a.has("x") && a.has("y")) at = Point{a.number("x"), a.number("y")};
                    return json(placeNewObject(e, *kind, a.text("name"), at).message);
                }},
+    CommandDef{"saveToMineButton",
+               [](Editor& e, Args a) {
+                   // Offered for a placed sprite or background picture: {"typeId","label"}, else null.
+                   for (const Frame& frame : e.store.project.frames)
+                       for (const Instance& instance : frame.instances)
+                           if (instance.id == a.text("instanceId")) {
+                               const ObjectType* type = e.store.project.objectTypes.find(instance.typeId);
+                               if (!type || !savableToMine(*type)) return std::string("null");
+                               return R"({"typeId":)" + json(type->id) + R"(,"label":)" +
+                                      json(std::string_view("⭐ Save to My library")) + "}";
+                           }
+                   return std::string("null");
+               }},
     CommandDef{"mineLoaded", [](Editor& e, Args) { return json(e.library.mineLoaded); }},
     CommandDef{"loadMine",
                [](Editor& e, Args a) { return json(static_cast<std::int64_t>(loadMine(e, a.texts("texts")))); }},

@@ -268,7 +268,7 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
         {"libraryBrowser", R"({"tab":"sprite","search":"ball","kinds":["sprite","tile"]})"},
         {"cardPicture", R"({"key":"sprite:paddle"})"}, {"cardSound", R"({"key":"sound:Coin"})"}, {"useLibraryCard", R"({"key":"sound:Coin","toast":true})"},
         {"newObjectCards", "{}"}, {"placeNewObject", R"({"kind":"score","name":"Score","x":10,"y":20})"},
-        {"mineLoaded", "{}"}, {"loadMine", R"({"texts":["not json"]})"},
+        {"saveToMineButton", R"({"instanceId":"i1"})"}, {"mineLoaded", "{}"}, {"loadMine", R"({"texts":["not json"]})"},
         {"mineItemToSave", R"({"typeId":"ball","savedAt":5})"},
         {"keepMine", R"({"text":)" + mineArg + "}"},
         {"mineSaveFailed", R"({"error":"full"})"}, {"savableObjects", "{}"}, {"savedAllMessage", R"({"count":2})"},

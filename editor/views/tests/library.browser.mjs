@@ -121,6 +121,12 @@ describe('the library', () => {
     await page.locator('.library-card', { hasText: 'Paddle' }).waitFor();
     assert.equal(await toast(page).textContent(), 'Saved 2 objects to My library.');
 
+    await page.keyboard.press('Escape');
+    // The selected coin's own button saves it again, as the newest item.
+    await anchor(page, 'save-to-mine').click();
+    await page.locator('[data-anchor="toast"]', { hasText: 'Saved “Coin” to My library. Find it in 📚 Library → ⭐ My library.' })
+      .waitFor();
+
     await page.reload();
     await startNewGame(page);
     await anchor(page, 'library').click();
@@ -142,7 +148,7 @@ describe('the library', () => {
     assert.equal(await toast(page).textContent(), 'Removed from My library');
 
     // The coin is still saved, and goes into this other game with its own ids.
-    await page.locator('.library-card', { hasText: 'Coin' }).click();
+    await page.locator('.library-card', { hasText: 'Coin' }).first().click();
     await dialogTitle(page).waitFor({ state: 'detached' });
     assert.equal(await toast(page).textContent(), 'Added Coin');
     assert.equal(instancesNamed(await savedGame(page, folder), 'Coin').length, 1);
