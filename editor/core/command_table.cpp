@@ -21,6 +21,7 @@
 #include "shell_keys.hpp"
 #include "shell_menu.hpp"
 #include "shell_view.hpp"
+#include "path_drawing.hpp"
 #include "sidebar.hpp"
 #include "welcome_dialog.hpp"
 #include "view_state_json.hpp"
@@ -682,6 +683,14 @@ const std::array commands{
                    if (a.has("x") && a.has("y")) at = Point{a.number("x"), a.number("y")};
                    return json(placeNewObject(e, *kind, a.text("name"), at).message);
                }},
+    CommandDef{"pathButton",
+               [](Editor& e, Args a) {
+                   auto button = pathButtonFor(e.store.project, e.view, a.text("instanceId"));
+                   if (!button) return std::string("null");
+                   return R"({"label":)" + json(button->label) + R"(,"drawing":)" + json(button->drawing) + "}";
+               }},
+    CommandDef{"startPathDrawing",
+               [](Editor& e, Args a) { return json(startPathDrawing(e.store.project, e.view, a.text("instanceId"))); }},
     CommandDef{"saveToMineButton",
                [](Editor& e, Args a) {
                    // Offered for a placed sprite or background picture: {"typeId","label"}, else null.

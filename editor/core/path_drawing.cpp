@@ -15,6 +15,34 @@ bool addPathPoint(PathDrag& drag, Point at) {
     return true;
 }
 
+namespace {
+
+// The sprite placed in the current level with that id.
+const Instance* placedSprite(const Project& project, const ViewState& view, std::string_view instanceId) {
+    const Frame& frame = project.frames[currentFrameIndex(view, project)];
+    for (const Instance& instance : frame.instances)
+        if (instance.id == instanceId) {
+            const ObjectType* type = project.objectTypes.find(instance.typeId);
+            return type && type->kind() == ObjectKind::Active ? &instance : nullptr;
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<PathButton> pathButtonFor(const Project& project, const ViewState& view, std::string_view instanceId) {
+    if (!placedSprite(project, view, instanceId)) return std::nullopt;
+    bool drawing = view.pathDrawingInstanceId == instanceId;
+    return PathButton{drawing ? "Drag in the level\u2026" : "\u270f\ufe0f Draw the path with the mouse", drawing};
+}
+
+bool startPathDrawing(const Project& project, ViewState& view, std::string_view instanceId) {
+    if (!placedSprite(project, view, instanceId)) return false;
+    view.pathDrawingInstanceId = std::string(instanceId);
+    showToast(view, "Now drag in the level to draw the path, starting anywhere.");
+    return true;
+}
+
 bool finishPath(const PathDrag& drag, DocumentStore& store, ViewState& view) {
     const bool stillDrawing = view.pathDrawingInstanceId == drag.instanceId;
     view.pathDrawingInstanceId.reset();

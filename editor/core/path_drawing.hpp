@@ -2,7 +2,9 @@
 // Drawing a sprite's path with the pointer: the points the pointer leaves
 // behind become the nodes of the sprite type's path movement.
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document_store.hpp"
@@ -14,6 +16,18 @@ namespace marzipod {
 inline constexpr double pathPointSpacing = 12;
 // The speed of the nodes of a type that has no path yet.
 inline constexpr double newPathSpeed = 25;
+
+// The button that starts drawing the path of a sprite placed in the current
+// level; none for other objects. It reads "Drag in the level…" while that
+// sprite's path is being drawn.
+struct PathButton {
+    std::string label;
+    bool drawing;
+};
+std::optional<PathButton> pathButtonFor(const Project& project, const ViewState& view, std::string_view instanceId);
+// Pressing it: the next drag in the level draws that sprite's path, and the
+// toast says so. False for anything but a sprite placed in the current level.
+bool startPathDrawing(const Project& project, ViewState& view, std::string_view instanceId);
 
 struct PathDrag {
     std::string frameId;

@@ -205,6 +205,8 @@ export interface Commands {
   useLibraryCard: Command<{ key: string; x?: number; y?: number; toast?: boolean }, { message: string; movingNotice: string | null }>;
   newObjectCards: Command<NoArgs, NewObjectCard[]>;
   placeNewObject: Command<{ kind: string; name: string; x?: number; y?: number }, string>;
+  pathButton: Command<{ instanceId: Id }, { label: string; drawing: boolean } | null>;
+  startPathDrawing: Command<{ instanceId: Id }, boolean>;
   saveToMineButton: Command<{ instanceId: Id }, { typeId: Id; label: string } | null>;
   mineLoaded: Command<NoArgs, boolean>;
   loadMine: Command<{ texts: string[] }, number>;
@@ -259,7 +261,7 @@ const names: { [K in CommandName]: true } = {
   highlightLayer: true, expandLayer: true, selectLayerObject: true, draggedObjects: true, gridDialog: true,
   makeGridFromDialog: true,
   libraryBrowser: true, cardPicture: true, cardSound: true, useLibraryCard: true, newObjectCards: true, placeNewObject: true,
-  saveToMineButton: true, mineLoaded: true, loadMine: true, mineItemToSave: true, keepMine: true, mineSaveFailed: true, savableObjects: true,
+  pathButton: true, startPathDrawing: true, saveToMineButton: true, mineLoaded: true, loadMine: true, mineItemToSave: true, keepMine: true, mineSaveFailed: true, savableObjects: true,
   savedAllMessage: true, renamedMine: true, removeMineQuestion: true, forgetMine: true, borrowGame: true,
   closeLibrary: true,
   playSession: true, pausePlay: true, restartPlay: true, mutePlay: true, teachPlay: true, answerTeachMe: true,

@@ -208,7 +208,7 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
         {"shellView", "{}"}, {"action", R"({"name":"undo"})"}, {"pressKey", R"({"code":"KeyZ","command":true})"},
         {"menu", R"({"id":"frame"})"}, {"chooseLevel", R"({"frameId":"frame-1"})"}, {"newLevel", "{}"},
         {"selectEveryCopy", R"({"typeId":"brick"})"}, {"question", R"({"kind":"quit"})"}, {"sampleList", "{}"}, {"startTutorial", "{}"}, {"welcomeTexts", "{}"},
-        {"openSample", R"({"sampleId":"platformer"})"}, {"setPlayerScript", R"({"text":"/*p*/"})"},
+        {"openSample", R"({"sampleId":"platformer"})"}, {"pathButton", R"({"instanceId":"i1"})"}, {"startPathDrawing", R"({"instanceId":"i1"})"}, {"setPlayerScript", R"({"text":"/*p*/"})"},
         {"shareDialog", R"({"title":"Pong"})"}, {"sharedPage", R"({"title":"Pong"})"},
         {"shareSucceeded", R"({"fileName":"Pong.html"})"}, {"shareFailed", R"({"error":"full"})"},
         {"deleteObjects", "{}"}, {"duplicateObjects", "{}"}, {"nudge", R"({"dx":1,"dy":0})"}, {"selectAll", "{}"},

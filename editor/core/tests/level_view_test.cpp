@@ -6,6 +6,7 @@
 #include "editor/core/editor_commands.hpp"
 #include "editor/core/level_hit_test.hpp"
 #include "editor/core/level_view.hpp"
+#include "editor/core/path_drawing.hpp"
 #include "engine/recording_canvas.hpp"
 #include "model/png_writer.hpp"
 #include "test_games.hpp"
@@ -288,6 +289,22 @@ TEST(LevelView, DrawingAPathWithThePointer) {
         EXPECT_EQ(undoLabel(editor.store), "Draw a path");
         EXPECT_EQ(editor.view.toast, "Path drawn with 3 points. Press Play to watch it.");
     }
+}
+
+TEST(LevelView, ThePathButtonStartsDrawingForAPlacedSpriteOnly) {
+    Editor editor = editorWith(testing::ballGame());
+    editor.store.project.objectTypes.set("block", ObjectType{"block", "Block", true, QuickBackdropType{}});
+    editor.store.project.frames[0].instances.push_back(placed("b1", "block", 50, 50));
+    EXPECT_EQ(pathButtonFor(editor.store.project, editor.view, "b1"), std::nullopt);
+    EXPECT_EQ(pathButtonFor(editor.store.project, editor.view, "gone"), std::nullopt);
+    EXPECT_FALSE(startPathDrawing(editor.store.project, editor.view, "b1"));
+    EXPECT_EQ(pathButtonFor(editor.store.project, editor.view, "i1")->label, "\u270f\ufe0f Draw the path with the mouse");
+    EXPECT_TRUE(startPathDrawing(editor.store.project, editor.view, "i1"));
+    EXPECT_EQ(editor.view.pathDrawingInstanceId, "i1");
+    EXPECT_EQ(editor.view.toast, "Now drag in the level to draw the path, starting anywhere.");
+    auto button = pathButtonFor(editor.store.project, editor.view, "i1");
+    EXPECT_TRUE(button->drawing);
+    EXPECT_EQ(button->label, "Drag in the level\u2026");
 }
 
 TEST(LevelView, DoubleClicksOpenThePictureEditorOrAddAnObjectThere) {

@@ -8,12 +8,19 @@ export function PropertiesSlot({ makeGrid }: { makeGrid: LevelViewAnswer['makeGr
   const session = useSession();
   if (!makeGrid) return null;
   const save = session.ask('saveToMineButton', { instanceId: makeGrid.instanceId });
+  const path = session.ask('pathButton', { instanceId: makeGrid.instanceId });
   return (
     <aside class="properties-slot">
       <button type="button" class="choice" data-anchor="make-grid"
         onClick={() => session.run('openDialog', { kind: 'grid', fields: { instanceId: makeGrid.instanceId } })}>
         {makeGrid.label}
       </button>
+      {path && (
+        <button type="button" class="choice" data-anchor="draw-path" disabled={path.drawing}
+          onClick={() => session.run('startPathDrawing', { instanceId: makeGrid.instanceId })}>
+          {path.label}
+        </button>
+      )}
       {save && (
         <button type="button" class="choice" data-anchor="save-to-mine"
           onClick={() => void saveToMine(session, save.typeId).then((message) => session.run('showToast', { message }))}>

@@ -182,6 +182,19 @@ describe('the Level tab', () => {
     assert.equal(await anchor(page, 'object-Brick').textContent(), 'Brick');
   });
 
+  test("a sprite's path is drawn by dragging after its button", async () => {
+    const at = await levelToPage(page);
+    await clickAt(page, at(paddle.x, paddle.y));
+    await eventually(() => highlighted(page, 'object-Paddle'), true);
+    await anchor(page, 'draw-path').click();
+    await eventually(() => anchor(page, 'toast').textContent(), 'Now drag in the level to draw the path, starting anywhere.');
+    assert.equal(await anchor(page, 'draw-path').textContent(), 'Drag in the level…');
+    await dragOnCanvas(page, at(100, 300), at(400, 300), 20);
+    await eventually(async () => /^Path drawn with \d+ points\. Press Play to watch it\.$/.test(await anchor(page, 'toast').textContent()), true);
+    await eventually(() => undoTitle(page), 'Undo Draw a path (⌘Z)');
+    await page.keyboard.press('Control+KeyZ');
+  });
+
   test('no page errors', () => {
     assert.deepEqual(editor.errors, []);
   });
