@@ -9,6 +9,7 @@
 #include "edit_operations.hpp"
 #include "editor_commands.hpp"
 #include "grid_dialog.hpp"
+#include "help_topics.hpp"
 #include "layers_panel.hpp"
 #include "level_view.hpp"
 #include "level_view_json.hpp"
@@ -255,6 +256,7 @@ const std::array commands{
     CommandDef{"startTutorial", [](Editor& e, Args) { startTutorial(e); return std::string("null"); }},
     CommandDef{"sampleList", [](Editor&, Args) { return sampleListJson(); }},
     CommandDef{"welcomeTexts", [](Editor&, Args) { return welcomeTextsJson(); }},
+    CommandDef{"helpTopics", [](Editor&, Args) { return helpTopicsJson(); }},
     CommandDef{"openSample", [](Editor& e, Args a) { return json(openSample(e, a.text("sampleId"))); }},
     CommandDef{"setPlayerScript",
                [](Editor& e, Args a) { e.playerScript = a.text("text"); return std::string("null"); }},

@@ -3,7 +3,7 @@
 // and there are the same.
 import type { Frame, Id, ImageAsset, Instance, Movement, ObjectType, Params } from './project_types.js';
 import type { GridDialog, GridNumbers, LayersPanel, LevelViewAnswer } from './level_types.js';
-import type { ShareDialog, ShellView, WelcomeTexts } from './shell_types.js';
+import type { HelpTopic, ShareDialog, ShellView, WelcomeTexts } from './shell_types.js';
 import type { EditorTab, ViewState } from './view_types.js';
 import type { PlaySessionView } from './play_types.js';
 
@@ -89,6 +89,7 @@ export interface Commands {
   sampleList: Command<NoArgs, { id: string; name: string; description: string; teaches: string }[]>;
   openSample: Command<{ sampleId: string }, boolean>;
   welcomeTexts: Command<NoArgs, WelcomeTexts>;
+  helpTopics: Command<NoArgs, HelpTopic[]>;
   setPlayerScript: Command<{ text: string }, null>;
   shareDialog: Command<{ title?: string }, ShareDialog>;
   sharedPage: Command<{ title: string }, { html: string; fileName: string }>;
@@ -239,7 +240,7 @@ const names: { [K in CommandName]: true } = {
   selectFrame: true, editPictures: true, setView: true, requestView: true, startPlay: true, stopPlay: true,
   openDialog: true, closeDialog: true, showToast: true,
   shellView: true, action: true, pressKey: true, menu: true, chooseLevel: true, newLevel: true, selectEveryCopy: true,
-  question: true, startTutorial: true, sampleList: true, welcomeTexts: true, openSample: true, setPlayerScript: true, shareDialog: true, sharedPage: true,
+  question: true, startTutorial: true, sampleList: true, welcomeTexts: true, helpTopics: true, openSample: true, setPlayerScript: true, shareDialog: true, sharedPage: true,
   shareSucceeded: true, shareFailed: true,
   deleteObjects: true, duplicateObjects: true, nudge: true, selectAll: true, deleteEventRow: true,
   duplicateEventRow: true, copy: true, cut: true, paste: true,

@@ -46,3 +46,15 @@ export interface WelcomeTexts {
   samplesIntro: string;
   choices: { action: 'learn' | 'new' | 'open' | 'recover'; title: string; line: string; primary: boolean }[];
 }
+
+// A stretch of help text in one style.
+export interface HelpRun { text: string; bold?: boolean; italic?: boolean; color?: string }
+export type HelpText = HelpRun[];
+
+export type HelpBlock =
+  | { kind: 'paragraph'; text: HelpText; items: HelpText[] }
+  | { kind: 'list'; items: HelpText[] }
+  | { kind: 'heading'; text: HelpText }
+  | { kind: 'rule'; when: HelpText[]; doing: HelpText[]; firstRed: boolean };
+
+export interface HelpTopic { id: string; icon: string; title: string; blocks: HelpBlock[] }

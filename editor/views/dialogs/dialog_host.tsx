@@ -6,6 +6,7 @@ import { LibraryBrowser } from '../library/library_browser.js';
 import { DialogFrame } from '../shell/dialog_frame.js';
 import { useSession } from '../shell/use_session.js';
 import { useGridDialog } from './grid_dialog.js';
+import { HelpDialog } from './help_dialog.js';
 import { useShareDialog } from './share_dialog.js';
 import { SamplesDialog, WelcomeDialog } from './welcome_dialog.js';
 
@@ -35,6 +36,7 @@ export function DialogHost() {
   const bodies: Record<string, () => ComponentChildren> = {
     welcome: () => <WelcomeDialog />,
     samples: () => <SamplesDialog />,
+    help: () => <HelpDialog />,
     library: () => <LibraryBrowser toastOnUse={true} onUse={close} />,
     insert: () => {
       const at = session.state.view.dialog?.at as { x: number; y: number } | undefined;
