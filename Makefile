@@ -41,6 +41,7 @@ help:
 	@echo "make install install the desktop program under PREFIX (default $(PREFIX)), so game files open in it"
 	@echo "make bench   run the benchmarks"
 	@echo "make fuzz    run the game file and formula fuzzers for FUZZ_SECONDS each (default $(FUZZ_SECONDS))"
+	@echo "make setup   only install the missing Debian and npm packages"
 	@echo "make clean   remove build/"
 
 setup:
@@ -108,22 +109,21 @@ else
 	@echo "No browser tests yet."
 endif
 
+# Every benchmark program the bench preset builds and every
+# bench/*_speed.mjs script runs; the game file's pair first, on the large
+# game it writes.
 bench: setup build-wasm build/bench/CMakeCache.txt
 	cmake --build --preset bench -j $(JOBS)
 	cmake --build --preset wasm -j $(JOBS) --target marzipod_bench_module
 	build/bench/bench/marzipod_bench_game_file --benchmark_out=build/bench/game_file.json --benchmark_out_format=json
 	build/bench/bench/marzipod_write_bench_game build/bench/bench-game.marzipod
 	node bench/game_file_speed.mjs build/bench/bench-game.marzipod build/bench/game_file.json
-	build/bench/bench/marzipod_bench_editor
-	node bench/editor_bridge_speed.mjs
-	build/bench/bench/marzipod_bench_render
-	build/bench/bench/marzipod_bench_event_runner
-	build/bench/bench/marzipod_bench_level_view
-	node bench/page_speed.mjs
-	node bench/editor_page_speed.mjs
-	node bench/level_view_speed.mjs
-	node bench/play_in_editor_speed.mjs
-	node bench/library_speed.mjs
+	@for program in build/bench/bench/marzipod_bench_*; do \
+	  if [ "$$program" != build/bench/bench/marzipod_bench_game_file ]; then echo "== $$program"; "$$program"; fi; \
+	done
+	@for script in bench/*_speed.mjs; do \
+	  if [ "$$script" != bench/game_file_speed.mjs ]; then echo "== $$script"; node "$$script"; fi; \
+	done
 
 fuzz: setup build/fuzz/CMakeCache.txt
 	cmake --build --preset fuzz -j $(JOBS)
