@@ -108,6 +108,8 @@ public:
     }
 
     // ---- plain values (the path already names the value) ----
+    // JSON has no infinity, but digits beyond the largest double read as one.
+    static constexpr const char* tooLargeNumberMessage = "Too big: this number is too large to use";
     std::string string(const Json* value) const {
         if (!value || !value->IsString()) failType("string", value);
         return std::string(text(*value));
@@ -124,14 +126,14 @@ public:
     double number(const Json* value, Bounds bounds) const {
         if (!value || !value->IsNumber()) failType("number", value);
         double v = value->GetDouble();
-        if (!std::isfinite(v)) fail("Invalid input: expected number, received number");
+        if (!std::isfinite(v)) fail(tooLargeNumberMessage);
         checkBounds(v, bounds, "number");
         return v;
     }
     std::int64_t integer(const Json* value, Bounds bounds) const {
         if (!value || !value->IsNumber()) failType("number", value);
         double v = value->GetDouble();
-        if (!std::isfinite(v)) fail("Invalid input: expected number, received number");
+        if (!std::isfinite(v)) fail(tooLargeNumberMessage);
         if (v != std::trunc(v)) fail("Invalid input: expected int, received number");
         if (v > maxSafeInteger) fail("Too big: expected int to be <=9007199254740991");
         if (v < -maxSafeInteger) fail("Too small: expected int to be >=-9007199254740991");

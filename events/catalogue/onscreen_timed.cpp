@@ -61,7 +61,8 @@ CatalogueFamily timerDisplayFamily() {
          .filters = true,
          .params = paramList({{"op", compare()}, {"seconds", number("Seconds", 10)}}),
          .describe = [](auto& p, auto& d) -> std::string {
-             return d.self + " shows " + opWords(p, "op") + " " + exprText(p, "seconds", d) + " seconds";
+             // The comparison's words start with "is", so the sentence names what is compared first.
+             return "The time on " + d.self + " " + opWords(p, "op") + " " + exprText(p, "seconds", d) + " seconds";
          },
          .evaluate =
              [](EventContext& c, auto& o, auto& p, auto& condition) {

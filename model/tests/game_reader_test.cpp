@@ -8,6 +8,7 @@
 
 #include "model/defaults.hpp"
 #include "model/game_file.hpp"
+#include "model/js_number.hpp"
 #include "rich_project.hpp"
 
 namespace marzipod {
@@ -50,6 +51,17 @@ std::function<void(Doc&)> set(const char* pointer, const char* json) {
 }
 std::function<void(Doc&)> erase(const char* pointer) {
     return [=](Doc& doc) { rapidjson::Pointer(pointer).Erase(doc); };
+}
+
+// Digits beyond the largest number a double holds are still JSON.
+TEST(ReadGame, NumbersTooLargeToUse) {
+    const std::string game = writeGame(richProject());
+    for (const char* digits : {"179769313486231580000e300", "-179769313486231580000e300"}) {
+        std::string text = game;
+        const std::string width = "\"width\": " + jsNumber(richProject().settings.width);
+        text.replace(text.find(width), width.size(), std::string("\"width\": ") + digits);
+        EXPECT_EQ(readError(text), damaged("settings.width", "Too big: this number is too large to use")) << digits;
+    }
 }
 
 TEST(ReadGame, TextThatIsNotJson) {

@@ -146,7 +146,7 @@ TEST(OnscreenRows, SentencesNameTheObject) {
         {"bar.isEmpty", "bar-1", {}, "Bar is empty"},
         {"timerDisplay.reachedZero", "clock-2", {}, "Countdown runs out of time"},
         {"timerDisplay.compare", "clock-2", params(std::pair{"op", comparison(Comparison::Less)}, std::pair{"seconds", number(10)}),
-         "Countdown shows is less than 10 seconds"},
+         "The time on Countdown is less than 10 seconds"},
         {"button.clicked", "tick-1", {}, "Tick box is clicked"},
         {"button.isTicked", "tick-1", {}, "Tick box is ticked"},
         {"quiz.right", "quiz-1", {}, "The player gets Question right"},
