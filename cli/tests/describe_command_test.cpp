@@ -3,25 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "cli/tool.hpp"
 #include "model/game_file.hpp"
+#include "tool_run.hpp"
 
 namespace marzipod::cli {
 namespace {
 
-struct DescribeRun {
-    int status;
-    std::string out, err;
-};
-
-DescribeRun describe(std::vector<std::string> arguments, const std::string& input) {
+ToolRun describe(std::vector<std::string> arguments, const std::string& input) {
     arguments.insert(arguments.begin(), "describe");
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = runTool(arguments, {in, out, err});
-    return {status, out.str(), err.str()};
+    return run(std::move(arguments), input);
 }
 
 EventRow eventRow(std::string id, std::vector<Condition> conditions, std::vector<Action> actions) {
@@ -55,9 +45,9 @@ std::string twoLevelGame() {
 }
 
 TEST(DescribeCommand, PrintsEventsGroupsAndCommentsInPlace) {
-    const DescribeRun run = describe({"-", "--level", "1"}, twoLevelGame());
-    EXPECT_EQ(run.status, Success) << run.err;
-    EXPECT_EQ(run.out,
+    const ToolRun described = describe({"-", "--level", "1"}, twoLevelGame());
+    EXPECT_EQ(described.status, Success) << described.err;
+    EXPECT_EQ(described.out,
               "Level 1: \"Cave\"\n"
               "# Scoring\n"
               "# and more\n"
@@ -91,10 +81,10 @@ TEST(DescribeCommand, RefusesBadInputInItsOwnWords) {
         {{"/no/such/file.marzipod"}, "", CannotRead, "/no/such/file.marzipod: Couldn't open that file"},
     };
     for (const Case& c : cases) {
-        const DescribeRun run = describe(c.arguments, c.input);
-        EXPECT_EQ(run.status, c.status) << run.err;
-        EXPECT_EQ(run.err.rfind(c.errStart, 0), 0u) << run.err;
-        EXPECT_EQ(run.out, "");
+        const ToolRun described = describe(c.arguments, c.input);
+        EXPECT_EQ(described.status, c.status) << described.err;
+        EXPECT_EQ(described.err.rfind(c.errStart, 0), 0u) << described.err;
+        EXPECT_EQ(described.out, "");
     }
 }
 

@@ -1,4 +1,5 @@
 #include "cli/tool.hpp"
+#include "tool_run.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,6 @@ namespace marzipod::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-// One run of the tool, with standard input given and both outputs captured.
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun run(std::vector<std::string> arguments, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    int status = runTool(arguments, {in, out, err});
-    return {status, out.str(), err.str()};
-}
 
 // A scratch folder for files the tests write; removed afterwards.
 class ToolFiles : public ::testing::Test {

@@ -7,24 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "cli/tool.hpp"
+#include "tool_run.hpp"
 #include "editor/core/samples/sample_games.hpp"
 #include "model/game_file.hpp"
 
 namespace marzipod {
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
-ToolRun run(std::vector<std::string> arguments, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = cli::runTool(arguments, {in, out, err});
-    return {status, out.str(), err.str()};
-}
+using cli::run;
+using cli::ToolRun;
 
 TEST(SampleCommand, WritesEachSampleAsAGameThatChecks) {
     for (const SampleGame& sample : sampleGames()) {
