@@ -1,7 +1,8 @@
 #pragma once
 // The on-screen touch controls of a game: which arrow pad and which buttons
 // it gets, derived from the keys its events and movements use, and which
-// keys a touch on the pad holds. The page builds the DOM from this.
+// keys a touch on the pad holds. The game page builds its controls from
+// this, and the editor's properties panel sums it up in words.
 
 #include <string>
 #include <string_view>
@@ -39,8 +40,5 @@ std::vector<std::string> padCodes(TouchPad pad, const Controls& controls);
 // The keys a touch at (dx, dy) from the pad's centre holds, with the pad's
 // radius r; none in the middle quarter. Diagonals hold two keys.
 std::vector<std::string> padKeysAt(TouchPad pad, const Controls& controls, double dx, double dy, double radius);
-
-// The touch controls' style sheet, put once into each document.
-extern const std::string_view touchStyleSheet;
 
 }  // namespace marzipod

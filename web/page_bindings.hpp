@@ -18,6 +18,7 @@
 #include "model/json_out.hpp"
 #include "web/page/page_game.hpp"
 #include "web/page/page_image_store.hpp"
+#include "web/page/touch_style.hpp"
 
 namespace marzipod::web {
 

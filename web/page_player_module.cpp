@@ -17,7 +17,7 @@
 
 #include "events/catalogue/catalogue.hpp"
 #include "model/game_file.hpp"
-#include "web/page/key_names.hpp"
+#include "engine/key_names.hpp"
 #include "web/page/page_game.hpp"
 #include "web/page/page_image_store.hpp"
 #include "web/page/page_texts.hpp"

@@ -1,10 +1,10 @@
-#include "web/page/touch_plan.hpp"
+#include "engine/touch_plan.hpp"
 
 #include <gtest/gtest.h>
 
 #include "model/defaults.hpp"
 #include "model/direction.hpp"
-#include "web/page/key_names.hpp"
+#include "engine/key_names.hpp"
 
 namespace marzipod {
 namespace {

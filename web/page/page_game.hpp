@@ -14,7 +14,7 @@
 #include "page_audio.hpp"
 #include "page_input.hpp"
 #include "page_storage.hpp"
-#include "touch_plan.hpp"
+#include "engine/touch_plan.hpp"
 
 namespace marzipod {
 
