@@ -23,6 +23,7 @@
 #include "shell_menu.hpp"
 #include "shell_view.hpp"
 #include "path_drawing.hpp"
+#include "properties_panel.hpp"
 #include "sidebar.hpp"
 #include "welcome_dialog.hpp"
 #include "view_state_json.hpp"
@@ -741,6 +742,18 @@ const std::array commands{
                    return json(e.library.borrowed->gameName);
                }},
     CommandDef{"closeLibrary", [](Editor& e, Args) { e.library.borrowed.reset(); return std::string("null"); }},
+
+    // ---- the properties panel ----
+    CommandDef{"propertiesPanel", [](Editor& e, Args) { return propertiesPanelJson(e); }},
+    CommandDef{"setProperty",
+               [](Editor& e, Args a) {
+                   PropertyInput input{a.optionalText("value").value_or(""), 0, a.optionalInteger("index").value_or(0)};
+                   return json(setProperty(e, a.text("id"), input, a.optionalText("mergeKey")));
+               }},
+    CommandDef{"useOwnBackground",
+               [](Editor& e, Args a) {
+                   return json(useOwnBackground(e, a.integer("width"), a.integer("height"), a.text("fileName")));
+               }},
 
     // ---- playing in the editor ----
     CommandDef{"playSession", [](Editor& e, Args) { return playSessionJson(e); }},

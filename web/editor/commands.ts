@@ -6,6 +6,7 @@ import type { GridDialog, GridNumbers, LayersPanel, LevelViewAnswer } from './le
 import type { HelpTopic, ShareDialog, ShellView, WelcomeTexts } from './shell_types.js';
 import type { EditorTab, ViewState } from './view_types.js';
 import type { PlaySessionView } from './play_types.js';
+import type { PropertiesPanel } from './properties_types.js';
 
 // Arguments every edit takes: the undo label (each command has its own
 // default) and a merge key for continuous gestures.
@@ -222,6 +223,13 @@ export interface Commands {
   borrowGame: Command<{ text: string; fileName: string }, string>;
   closeLibrary: Command<NoArgs, null>;
 
+  // ---- the properties panel ----
+  propertiesPanel: Command<NoArgs, PropertiesPanel>;
+  // A control's new value (typed text, an option's value, "true"/"false"); false when nothing changed.
+  setProperty: Command<{ id: string; value?: string; index?: number; mergeKey?: string }, boolean>;
+  // The pixels the page put into the module (width 0 when the file could not be decoded).
+  useOwnBackground: Command<{ width: number; height: number; fileName: string }, boolean>;
+
   // ---- playing in the editor ----
   playSession: Command<NoArgs, PlaySessionView>;
   pausePlay: Command<NoArgs, PlaySessionView>;
@@ -265,6 +273,7 @@ const names: { [K in CommandName]: true } = {
   pathButton: true, startPathDrawing: true, saveToMineButton: true, mineLoaded: true, loadMine: true, mineItemToSave: true, keepMine: true, mineSaveFailed: true, savableObjects: true,
   savedAllMessage: true, renamedMine: true, removeMineQuestion: true, forgetMine: true, borrowGame: true,
   closeLibrary: true,
+  propertiesPanel: true, setProperty: true, useOwnBackground: true,
   playSession: true, pausePlay: true, restartPlay: true, mutePlay: true, teachPlay: true, answerTeachMe: true,
   endPlay: true,
 };

@@ -275,6 +275,8 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
         {"renamedMine", R"({"id":"mine-1","name":"Bob"})"}, {"removeMineQuestion", R"({"id":"mine-1"})"},
         {"forgetMine", R"({"id":"mine-1"})"}, {"borrowGame", R"({"fileName":"Other.marzipod","text":)" + otherGameArg + "}"},
         {"closeLibrary", "{}"},
+        {"propertiesPanel", "{}"}, {"setProperty", R"({"id":"level.width","value":"800","mergeKey":"w-1"})"},
+        {"useOwnBackground", R"({"width":0,"height":0,"fileName":"broken.png"})"},
     };
     for (const CommandDef& command : editorCommands()) {
         auto found = args.find(std::string(command.name));
