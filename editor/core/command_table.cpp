@@ -25,6 +25,8 @@
 #include "path_drawing.hpp"
 #include "properties_panel.hpp"
 #include "sidebar.hpp"
+#include "sounds_section.hpp"
+#include "storyboard.hpp"
 #include "welcome_dialog.hpp"
 #include "view_state_json.hpp"
 
@@ -753,6 +755,36 @@ const std::array commands{
     CommandDef{"useOwnBackground",
                [](Editor& e, Args a) {
                    return json(useOwnBackground(e, a.integer("width"), a.integer("height"), a.text("fileName")));
+               }},
+
+    // ---- the Game tab and the sounds ----
+    CommandDef{"storyboard", [](Editor& e, Args) { return storyboardJson(e); }},
+    CommandDef{"storyboardAddLevel",
+               [](Editor& e, Args a) {
+                   return json(addLevelFromStoryboard(e, a.optionalFlag("firstPerson").value_or(false)));
+               }},
+    CommandDef{"moveCard", [](Editor& e, Args a) { return json(moveCard(e, a.text("frameId"), a.integer("step"))); }},
+    CommandDef{"duplicateCard", [](Editor& e, Args a) { return json(duplicateCard(e, a.text("frameId"))); }},
+    CommandDef{"deleteCardQuestion", [](Editor& e, Args a) { return json(deleteCardQuestion(e, a.text("frameId"))); }},
+    CommandDef{"deleteCard", [](Editor& e, Args a) { return json(deleteCard(e, a.text("frameId"))); }},
+    CommandDef{"dropCard",
+               [](Editor& e, Args a) {
+                   return json(dropCard(e, a.integer("from"), a.integer("to"), a.optionalFlag("copy").value_or(false)));
+               }},
+    CommandDef{"soundsSection", [](Editor& e, Args) { return soundsSectionJson(e); }},
+    CommandDef{"soundFileProblem",
+               [](Editor& e, Args a) {
+                   auto problem = soundFileProblem(a.optionalText("type").value_or(""), a.text("fileName"), a.integer("size"));
+                   if (problem) showToast(e.view, *problem);
+                   return json(problem);
+               }},
+    CommandDef{"importSound",
+               [](Editor& e, Args a) {
+                   return json(importSound(e, a.text("fileName"), a.optionalText("type").value_or(""), a.text("data")));
+               }},
+    CommandDef{"deleteSound",
+               [](Editor& e, Args a) {
+                   return edit(e, a, "Delete sound", [&](Project& p) { deleteSound(p, a.text("soundId")); });
                }},
 
     // ---- playing in the editor ----

@@ -11,6 +11,7 @@
 #include "engine/direction_math.hpp"
 #include "engine/picture.hpp"
 #include "engine/renderer.hpp"
+#include "level_picture.hpp"
 #include "level_view.hpp"
 
 namespace marzipod {
@@ -278,5 +279,10 @@ void drawLevelView(Editor& editor, Canvas& g) {
 }
 
 void forgetLevelSurface(Editor& editor) { editor.levelView.levelSurface.reset(); }
+
+void drawWholeLevel(Canvas& g, const LevelScene& level) {
+    const Frame& frame = level.frame();
+    drawLevel(g, level, {0, 0, static_cast<double>(frame.width), static_cast<double>(frame.height)});
+}
 
 }  // namespace marzipod

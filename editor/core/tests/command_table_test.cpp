@@ -168,6 +168,8 @@ struct FullBridge : Bridge {
         game.objectTypes.set("button", ObjectType{"button", "Go", true, ButtonType{}});
         game.objectTypes.set("team", ObjectType{"team", "Team", true, GroupType{}});
         mapLevel = add3dLevel(game);
+        game.assets.sounds.set("snd-hit", SoundAsset{"snd-hit", "Hit", SoundMime::Wav,
+                                                     std::make_shared<const std::string>("data:audio/wav;base64,UklG")});
         showDocument(editor, std::move(game), "Ball", std::nullopt);
         editor.view.selectedInstanceIds = {"i1"};
         editor.view.selectedRowId = "e1";
@@ -275,6 +277,13 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
         {"renamedMine", R"({"id":"mine-1","name":"Bob"})"}, {"removeMineQuestion", R"({"id":"mine-1"})"},
         {"forgetMine", R"({"id":"mine-1"})"}, {"borrowGame", R"({"fileName":"Other.marzipod","text":)" + otherGameArg + "}"},
         {"closeLibrary", "{}"},
+        {"storyboard", "{}"}, {"storyboardAddLevel", R"({"firstPerson":true})"},
+        {"moveCard", R"({"frameId":"frame-1","step":1})"}, {"duplicateCard", R"({"frameId":"frame-1"})"},
+        {"deleteCardQuestion", R"({"frameId":"frame-1"})"}, {"deleteCard", R"({"frameId":"$map"})"},
+        {"dropCard", R"({"from":1,"to":0,"copy":true})"}, {"soundsSection", "{}"},
+        {"soundFileProblem", R"({"fileName":"notes.txt","type":"text/plain","size":5})"},
+        {"importSound", R"({"fileName":"hit.wav","type":"audio/wav","data":"data:audio/wav;base64,UklG"})"},
+        {"deleteSound", R"({"soundId":"snd-hit"})"},
         {"propertiesPanel", "{}"}, {"setProperty", R"({"id":"level.width","value":"800","mergeKey":"w-1"})"},
         {"useOwnBackground", R"({"width":0,"height":0,"fileName":"broken.png"})"},
     };
