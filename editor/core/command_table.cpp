@@ -7,6 +7,8 @@
 #include "clipboard.hpp"
 #include "document_lifecycle.hpp"
 #include "edit_operations.hpp"
+#include "event_editor_json.hpp"
+#include "event_tab.hpp"
 #include "editor_commands.hpp"
 #include "grid_dialog.hpp"
 #include "help_topics.hpp"
@@ -551,6 +553,75 @@ const std::array commands{
                    bool disabled = a.flag("disabled");
                    return edit(e, a, disabled ? "Turn event off" : "Turn event on",
                                [&](Project& p) { setEventDisabled(p, frameArg(e, a), a.text("eventId"), disabled); });
+               }},
+
+    // ---- the Events tab ----
+    CommandDef{"eventGrid",
+               [](Editor& e, Args a) {
+                   EventFilter filter{a.optionalText("search").value_or(""), a.optionalText("objectFilter")};
+                   if (filter.objectId && filter.objectId->empty()) filter.objectId.reset();
+                   return eventGridJson(e, filter);
+               }},
+    CommandDef{"eventList", [](Editor& e, Args) { return eventListJson(e); }},
+    CommandDef{"eventRowMenu",
+               [](Editor& e, Args a) {
+                   return eventMenuJson(rowMenu(e.store.project, frameArg(e, a), a.text("rowId")));
+               }},
+    CommandDef{"eventConditionMenu",
+               [](Editor& e, Args a) {
+                   return eventMenuJson(
+                       conditionMenu(e.store.project, frameArg(e, a), a.text("eventId"), a.text("conditionId")));
+               }},
+    CommandDef{"eventCellMenu",
+               [](Editor& e, Args a) {
+                   return eventMenuJson(
+                       cellMenu(e.store.project, frameArg(e, a), a.text("eventId"), a.text("columnKey"), e.view.mode));
+               }},
+    CommandDef{"eventPicker",
+               [](Editor& e, Args a) {
+                   return eventPickerJson(eventPicker(e.store.project, frameArg(e, a), e.view.mode, a.flag("forNewEvent"),
+                                                      a.optionalText("search").value_or(""), a.optionalText("column")),
+                                          e.store.project);
+               }},
+    CommandDef{"parameterDialog",
+               [](Editor& e, Args a) {
+                   return parameterDialogJson(parameterDialog(e.store.project, e.view.mode, dialogRequestArg(e, a)));
+               }},
+    CommandDef{"confirmParameterDialog",
+               [](Editor& e, Args a) { return json(confirmParameterDialog(e, dialogRequestArg(e, a), dialogIdsArg(a))); }},
+    CommandDef{"eventDropTarget",
+               [](Editor& e, Args a) {
+                   return dropTargetJson(dropTargetFor(e.store.project, frameArg(e, a), a.text("rowId"),
+                                                       a.text("targetId"), a.number("fraction")));
+               }},
+    CommandDef{"dropEventRow",
+               [](Editor& e, Args a) {
+                   return json(dropEventRow(e, a.text("rowId"), a.text("targetId"), a.number("fraction")));
+               }},
+    CommandDef{"newEventGroup", [](Editor& e, Args) { return json(newEventGroup(e)); }},
+    CommandDef{"newEventComment", [](Editor& e, Args) { return json(newEventComment(e)); }},
+    CommandDef{"renameEventGroup",
+               [](Editor& e, Args a) {
+                   renameEventGroup(e, a.text("groupId"), a.text("name"));
+                   return std::string("null");
+               }},
+    CommandDef{"setGroupSwitch",
+               [](Editor& e, Args a) {
+                   auto which = groupSwitchFromName(a.text("switch"));
+                   if (!which) throw CommandError("setGroupSwitch needs \"switch\" as open, activeAtStart or everyLevel.");
+                   setGroupSwitch(e, a.text("groupId"), *which, a.flag("on"));
+                   return std::string("null");
+               }},
+    CommandDef{"editComment",
+               [](Editor& e, Args a) {
+                   editComment(e, a.text("rowId"), a.text("text"));
+                   return std::string("null");
+               }},
+    CommandDef{"duplicateEventRowById", [](Editor& e, Args a) { return json(duplicateEventRowById(e, a.text("rowId"))); }},
+    CommandDef{"deleteEventRowById",
+               [](Editor& e, Args a) {
+                   deleteEventRowById(e, a.text("rowId"));
+                   return std::string("null");
                }},
 
     // ---- 3D maps ----
