@@ -85,6 +85,27 @@ emscripten::val levelCommands() {
     return emscripten::val(emscripten::typed_memory_view(numbers.size(), numbers.data()));
 }
 
+// The map editor's picture of a 3D level, drawn afresh into the map view's
+// command buffer: the strings it names come back here (a map that cannot be
+// drawn gives an empty picture), its numbers from mapCommands.
+emscripten::val drawMap() {
+    CommandBufferCanvas& buffer = page().editor.mapView.buffer;
+    buffer.clear();
+    try {
+        drawMapView(page().editor, buffer);
+    } catch (const std::exception&) {
+        buffer.clear();
+    }
+    emscripten::val strings = emscripten::val::array();
+    for (const std::string& text : buffer.strings) strings.call<void>("push", text);
+    return strings;
+}
+
+emscripten::val mapCommands() {
+    const std::vector<double>& numbers = page().editor.mapView.buffer.numbers;
+    return emscripten::val(emscripten::typed_memory_view(numbers.size(), numbers.data()));
+}
+
 // The names of every command, as a JSON list.
 std::string commandNames() {
     std::string out = "[";
@@ -107,6 +128,8 @@ EMSCRIPTEN_BINDINGS(marzipod_editor) {
     emscripten::function("commandNames", &commandNames);
     emscripten::function("drawLevel", &drawLevel);
     emscripten::function("levelCommands", &levelCommands);
+    emscripten::function("drawMap", &drawMap);
+    emscripten::function("mapCommands", &mapCommands);
 }
 
 }  // namespace marzipod::web

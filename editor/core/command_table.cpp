@@ -15,6 +15,8 @@
 #include "layers_panel.hpp"
 #include "level_view.hpp"
 #include "level_view_json.hpp"
+#include "map_palette.hpp"
+#include "map_view_json.hpp"
 #include "library_browser.hpp"
 #include "model/json_out.hpp"
 #include "model_json.hpp"
@@ -142,7 +144,7 @@ PointerPhase phaseArg(const CommandArgs& args) {
     const std::string phase = args.text("phase");
     for (const auto& [name, value] : phases)
         if (name == phase) return value;
-    throw CommandError("levelPointer needs \"phase\" as down, move, up, cancel, leave or double.");
+    throw CommandError(std::string(args.command()) + " needs \"phase\" as down, move, up, cancel, leave or double.");
 }
 
 // The grid dialog's numbers as typed (text or numbers): each read by its field's rule.
@@ -634,13 +636,13 @@ const std::array commands{
                }},
     CommandDef{"paintCells",
                [](Editor& e, Args a) {
-                   return edit(e, a, "Paint map", [&](Project& p) {
+                   return edit(e, a, "Paint blocks", [&](Project& p) {
                        paintCells(p, frameArg(e, a), a.integers("indices"), a.optionalText("value").value_or(""));
                    });
                }},
     CommandDef{"fillCells",
                [](Editor& e, Args a) {
-                   return edit(e, a, "Fill map", [&](Project& p) {
+                   return edit(e, a, "Fill blocks", [&](Project& p) {
                        return fillCells(p, frameArg(e, a), a.integer("index"), a.optionalText("value").value_or(""));
                    });
                }},
@@ -687,6 +689,64 @@ const std::array commands{
                    return levelViewJson(e, levelZoom(e, *kind));
                }},
     CommandDef{"levelAnimate", [](Editor& e, Args) { return levelViewJson(e, levelAnimate(e)); }},
+
+    // ---- the map view of a 3D level ----
+    CommandDef{"mapView", [](Editor& e, Args) { return mapViewJson(e, syncMapView(e)); }},
+    CommandDef{"mapViewOpen",
+               [](Editor& e, Args a) { return mapViewJson(e, openMapView(e, a.number("width"), a.number("height"))); }},
+    CommandDef{"mapViewResize",
+               [](Editor& e, Args a) { return mapViewJson(e, resizeMapView(e, a.number("width"), a.number("height"))); }},
+    CommandDef{"mapPointer",
+               [](Editor& e, Args a) {
+                   PointerEvent event;
+                   event.phase = phaseArg(a);
+                   event.x = a.number("x");
+                   event.y = a.number("y");
+                   event.button = static_cast<int>(a.optionalInteger("button").value_or(0));
+                   event.shift = a.optionalFlag("shift").value_or(false);
+                   event.alt = a.optionalFlag("alt").value_or(false);
+                   event.command = a.optionalFlag("command").value_or(false);
+                   return mapViewJson(e, mapPointer(e, event));
+               }},
+    CommandDef{"mapWheel",
+               [](Editor& e, Args a) {
+                   const std::int64_t mode = a.optionalInteger("deltaMode").value_or(0);
+                   const double unit = mode == 1 ? 16 : mode == 2 ? std::max(1.0, e.mapView.canvasHeight) : 1;
+                   WheelEvent event{a.number("x"), a.number("y"), a.number("dx") * unit, a.number("dy") * unit,
+                                    a.optionalFlag("command").value_or(false)};
+                   return mapViewJson(e, mapWheel(e, event));
+               }},
+    CommandDef{"mapZoom",
+               [](Editor& e, Args a) {
+                   auto kind = zoomRequestFromName(a.text("kind"));
+                   if (!kind) throw CommandError("mapZoom needs \"kind\" as in, out or fit.");
+                   return mapViewJson(e, mapZoom(e, *kind));
+               }},
+    CommandDef{"mapFilled", [](Editor& e, Args a) { return mapViewJson(e, setBoxFilled(e, a.flag("filled"))); }},
+    CommandDef{"mapKey",
+               [](Editor& e, Args a) {
+                   const MapKeyAnswer key = mapKey(e, a.text("code"), a.optionalFlag("shift").value_or(false));
+                   return mapViewJson(e, key.answer, key.handled);
+               }},
+    CommandDef{"chooseMapBlock",
+               [](Editor& e, Args a) {
+                   const std::string typeId = a.text("typeId");
+                   const ObjectType* type = e.store.project.objectTypes.find(typeId);
+                   if (!type || !fieldsOf<WallType>(*type)) throw CommandError("No block " + typeId);
+                   chooseBlock(e.view, typeId);
+                   return std::string("null");
+               }},
+    CommandDef{"chooseMapSprite",
+               [](Editor& e, Args a) {
+                   const std::string typeId = a.text("typeId");
+                   const ObjectType* type = e.store.project.objectTypes.find(typeId);
+                   if (!type || !fieldsOf<ActiveType>(*type)) throw CommandError("No sprite " + typeId);
+                   chooseSprite(e.view, typeId);
+                   return std::string("null");
+               }},
+    CommandDef{"renameBlock", [](Editor& e, Args a) { return json(renameBlock(e, a.text("name"))); }},
+    CommandDef{"setBlockDoor", [](Editor& e, Args a) { return json(setBlockDoor(e, a.flag("door"))); }},
+    CommandDef{"setBlockLocked", [](Editor& e, Args a) { return json(setBlockLocked(e, a.flag("locked"))); }},
     CommandDef{"layersPanel", [](Editor& e, Args) { return layersPanelJson(e); }},
     CommandDef{"newLayer", [](Editor& e, Args) { return json(addLayerInFront(e)); }},
     CommandDef{"showLayer",

@@ -8,6 +8,7 @@
 #include "document_store.hpp"
 #include "level_view.hpp"
 #include "library_use.hpp"
+#include "map_view.hpp"
 #include "view_state.hpp"
 
 namespace marzipod {
@@ -19,6 +20,7 @@ struct Editor {
     ViewState view;
     std::string playerScript;  // the game pages' player, for sharing; handed over by the page
     LevelViewState levelView;  // the Level tab's canvas: zoom, pan, the drag, its picture
+    MapViewState mapView;      // the Level tab's map of a 3D level: zoom, pan, the drag, its picture
     std::vector<std::string> expandedLayerIds;  // layers whose objects the layers panel lists
     std::shared_ptr<PlaySession> playing;        // the game playing in the editor, while one plays
     LibraryState library;                        // My library's items and the game borrowed from

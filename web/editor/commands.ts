@@ -6,6 +6,7 @@ import type { GridDialog, GridNumbers, LayersPanel, LevelViewAnswer } from './le
 import type { HelpTopic, ShareDialog, ShellView, WelcomeTexts } from './shell_types.js';
 import type { EditorTab, ViewState } from './view_types.js';
 import type { PlaySessionView } from './play_types.js';
+import type { MapViewAnswer } from './map_types.js';
 import type { PropertiesPanel } from './properties_types.js';
 
 // Arguments every edit takes: the undo label (each command has its own
@@ -184,6 +185,23 @@ export interface Commands {
   levelSpace: Command<{ held: boolean }, LevelViewAnswer>;
   levelZoom: Command<{ kind: 'in' | 'out' | 'fit' }, LevelViewAnswer>;
   levelAnimate: Command<NoArgs, LevelViewAnswer>;
+  // The map view of a 3D level, the same way.
+  mapView: Command<NoArgs, MapViewAnswer>;
+  mapViewOpen: Command<{ width: number; height: number }, MapViewAnswer>;
+  mapViewResize: Command<{ width: number; height: number }, MapViewAnswer>;
+  mapPointer: Command<{
+    phase: 'down' | 'move' | 'up' | 'cancel' | 'leave'; x: number; y: number; button?: number;
+    shift?: boolean; alt?: boolean; command?: boolean;
+  }, MapViewAnswer>;
+  mapWheel: Command<{ x: number; y: number; dx: number; dy: number; deltaMode?: number; command?: boolean }, MapViewAnswer>;
+  mapZoom: Command<{ kind: 'in' | 'out' | 'fit' }, MapViewAnswer>;
+  mapFilled: Command<{ filled: boolean }, MapViewAnswer>;
+  mapKey: Command<{ code: string; shift?: boolean }, MapViewAnswer>;
+  chooseMapBlock: Command<{ typeId: Id }, null>;
+  chooseMapSprite: Command<{ typeId: Id }, null>;
+  renameBlock: Command<{ name: string }, boolean>;
+  setBlockDoor: Command<{ door: boolean }, boolean>;
+  setBlockLocked: Command<{ locked: boolean }, boolean>;
   layersPanel: Command<NoArgs, LayersPanel>;
   newLayer: Command<NoArgs, Id>;
   showLayer: Command<{ layerId: Id; visible: boolean }, null>;
@@ -265,7 +283,9 @@ const names: { [K in CommandName]: true } = {
   setEventDisabled: true,
   add3dLevel: true, paintCells: true, fillCells: true, resizeMap: true,
   levelView: true, levelViewOpen: true, levelViewResize: true, levelPointer: true, levelWheel: true, levelSpace: true,
-  levelZoom: true, levelAnimate: true, layersPanel: true, newLayer: true, showLayer: true, lockLayer: true,
+  levelZoom: true, levelAnimate: true, mapView: true, mapViewOpen: true, mapViewResize: true, mapPointer: true,
+  mapWheel: true, mapZoom: true, mapFilled: true, mapKey: true, chooseMapBlock: true, chooseMapSprite: true,
+  renameBlock: true, setBlockDoor: true, setBlockLocked: true, layersPanel: true, newLayer: true, showLayer: true, lockLayer: true,
   renameLayer: true, moveObjectsToLayer: true, deleteLayerQuestion: true, removeLayer: true, dropLayer: true,
   highlightLayer: true, expandLayer: true, selectLayerObject: true, draggedObjects: true, gridDialog: true,
   makeGridFromDialog: true,

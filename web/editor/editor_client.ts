@@ -10,6 +10,7 @@ export type * from './project_types.js';
 export type * from './view_types.js';
 export type * from './shell_types.js';
 export type * from './level_types.js';
+export type * from './map_types.js';
 export type { ActionAnswer, KeyArgs, PageAction } from './commands.js';
 
 // The WebAssembly module's surface (see web/editor_module.cpp).
@@ -21,6 +22,8 @@ export interface EditorModule {
   commandNames(): string;
   drawLevel(newPictures: boolean): string[];
   levelCommands(): Float64Array;
+  drawMap(): string[];
+  mapCommands(): Float64Array;
 }
 
 // A picture as the engine draws it: canvas calls as numbers and the strings they name.
@@ -108,6 +111,12 @@ export class EditorClient {
   drawLevel(newPictures: boolean): CommandBuffer {
     const strings = this.module.drawLevel(newPictures);
     return { numbers: this.module.levelCommands(), strings };
+  }
+
+  // The map editor's picture of a 3D level, the same way.
+  drawMap(): CommandBuffer {
+    const strings = this.module.drawMap();
+    return { numbers: this.module.mapCommands(), strings };
   }
 
   soundData(id: string): string {

@@ -150,7 +150,7 @@ namespace {
 // event with a condition and two actions, an event group, a comment, a lives
 // counter, a button, a group of objects and a 3D level.
 struct FullBridge : Bridge {
-    std::string mapLevel;
+    std::string mapLevel, wall;
     FullBridge() {
         Project game = testing::ballGame();
         Event event{{testing::condition("c1", "system.startOfLevel")}, {}, std::nullopt};
@@ -168,6 +168,7 @@ struct FullBridge : Bridge {
         game.objectTypes.set("button", ObjectType{"button", "Go", true, ButtonType{}});
         game.objectTypes.set("team", ObjectType{"team", "Team", true, GroupType{}});
         mapLevel = add3dLevel(game);
+        wall = game.frames.back().map->cells[0];
         game.assets.sounds.set("snd-hit", SoundAsset{"snd-hit", "Hit", SoundMime::Wav,
                                                      std::make_shared<const std::string>("data:audio/wav;base64,UklG")});
         showDocument(editor, std::move(game), "Ball", std::nullopt);
@@ -255,6 +256,14 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
         {"levelPointer", R"({"phase":"down","x":10,"y":20,"button":0,"shift":false,"alt":true,"command":false})"},
         {"levelWheel", R"({"x":5,"y":5,"dx":0,"dy":-3,"deltaMode":1,"command":true})"},
         {"levelSpace", R"({"held":true})"}, {"levelZoom", R"({"kind":"fit"})"}, {"levelAnimate", "{}"},
+        {"mapView", "{}"}, {"mapViewOpen", R"({"width":800,"height":600})"},
+        {"mapViewResize", R"({"width":640,"height":480})"},
+        {"mapPointer", R"({"phase":"down","x":100,"y":100,"button":2})"},
+        {"mapWheel", R"({"x":5,"y":5,"dx":0,"dy":-3,"command":true})"}, {"mapZoom", R"({"kind":"in"})"},
+        {"mapFilled", R"({"filled":true})"}, {"mapKey", R"({"code":"KeyU"})"},
+        {"chooseMapBlock", R"({"typeId":"$wall"})"}, {"chooseMapSprite", R"({"typeId":"ball"})"},
+        {"renameBlock", R"({"name":"Moss"})"}, {"setBlockDoor", R"({"door":true})"},
+        {"setBlockLocked", R"({"locked":true})"},
         {"layersPanel", "{}"}, {"newLayer", "{}"}, {"showLayer", R"({"layerId":"layer-1","visible":false})"},
         {"lockLayer", R"({"layerId":"layer-1","locked":true})"},
         {"renameLayer", R"({"layerId":"layer-1","name":"Back"})"},
@@ -308,6 +317,7 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
         FullBridge bridge;
         std::string text = found->second;
         if (auto at = text.find("$map"); at != std::string::npos) text.replace(at, 4, bridge.mapLevel);
+        if (auto at = text.find("$wall"); at != std::string::npos) text.replace(at, 5, bridge.wall);
         auto answer = parsed(bridge.run(command.name, text));
         EXPECT_TRUE(answer["ok"].GetBool()) << command.name << ": " << (answer.HasMember("error") ? answer["error"].GetString() : "");
     }
