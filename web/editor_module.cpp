@@ -12,7 +12,9 @@
 #include "editor/core/change_report.hpp"
 #include "editor/core/command_table.hpp"
 #include "editor/core/editor.hpp"
+#include "editor/core/level_picture.hpp"
 #include "editor/core/level_view.hpp"
+#include "editor/core/samples/sample_games.hpp"
 #include "model/json_out.hpp"
 #include "web/editor_page.hpp"
 
@@ -20,10 +22,21 @@ namespace marzipod::web {
 
 namespace {
 
+// The small pictures of the Game tab's cards and the samples' thumbnails:
+// one buffer, replayed by the page at once, and the sample last drawn, whose
+// pictures the page fetches by id before drawing it again.
+struct SmallPictures {
+    CommandBufferCanvas buffer{0, 0};
+    std::string sampleId;
+    std::unique_ptr<Project> sample;
+    EditorImageStore sampleImages;
+};
+
 // The page holds one editor for its whole life.
 struct EditorPage {
     Editor editor;
     ChangeReporter reporter;
+    SmallPictures small;
 };
 
 EditorPage& page() {
@@ -106,6 +119,58 @@ emscripten::val mapCommands() {
     return emscripten::val(emscripten::typed_memory_view(numbers.size(), numbers.data()));
 }
 
+emscripten::val stringsOf(const CommandBufferCanvas& buffer) {
+    emscripten::val strings = emscripten::val::array();
+    for (const std::string& text : buffer.strings) strings.call<void>("push", text);
+    return strings;
+}
+
+// A card's picture of a level of the open game into the small pictures'
+// buffer (empty for a level the game does not have): its strings here, its
+// numbers from pictureCommands.
+emscripten::val cardPicture(const std::string& frameId) {
+    Editor& editor = page().editor;
+    CommandBufferCanvas& buffer = page().small.buffer;
+    buffer.clear();
+    try {
+        drawCardPicture(buffer, editor.store.project, editor.levelView.scene.images, frameId);
+    } catch (const std::exception&) {
+        buffer.clear();
+    }
+    return stringsOf(buffer);
+}
+
+// A sample's thumbnail, the sample built once for as long as it is the one drawn.
+emscripten::val sampleThumbnail(const std::string& sampleId) {
+    SmallPictures& small = page().small;
+    small.buffer.clear();
+    try {
+        if (small.sampleId != sampleId || !small.sample) {
+            const SampleGame* sample = sampleById(sampleId);
+            if (!sample) return stringsOf(small.buffer);
+            small.sample = std::make_unique<Project>(sample->build());
+            small.sampleId = sampleId;
+            small.sampleImages.update(*small.sample);
+        }
+        drawThumbnail(small.buffer, *small.sample, small.sampleImages);
+    } catch (const std::exception&) {
+        small.buffer.clear();
+    }
+    return stringsOf(small.buffer);
+}
+
+// A picture of the sample last drawn, or "".
+std::string samplePictureData(const std::string& id) {
+    const Project* sample = page().small.sample.get();
+    const ImageAsset* image = sample ? sample->assets.images.find(id) : nullptr;
+    return image && image->png ? *image->png : std::string();
+}
+
+emscripten::val pictureCommands() {
+    const std::vector<double>& numbers = page().small.buffer.numbers;
+    return emscripten::val(emscripten::typed_memory_view(numbers.size(), numbers.data()));
+}
+
 // The names of every command, as a JSON list.
 std::string commandNames() {
     std::string out = "[";
@@ -128,6 +193,10 @@ EMSCRIPTEN_BINDINGS(marzipod_editor) {
     emscripten::function("commandNames", &commandNames);
     emscripten::function("drawLevel", &drawLevel);
     emscripten::function("levelCommands", &levelCommands);
+    emscripten::function("drawCardPicture", &cardPicture);
+    emscripten::function("drawSampleThumbnail", &sampleThumbnail);
+    emscripten::function("samplePictureData", &samplePictureData);
+    emscripten::function("pictureCommands", &pictureCommands);
     emscripten::function("drawMap", &drawMap);
     emscripten::function("mapCommands", &mapCommands);
 }

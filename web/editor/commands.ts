@@ -6,6 +6,7 @@ import type { GridDialog, GridNumbers, LayersPanel, LevelViewAnswer } from './le
 import type { HelpTopic, ShareDialog, ShellView, WelcomeTexts } from './shell_types.js';
 import type { EditorTab, ViewState } from './view_types.js';
 import type { PlaySessionView } from './play_types.js';
+import type { SoundsSection, StoryboardView } from './storyboard_types.js';
 import type { MapViewAnswer } from './map_types.js';
 import type { PropertiesPanel } from './properties_types.js';
 
@@ -248,6 +249,19 @@ export interface Commands {
   // The pixels the page put into the module (width 0 when the file could not be decoded).
   useOwnBackground: Command<{ width: number; height: number; fileName: string }, boolean>;
 
+  // ---- the Game tab and the sounds ----
+  storyboard: Command<NoArgs, StoryboardView>;
+  storyboardAddLevel: Command<{ firstPerson?: boolean }, Id>;
+  moveCard: Command<{ frameId: Id; step: number }, boolean>;
+  duplicateCard: Command<{ frameId: Id }, Id>;
+  deleteCardQuestion: Command<{ frameId: Id }, string>;
+  deleteCard: Command<{ frameId: Id }, boolean>;
+  dropCard: Command<{ from: number; to: number; copy?: boolean }, boolean>;
+  soundsSection: Command<NoArgs, SoundsSection>;
+  soundFileProblem: Command<{ fileName: string; type?: string; size: number }, string | null>;
+  importSound: Command<{ fileName: string; type?: string; data: string }, Id | null>;
+  deleteSound: Command<EditArgs & { soundId: Id }, null>;
+
   // ---- playing in the editor ----
   playSession: Command<NoArgs, PlaySessionView>;
   pausePlay: Command<NoArgs, PlaySessionView>;
@@ -294,6 +308,8 @@ const names: { [K in CommandName]: true } = {
   savedAllMessage: true, renamedMine: true, removeMineQuestion: true, forgetMine: true, borrowGame: true,
   closeLibrary: true,
   propertiesPanel: true, setProperty: true, useOwnBackground: true,
+  storyboard: true, storyboardAddLevel: true, moveCard: true, duplicateCard: true, deleteCardQuestion: true,
+  deleteCard: true, dropCard: true, soundsSection: true, soundFileProblem: true, importSound: true, deleteSound: true,
   playSession: true, pausePlay: true, restartPlay: true, mutePlay: true, teachPlay: true, answerTeachMe: true,
   endPlay: true,
 };

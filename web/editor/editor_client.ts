@@ -10,6 +10,7 @@ export type * from './project_types.js';
 export type * from './view_types.js';
 export type * from './shell_types.js';
 export type * from './level_types.js';
+export type * from './storyboard_types.js';
 export type * from './map_types.js';
 export type { ActionAnswer, KeyArgs, PageAction } from './commands.js';
 
@@ -22,6 +23,10 @@ export interface EditorModule {
   commandNames(): string;
   drawLevel(newPictures: boolean): string[];
   levelCommands(): Float64Array;
+  drawCardPicture(frameId: string): string[];
+  drawSampleThumbnail(sampleId: string): string[];
+  samplePictureData(id: string): string;
+  pictureCommands(): Float64Array;
   drawMap(): string[];
   mapCommands(): Float64Array;
 }
@@ -117,6 +122,23 @@ export class EditorClient {
   drawMap(): CommandBuffer {
     const strings = this.module.drawMap();
     return { numbers: this.module.mapCommands(), strings };
+  }
+
+  // A Game tab card's picture of a level, and a sample's thumbnail (the
+  // sample's pictures by id from samplePictureData). The numbers are a view
+  // of the module's memory: replay them before the next call into the module.
+  drawCardPicture(frameId: string): CommandBuffer {
+    const strings = this.module.drawCardPicture(frameId);
+    return { numbers: this.module.pictureCommands(), strings };
+  }
+
+  drawSampleThumbnail(sampleId: string): CommandBuffer {
+    const strings = this.module.drawSampleThumbnail(sampleId);
+    return { numbers: this.module.pictureCommands(), strings };
+  }
+
+  samplePictureData(id: string): string {
+    return this.module.samplePictureData(id);
   }
 
   soundData(id: string): string {

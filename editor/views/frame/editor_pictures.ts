@@ -9,6 +9,7 @@ export class EditorPictures implements PictureSource {
   private wanted = new Set<string>();
   // Called when a picture has arrived, so the canvas draws again.
   onLoaded: () => void = () => {};
+  private listeners = new Set<() => void>();
 
   constructor(private client: EditorClient) {}
 
@@ -18,6 +19,12 @@ export class EditorPictures implements PictureSource {
     const known = this.images.get(id);
     if (known === undefined) this.wanted.add(id);
     return known ?? undefined;
+  }
+
+  // Other drawings of the same pictures (the Game tab's cards) hear of arrivals too.
+  listen(listener: () => void): () => void {
+    this.listeners.add(listener);
+    return () => this.listeners.delete(listener);
   }
 
   // Starts decoding the pictures the last replay missed.
@@ -33,6 +40,7 @@ export class EditorPictures implements PictureSource {
         .then((bitmap) => {
           this.images.set(id, bitmap);
           this.onLoaded();
+          for (const listener of this.listeners) listener();
         }, () => { /* a picture the browser cannot read stays undrawn */ });
     }
     this.wanted.clear();

@@ -42,7 +42,9 @@ export interface LibraryBrowserProps {
 
 export function LibraryBrowser({ kinds, at, onUse, toastOnUse }: LibraryBrowserProps) {
   const session = useSession();
-  const [tab, setTab] = useState('all');
+  // "+ Built-in sound" opens the library on its sounds.
+  const opened = session.state.view.dialog?.tab;
+  const [tab, setTab] = useState(typeof opened === 'string' ? opened : 'all');
   const [search, setSearch] = useState('');
   const [category, setCategory] = useState<string | null>(null);
   const [renaming, setRenaming] = useState<string | null>(null);

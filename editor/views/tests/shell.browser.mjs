@@ -184,6 +184,10 @@ describe('the editor window', () => {
   test('a sample opens from the samples dialog under its name', async () => {
     await anchor(page, 'samples').click();
     assert.equal(await dialogTitle(page).textContent(), 'Sample games');
+    // Each card shows its sample's first level, made once its card shows.
+    const thumbnail = anchor(page, 'sample-zozerovove').locator('img');
+    await thumbnail.waitFor({ timeout: 15000 });
+    assert.equal(await thumbnail.evaluate((image) => image.naturalWidth > 100 && image.naturalHeight > 100), true);
     await anchor(page, 'sample-zozerovove').click();
     await page.waitForFunction(() => document.title === 'Zozerovove — Marzipod');
     assert.equal(await dialogTitle(page).count(), 0);
