@@ -1,7 +1,8 @@
 // The Game tab and the sidebar's sounds in a browser: cards with their
-// pictures, reordering by dragging, deleting a level and bringing it back with
-// ⌘Z, importing WAV files (named apart, wrong files refused) and hearing the
-// imported sound in the sidebar and in a game that plays it with "Play sound".
+// pictures, reordering by dragging (copying with Option), deleting a level and
+// bringing it back with ⌘Z, importing WAV files (named apart, wrong files
+// refused) and hearing the imported sound in the sidebar and in a game that
+// plays it with "Play sound".
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -101,6 +102,14 @@ describe('the Game tab and the sounds', () => {
     assert.equal(await toast(page).textContent(), 'Level deleted. Press Cmd+Z to bring it back.');
     await page.keyboard.press('Control+KeyZ');
     assert.deepEqual(await cardNames(page), ['Level 3', 'Level 1', 'Level 2']);
+
+    // With Option (Alt) held, the drop copies: the copy lands below the card it was dropped on.
+    await page.keyboard.down('Alt');
+    await anchor(page, 'level-card-2').dragTo(anchor(page, 'level-card-3'));
+    await page.keyboard.up('Alt');
+    assert.deepEqual(await cardNames(page), ['Level 3', 'Level 1', 'Level 2', 'Level 1 copy']);
+    assert.match(await anchor(page, 'undo').getAttribute('title'), /^Undo Copy level/);
+    await page.keyboard.press('Control+KeyZ');
 
     await screenshot(page, 'storyboard-light');
     await page.emulateMedia({ colorScheme: 'dark' });
