@@ -14,6 +14,7 @@
 #include "editor/core/editor.hpp"
 #include "editor/core/level_picture.hpp"
 #include "editor/core/level_view.hpp"
+#include "editor/core/picture_import.hpp"
 #include "editor/core/samples/sample_games.hpp"
 #include "model/json_out.hpp"
 #include "web/editor_page.hpp"
@@ -89,6 +90,14 @@ emscripten::val drawLevel(bool newPictures) {
     emscripten::val strings = emscripten::val::array();
     for (const std::string& text : buffer.strings) strings.call<void>("push", text);
     return strings;
+}
+
+// Room for a picture file the page decoded: `size` bytes of RGBA pixels as a
+// view of the module's memory, which the page fills before useOwnBackground.
+emscripten::val ownPicturePixels(double size) {
+    std::vector<std::uint8_t>& pixels = importedPixels();
+    pixels.assign(static_cast<std::size_t>(size), 0);
+    return emscripten::val(emscripten::typed_memory_view(pixels.size(), pixels.data()));
 }
 
 // The last picture's numbers as a view of the module's memory, which the
@@ -193,6 +202,7 @@ EMSCRIPTEN_BINDINGS(marzipod_editor) {
     emscripten::function("commandNames", &commandNames);
     emscripten::function("drawLevel", &drawLevel);
     emscripten::function("levelCommands", &levelCommands);
+    emscripten::function("ownPicturePixels", &ownPicturePixels);
     emscripten::function("drawCardPicture", &cardPicture);
     emscripten::function("drawSampleThumbnail", &sampleThumbnail);
     emscripten::function("samplePictureData", &samplePictureData);

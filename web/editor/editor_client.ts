@@ -23,6 +23,7 @@ export interface EditorModule {
   commandNames(): string;
   drawLevel(newPictures: boolean): string[];
   levelCommands(): Float64Array;
+  ownPicturePixels(size: number): Uint8Array;
   drawCardPicture(frameId: string): string[];
   drawSampleThumbnail(sampleId: string): string[];
   samplePictureData(id: string): string;
@@ -139,6 +140,11 @@ export class EditorClient {
 
   samplePictureData(id: string): string {
     return this.module.samplePictureData(id);
+  }
+
+  // Copies decoded RGBA pixels into the module, for useOwnBackground.
+  putOwnPicturePixels(pixels: Uint8ClampedArray): void {
+    this.module.ownPicturePixels(pixels.length).set(pixels);
   }
 
   soundData(id: string): string {

@@ -8,7 +8,7 @@ import type { LevelViewAnswer } from '../../../web/editor/editor_client.js';
 import { useSession } from '../shell/use_session.js';
 import { LevelCanvas } from './level_canvas.js';
 import { LevelToolbar } from './level_toolbar.js';
-import { PropertiesSlot } from './properties_slot.js';
+import { PropertiesPanel } from '../properties/properties_panel.js';
 
 export function LevelTab() {
   const session = useSession();
@@ -52,7 +52,7 @@ export function LevelTab() {
           <canvas ref={canvas} data-anchor="frame-canvas" />
           {answer.readout !== null && <span class="readout" data-anchor="pointer-readout">{answer.readout}</span>}
         </div>
-        <PropertiesSlot makeGrid={answer.makeGrid} />
+        <PropertiesPanel />
       </div>
     </div>
   );
