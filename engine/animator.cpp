@@ -3,20 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "movement.hpp"
+
 namespace marzipod {
 
 double speedFactor(double speed) { return std::clamp(speed / 50, 0.2, 2.0); }
 
 void Animator::update(RuntimeInstance& inst) const {
+    // An object stuck to the background wants nothing in particular.
+    update(inst, inst.mover ? inst.mover->desiredSequence(inst) : std::string());
+}
+
+void Animator::update(RuntimeInstance& inst, const std::string& movementWants) const {
     if (!inst.anim) return;
     AnimationState& state = *inst.anim;
     state.finished = false;
 
-    std::string wanted;
-    if (state.forced)
-        wanted = *state.forced;
-    else if (desiredSequence)
-        wanted = desiredSequence(inst);
+    std::string wanted = state.forced ? *state.forced : movementWants;
     if (wanted.empty()) wanted = stoppedAnimation;
 
     auto sequence = pickSequence(*inst.type, wanted);

@@ -15,12 +15,10 @@ namespace marzipod {
 inline constexpr const char* stoppedAnimation = "stopped";
 
 struct Animator {
-    // The animation a sprite's movement wants to show; null (or an empty
-    // answer) means the movement wants nothing in particular.
-    std::string (*desiredSequence)(const RuntimeInstance& inst) = nullptr;
-
-    // One tick of a sprite's animation.
+    // One tick of a sprite's animation, showing what its movement wants.
     void update(RuntimeInstance& inst) const;
+    // One tick showing `movementWants` (empty: "stopped") unless an action forced another.
+    void update(RuntimeInstance& inst, const std::string& movementWants) const;
     // "Change animation": shows `name` (or its fallback) from its first picture
     // until restored, whatever the movement wants.
     void setSequence(RuntimeInstance& inst, const std::string& name) const;

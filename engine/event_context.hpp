@@ -43,8 +43,8 @@ struct EventContext {
     Rng& rng;
     AudioPlayer& audio;
     Storage& storage;
-    std::shared_ptr<Animator> animator;            // null until the animation part exists
-    std::shared_ptr<CollisionTracker> collisions;  // null until the collision part exists
+    std::shared_ptr<Animator> animator;            // null in a context made without a player
+    std::shared_ptr<CollisionTracker> collisions;  // null in a context made without a player
     std::shared_ptr<Selection> sel;                // made by the event system for this scene
     std::unordered_map<std::string, std::any> state;  // condition id -> its memory
     std::unordered_map<std::string, bool> groups;     // event group id -> on

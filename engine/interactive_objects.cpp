@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "direction_math.hpp"
-#include "engine_parts.hpp"
+#include "movement.hpp"
 
 namespace marzipod {
 
@@ -135,8 +135,7 @@ RuntimeInstance* spawn(Scene& scene, RuntimeInstance& spawnerInst, Rng& rng) {
     RuntimeInstance& made = scene.create(spawner->spawnTypeId, spawnerInst.x + dx, spawnerInst.y + dy);
     if (spawner->direction >= 0) {
         made.dir = static_cast<int>(spawner->direction);
-        if (auto setDirection = engineParts().movement.setDirection; setDirection && made.mover)
-            setDirection(made, made.dir);
+        if (made.mover) made.mover->setDirection(made, made.dir);
     }
     return &made;
 }

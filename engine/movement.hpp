@@ -2,9 +2,9 @@
 // A sprite's movement at run time. Each sprite gets its own `Mover`, built
 // from its type's movement record when it is created; the player runs
 // `update` once a tick, and conditions and actions use the other operations.
-// The mover is plain data, one state record per movement kind, and every
-// operation is one switch over the kind (movement.cpp) that hands over to
-// the kind's own rules (one file each, declared in movement_kinds.hpp).
+// The mover is plain data, one state record per movement kind; every
+// operation hands over to the kind's own rule (one file per kind, declared
+// in movement_kinds.hpp).
 
 #include <cstdint>
 #include <limits>
@@ -15,11 +15,23 @@
 #include <vector>
 
 #include "direction_math.hpp"
-#include "engine_parts.hpp"
+#include "input.hpp"
 #include "model/movement.hpp"
+#include "model/project.hpp"
+#include "rng.hpp"
 #include "runtime_instance.hpp"
 
 namespace marzipod {
+
+struct Scene;
+
+// What a movement sees in one tick.
+struct MoveContext {
+    Scene& scene;
+    const InputView& input;
+    const Controls& controls;  // the keys of the object's player
+    Rng& rng;
+};
 
 // ---------------------------------------------------------------------------
 // State of each movement kind (the stored settings travel with it)

@@ -8,7 +8,7 @@
 #include "movement_kinds.hpp"
 #include "movement_stepping.hpp"
 
-namespace marzipod::bouncingBallMovement {
+namespace marzipod::movementRules {
 
 namespace {
 
@@ -58,9 +58,6 @@ void update(BouncingBallMover& mover, RuntimeInstance& inst, MoveContext&) {
 void stop(BouncingBallMover& mover, RuntimeInstance&) { mover.stopped = true; }
 void start(BouncingBallMover& mover, RuntimeInstance&) { mover.stopped = false; }
 void setSpeed(BouncingBallMover&, RuntimeInstance& inst, double speed) { inst.speed = speed; }
-void setDirection(BouncingBallMover&, RuntimeInstance& inst, double direction) {
-    inst.dir = normaliseDirection(direction);
-}
 
 void bounce(BouncingBallMover& mover, RuntimeInstance& inst, std::optional<CollisionNormal> normal, Rng& rng) {
     putBack(inst);
@@ -114,4 +111,4 @@ std::string desiredSequence(const BouncingBallMover& mover, const RuntimeInstanc
     return isMoving(mover, inst) ? "bouncing" : "stopped";
 }
 
-}  // namespace marzipod::bouncingBallMovement
+}  // namespace marzipod::movementRules

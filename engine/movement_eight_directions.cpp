@@ -4,7 +4,7 @@
 #include "movement_kinds.hpp"
 #include "movement_stepping.hpp"
 
-namespace marzipod::eightDirectionsMovement {
+namespace marzipod::movementRules {
 
 EightDirectionsMover make(const EightDirectionsMovement& settings, RuntimeInstance&) {
     return EightDirectionsMover{settings, settings.speed};
@@ -44,15 +44,10 @@ void update(EightDirectionsMover& mover, RuntimeInstance& inst, MoveContext& con
 
 // The keys start it again in the next tick.
 void stop(EightDirectionsMover&, RuntimeInstance& inst) { inst.speed = 0; }
-void start(EightDirectionsMover&, RuntimeInstance&) {}
 
 void setSpeed(EightDirectionsMover& mover, RuntimeInstance& inst, double speed) {
     mover.maxSpeed = speed;
     if (inst.speed > speed) inst.speed = speed;
-}
-
-void setDirection(EightDirectionsMover&, RuntimeInstance& inst, double direction) {
-    inst.dir = normaliseDirection(direction);
 }
 
 void bounce(EightDirectionsMover&, RuntimeInstance& inst, std::optional<CollisionNormal>, Rng&) {
@@ -66,4 +61,4 @@ std::string desiredSequence(const EightDirectionsMover&, const RuntimeInstance& 
     return inst.speed > 0 ? "walking" : "stopped";
 }
 
-}  // namespace marzipod::eightDirectionsMovement
+}  // namespace marzipod::movementRules

@@ -6,7 +6,7 @@
 #include "movement_kinds.hpp"
 #include "movement_stepping.hpp"
 
-namespace marzipod::firstPersonMovement {
+namespace marzipod::movementRules {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::string desiredSequence(const FirstPersonMover& mover, const RuntimeInstance
     return mover.moving ? "walking" : "stopped";
 }
 
-}  // namespace marzipod::firstPersonMovement
+}  // namespace marzipod::movementRules

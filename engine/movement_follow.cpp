@@ -5,7 +5,7 @@
 #include "movement_kinds.hpp"
 #include "movement_stepping.hpp"
 
-namespace marzipod::followMovement {
+namespace marzipod::movementRules {
 
 FollowMover make(const FollowMovement& settings, RuntimeInstance&) {
     return FollowMover{settings, settings.speed, false, false};
@@ -43,11 +43,10 @@ void stop(FollowMover& mover, RuntimeInstance& inst) {
 }
 void start(FollowMover& mover, RuntimeInstance&) { mover.stopped = false; }
 void setSpeed(FollowMover& mover, RuntimeInstance&, double speed) { mover.speed = speed; }
-void setDirection(FollowMover&, RuntimeInstance& inst, double direction) { inst.dir = normaliseDirection(direction); }
 void bounce(FollowMover&, RuntimeInstance& inst, std::optional<CollisionNormal>, Rng&) { putBack(inst); }
 bool isMoving(const FollowMover& mover, const RuntimeInstance&) { return mover.moving; }
 std::string desiredSequence(const FollowMover& mover, const RuntimeInstance&) {
     return mover.moving ? "walking" : "stopped";
 }
 
-}  // namespace marzipod::followMovement
+}  // namespace marzipod::movementRules

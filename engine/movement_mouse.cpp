@@ -6,7 +6,7 @@
 #include "movement_kinds.hpp"
 #include "movement_stepping.hpp"
 
-namespace marzipod::mouseMovement {
+namespace marzipod::movementRules {
 
 namespace {
 constexpr double pointerSpeed = 50;  // reported while it follows the pointer
@@ -34,12 +34,10 @@ void stop(MouseMover& mover, RuntimeInstance& inst) {
     inst.speed = 0;
 }
 void start(MouseMover& mover, RuntimeInstance&) { mover.stopped = false; }
-void setSpeed(MouseMover&, RuntimeInstance&, double) {}
-void setDirection(MouseMover&, RuntimeInstance& inst, double direction) { inst.dir = normaliseDirection(direction); }
 void bounce(MouseMover&, RuntimeInstance& inst, std::optional<CollisionNormal>, Rng&) { putBack(inst); }
 bool isMoving(const MouseMover&, const RuntimeInstance& inst) { return inst.speed > 0; }
 std::string desiredSequence(const MouseMover&, const RuntimeInstance& inst) {
     return inst.speed > 0 ? "walking" : "stopped";
 }
 
-}  // namespace marzipod::mouseMovement
+}  // namespace marzipod::movementRules

@@ -5,7 +5,7 @@
 
 #include "movement_kinds.hpp"
 
-namespace marzipod::pathMovement {
+namespace marzipod::movementRules {
 
 namespace {
 
@@ -70,10 +70,6 @@ void update(PathMover& mover, RuntimeInstance& inst, MoveContext&) {
 
 void stop(PathMover& mover, RuntimeInstance&) { mover.stopped = true; }
 void start(PathMover& mover, RuntimeInstance&) { mover.stopped = false; }
-void setSpeed(PathMover&, RuntimeInstance&, double) {}  // leg speeds come from the nodes
-
-// The next update turns it back towards the path.
-void setDirection(PathMover&, RuntimeInstance& inst, double direction) { inst.dir = normaliseDirection(direction); }
 
 // Turns round towards the point it just left, where it is.
 void bounce(PathMover& mover, RuntimeInstance&, std::optional<CollisionNormal>, Rng&) {
@@ -92,4 +88,4 @@ std::string desiredSequence(const PathMover& mover, const RuntimeInstance& inst)
     return isMoving(mover, inst) ? "walking" : "stopped";
 }
 
-}  // namespace marzipod::pathMovement
+}  // namespace marzipod::movementRules

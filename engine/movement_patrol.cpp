@@ -4,7 +4,7 @@
 #include "gravity.hpp"
 #include "movement_kinds.hpp"
 
-namespace marzipod::patrolMovement {
+namespace marzipod::movementRules {
 
 namespace {
 
@@ -67,4 +67,4 @@ std::string desiredSequence(const PatrolMover& mover, const RuntimeInstance& ins
     return isMoving(mover, inst) ? "walking" : "stopped";
 }
 
-}  // namespace marzipod::patrolMovement
+}  // namespace marzipod::movementRules

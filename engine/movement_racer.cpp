@@ -6,7 +6,7 @@
 #include "movement_kinds.hpp"
 #include "movement_stepping.hpp"
 
-namespace marzipod::racerMovement {
+namespace marzipod::movementRules {
 
 namespace {
 
@@ -54,7 +54,6 @@ void stop(RacerMover& mover, RuntimeInstance& inst) {
     mover.v = 0;
     inst.speed = 0;
 }
-void start(RacerMover&, RuntimeInstance&) {}
 
 void setSpeed(RacerMover& mover, RuntimeInstance&, double speed) {
     mover.maxSpeed = speed;
@@ -76,4 +75,4 @@ std::string desiredSequence(const RacerMover& mover, const RuntimeInstance&) {
     return mover.v == 0 ? "stopped" : "walking";
 }
 
-}  // namespace marzipod::racerMovement
+}  // namespace marzipod::movementRules

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine_parts.hpp"
+#include "input.hpp"
 #include "rect.hpp"
 #include "scene.hpp"
 

@@ -3,8 +3,15 @@
 #include <algorithm>
 #include <chrono>
 
+#include "animator.hpp"
+#include "collision_tracker.hpp"
+#include "gravity.hpp"
 #include "hiscore_table.hpp"
 #include "interactive_objects.hpp"
+#include "movement.hpp"
+#include "renderer.hpp"
+#include "touch_watcher.hpp"
+#include "view3d.hpp"
 
 namespace marzipod {
 
@@ -35,9 +42,8 @@ Player::Player(Project game, PlayerOptions options)
       rng(opts.rng ? *opts.rng : Rng(clockSeed())),
       registry(opts.registry),
       storage(orDefault<Storage, MemoryStorage>(opts.storage)),
-      parts(engineParts()),
       globals(project) {
-    if (parts.animation.makeAnimator) animator = parts.animation.makeAnimator();
+    animator = std::make_shared<Animator>();
     globals.hiscores = readHiscores(storage->get(hiscoresKey(project.name)));
     loadFrame(opts.startFrame);
 }
@@ -64,14 +70,13 @@ void Player::loadFrame(std::size_t index) {
 
     ctx = std::unique_ptr<EventContext>(new EventContext{
         project, *scene, globals, emptyInputView(), project.settings.controls, rng, *audio, *storage, animator,
-        parts.collision.makeTracker ? parts.collision.makeTracker(*scene) : nullptr,
+        std::make_shared<CollisionTracker>(*scene),
         registry ? registry->makeSelection(*scene) : nullptr, {}, {}, std::nullopt});
     if (runner)
         for (const auto& [groupId, active] : runner->initialGroups()) ctx->groups.try_emplace(groupId, active);
 
     fade = Fade{project.frames[index].fade.value_or(false) ? fadeTicks : 0, std::nullopt};
-    if (watcher && parts.collision.setHandled)
-        parts.collision.setHandled(*watcher, project, project.frames[index].events);
+    if (watcher) watcher->setHandled(handledPairs(project, project.frames[index].events));
     if (opts.onFrameChange) opts.onFrameChange(index);
 }
 
@@ -112,11 +117,11 @@ void Player::tick() {
     ctx->pending.reset();
     if (runner) runner->run(*ctx);
 
-    if (watcher && !scene->frozen && parts.collision.check) {
-        if (auto pair = parts.collision.check(*watcher, *scene); pair && onTouch) onTouch(pair->first, pair->second);
+    if (watcher && !scene->frozen) {
+        if (auto pair = watcher->check(*scene); pair && onTouch) onTouch(pair->first, pair->second);
     }
 
-    if (ctx->collisions && parts.collision.endTick) parts.collision.endTick(*ctx->collisions);
+    if (ctx->collisions) ctx->collisions->endTick();
     scene->purge();
 
     if (ctx->pending) {
@@ -141,19 +146,16 @@ void Player::simulate(const InputView& view) {
     MoveContext context1{s, moveInput, controls1, rng};
     MoveContext context2{s, moveInput, controls2, rng};
 
-    if (auto update = parts.movement.update) {
-        for (RuntimeInstance* inst : list) {
-            if (inst->held || !inst->mover) continue;
-            const ActiveType* sprite = fieldsOf<ActiveType>(*inst->type);
-            update(*inst, sprite && sprite->playerTwo ? context2 : context1);
-        }
+    for (RuntimeInstance* inst : list) {
+        if (inst->held || !inst->mover) continue;
+        const ActiveType* sprite = fieldsOf<ActiveType>(*inst->type);
+        inst->mover->update(*inst, sprite && sprite->playerTwo ? context2 : context1);
     }
-    if (auto applyGravity = parts.movement.applyGravity)
-        for (RuntimeInstance* inst : list) applyGravity(*inst, s);
+    for (RuntimeInstance* inst : list) gravityStep(*inst, s);
 
     updateInteractiveObjects(s, view, tickMs, rng);
 
-    if (s.is3d() && parts.firstPerson.handleDoors) parts.firstPerson.handleDoors(s, moveInput, controls1.fire1, tickMs);
+    if (s.is3d()) handleDoors(s, moveInput, controls1.fire1, tickMs);
 
     for (RuntimeInstance* inst : list) {
         if (inst->flashTicks > 0) inst->flashTicks -= 1;
@@ -164,9 +166,8 @@ void Player::simulate(const InputView& view) {
     }
     if (s.shake.ticks > 0) s.shake.ticks -= 1;
 
-    if (animator && parts.animation.update)
-        for (RuntimeInstance* inst : list)
-            if (inst->kind() == ObjectKind::Active) parts.animation.update(*animator, *inst);
+    for (RuntimeInstance* inst : list)
+        if (inst->kind() == ObjectKind::Active) animator->update(*inst);
 
     s.cullFarAway();
     s.updateScroll();
@@ -240,7 +241,7 @@ void Player::restart() {
 // The display loop
 
 void Player::render() {
-    if (opts.canvas && parts.drawing.draw) parts.drawing.draw(*opts.canvas, *assets, *scene, globals, effects());
+    if (opts.canvas) Renderer{*opts.canvas, *assets, std::nullopt}.draw(*scene, globals, effects());
 }
 
 void Player::start() {
@@ -262,16 +263,16 @@ void Player::stop() {
 
 void Player::teach(std::function<void(const std::string&, const std::string&)> callback) {
     onTouch = std::move(callback);
-    if (!onTouch || !parts.collision.makeWatcher) {
+    if (!onTouch) {
         watcher.reset();
         return;
     }
-    watcher = parts.collision.makeWatcher();
-    if (parts.collision.setHandled) parts.collision.setHandled(*watcher, project, scene->frame.events);
+    watcher = std::make_shared<TouchWatcher>();
+    watcher->setHandled(handledPairs(project, scene->frame.events));
 }
 
 void Player::ignoreTouch(const std::string& typeA, const std::string& typeB) {
-    if (watcher && parts.collision.ignore) parts.collision.ignore(*watcher, typeA, typeB);
+    if (watcher) watcher->ignore(typeA, typeB);
 }
 
 void Player::reloadEvents() {
@@ -279,7 +280,7 @@ void Player::reloadEvents() {
     // Conditions keep their memory and groups their switches; new groups start as stored.
     if (runner)
         for (const auto& [groupId, active] : runner->initialGroups()) ctx->groups.try_emplace(groupId, active);
-    if (watcher && parts.collision.setHandled) parts.collision.setHandled(*watcher, project, scene->frame.events);
+    if (watcher) watcher->setHandled(handledPairs(project, scene->frame.events));
 }
 
 }  // namespace marzipod

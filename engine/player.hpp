@@ -12,15 +12,19 @@
 #include <string>
 
 #include "effects.hpp"
-#include "engine_parts.hpp"
 #include "event_context.hpp"
 #include "event_system.hpp"
 #include "fixed_step_loop.hpp"
 #include "globals.hpp"
+#include "input.hpp"
+#include "rng.hpp"
 #include "player_options.hpp"
 #include "scene.hpp"
 
 namespace marzipod {
+
+struct Animator;
+struct TouchWatcher;
 
 // A level change in progress: the fade-in countdown, or the fade-out
 // countdown with the change to make when it ends.
@@ -50,7 +54,6 @@ struct Player {
     Rng rng;
     std::shared_ptr<const EventSystem> registry;
     std::shared_ptr<Storage> storage;
-    const EngineParts& parts;
 
     // Game state
     Globals globals;

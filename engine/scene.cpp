@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "direction_math.hpp"
-#include "engine_parts.hpp"
+#include "movement.hpp"
 #include "picture.hpp"
 
 namespace marzipod {
@@ -136,7 +136,7 @@ RuntimeInstance& Scene::create(const std::string& typeId, double x, double y, co
             inst.grav.enabled = sprite.gravity.value_or(false);
             inst.held = sprite.waitsAtStart.value_or(false);
             // A bouncing ball draws its starting direction from the generator here.
-            if (auto makeMover = engineParts().movement.makeMover) inst.mover = makeMover(inst, *this, rng);
+            inst.mover = makeMoverOfType(inst, rng);
             break;
         }
         case ObjectKind::Counter: inst.value = fieldsOf<CounterType>(*type)->initial; break;

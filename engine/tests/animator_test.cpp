@@ -42,7 +42,6 @@ ObjectType spriteWith(std::vector<std::pair<std::string, Animation>> animations)
 
 // The movement's wish, set by the test.
 std::string wish;
-std::string wishedSequence(const RuntimeInstance&) { return wish; }
 
 struct AnimatedSprite {
     Project project = emptyGame();
@@ -50,7 +49,7 @@ struct AnimatedSprite {
     Rng rng{1};
     std::unique_ptr<Scene> scene;
     RuntimeInstance* hero = nullptr;
-    Animator animator{wishedSequence};
+    Animator animator;
 
     explicit AnimatedSprite(ObjectType type) {
         wish.clear();
@@ -68,7 +67,7 @@ struct AnimatedSprite {
     std::vector<std::string> play(int ticks) {
         std::vector<std::string> seen;
         for (int i = 0; i < ticks; ++i) {
-            animator.update(*hero);
+            animator.update(*hero, wish);
             seen.push_back(shown());
         }
         return seen;
@@ -95,7 +94,7 @@ TEST(Animator, NonLoopingAnimationFinishesInExactlyOneTick) {
     AnimatedSprite s(spriteWith({{"stopped", strip("s", 3, 30, false)}}));
     std::vector<int> finishedAt;
     for (int tick = 1; tick <= 20; ++tick) {
-        s.animator.update(*s.hero);
+        s.animator.update(*s.hero, wish);
         if (s.hero->anim->finished) finishedAt.push_back(tick);
     }
     // Half a picture a tick: the last picture shows from tick 4, and the
@@ -115,9 +114,9 @@ TEST(Animator, NonLoopingAnimationFinishesInExactlyOneTick) {
 
 TEST(Animator, OnePictureAnimationThatDoesNotLoopFinishesAtOnce) {
     AnimatedSprite s(spriteWith({{"stopped", strip("s", 1, 8, false)}}));
-    s.animator.update(*s.hero);
+    s.animator.update(*s.hero, wish);
     EXPECT_TRUE(s.hero->anim->finished);
-    s.animator.update(*s.hero);
+    s.animator.update(*s.hero, wish);
     EXPECT_FALSE(s.hero->anim->finished);
     EXPECT_TRUE(s.hero->anim->done);
 }
@@ -141,7 +140,7 @@ TEST_P(AnimatorSpeed, TicksUntilTheSecondPicture) {
     s.hero->anim->fps = c.fpsOverride;
     int tick = 0;
     while (s.shown() == "s0" && tick < 1000) {
-        s.animator.update(*s.hero);
+        s.animator.update(*s.hero, wish);
         ++tick;
     }
     EXPECT_EQ(tick, c.ticksToSecondPicture) << c.what;

@@ -8,7 +8,7 @@
 #include "gravity.hpp"
 #include "movement_kinds.hpp"
 
-namespace marzipod::platformMovement {
+namespace marzipod::movementRules {
 
 namespace {
 
@@ -146,7 +146,6 @@ void stop(PlatformMover& mover, RuntimeInstance& inst) {
 }
 void start(PlatformMover& mover, RuntimeInstance&) { mover.stopped = false; }
 void setSpeed(PlatformMover& mover, RuntimeInstance&, double speed) { mover.maxSpeed = speed; }
-void setDirection(PlatformMover&, RuntimeInstance& inst, double direction) { inst.dir = normaliseDirection(direction); }
 
 void bounce(PlatformMover& mover, RuntimeInstance& inst, std::optional<CollisionNormal>, Rng&) {
     inst.x = inst.prevX;
@@ -168,4 +167,4 @@ std::string desiredSequence(const PlatformMover& mover, const RuntimeInstance& i
     return inst.grav.vy < 0 ? "jumping" : "falling";
 }
 
-}  // namespace marzipod::platformMovement
+}  // namespace marzipod::movementRules
