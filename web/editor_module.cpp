@@ -6,6 +6,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "editor/core/editor.hpp"
 #include "editor/core/level_picture.hpp"
 #include "editor/core/level_view.hpp"
+#include "editor/core/picture_editor.hpp"
 #include "editor/core/picture_import.hpp"
 #include "editor/core/samples/sample_games.hpp"
 #include "model/json_out.hpp"
@@ -190,6 +192,44 @@ std::string commandNames() {
     return out + "]";
 }
 
+// The picture editor's canvas: the buffer's strings, and the surface's size
+// ({strings, width, height}); its numbers come from pictureEditorCommands and
+// its pixels from pictureEditorSurface, both views of the module's memory.
+emscripten::val drawPictureEditorCanvas() {
+    Editor& editor = page().editor;
+    PictureEditorState& state = pictureEditor(editor);
+    try {
+        drawPictureEditor(editor);
+    } catch (const std::exception&) {
+        state.buffer.clear();
+        state.surface.clear();
+    }
+    emscripten::val answer = emscripten::val::object();
+    emscripten::val strings = emscripten::val::array();
+    for (const std::string& text : state.buffer.strings) strings.call<void>("push", text);
+    answer.set("strings", strings);
+    answer.set("width", state.surface.empty() ? 0 : state.image.width);
+    answer.set("height", state.surface.empty() ? 0 : state.image.height);
+    return answer;
+}
+
+emscripten::val pictureEditorCommands() {
+    const std::vector<double>& numbers = pictureEditor(page().editor).buffer.numbers;
+    return emscripten::val(emscripten::typed_memory_view(numbers.size(), numbers.data()));
+}
+
+emscripten::val pictureEditorSurface() {
+    const std::vector<std::uint8_t>& pixels = pictureEditor(page().editor).surface;
+    return emscripten::val(emscripten::typed_memory_view(pixels.size(), pixels.data()));
+}
+
+// Room for a decoded file's pixels, which the page writes before pictureImport.
+emscripten::val pictureImportBuffer(double bytes) {
+    std::vector<std::uint8_t>& pixels = pictureEditor(page().editor).importPixels;
+    pixels.assign(static_cast<std::size_t>(std::clamp(bytes, 0.0, 4096.0 * 4096.0 * 4)), 0);
+    return emscripten::val(emscripten::typed_memory_view(pixels.size(), pixels.data()));
+}
+
 }  // namespace
 
 Editor& pageEditor() { return page().editor; }
@@ -202,6 +242,10 @@ EMSCRIPTEN_BINDINGS(marzipod_editor) {
     emscripten::function("commandNames", &commandNames);
     emscripten::function("drawLevel", &drawLevel);
     emscripten::function("levelCommands", &levelCommands);
+    emscripten::function("drawPictureEditor", &drawPictureEditorCanvas);
+    emscripten::function("pictureEditorCommands", &pictureEditorCommands);
+    emscripten::function("pictureEditorSurface", &pictureEditorSurface);
+    emscripten::function("pictureImportBuffer", &pictureImportBuffer);
     emscripten::function("ownPicturePixels", &ownPicturePixels);
     emscripten::function("drawCardPicture", &cardPicture);
     emscripten::function("drawSampleThumbnail", &sampleThumbnail);

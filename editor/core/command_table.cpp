@@ -27,6 +27,7 @@
 #include "shell_menu.hpp"
 #include "shell_view.hpp"
 #include "path_drawing.hpp"
+#include "picture_commands.hpp"
 #include "properties_panel.hpp"
 #include "sidebar.hpp"
 #include "sounds_section.hpp"
@@ -783,6 +784,16 @@ const std::array commands{
                [](Editor& e, Args a) { return gridDialogJson(e, a.text("instanceId"), gridChoiceArg(a)); }},
     CommandDef{"makeGridFromDialog",
                [](Editor& e, Args a) { return json(makeGridFromDialog(e, a.text("instanceId"), gridChoiceArg(a))); }},
+
+    // ---- the picture editor ----
+    CommandDef{"pictureEditor", pictureEditorCommand},
+    CommandDef{"pictureCanvas", pictureCanvasCommand},
+    CommandDef{"picturePointer", picturePointerCommand},
+    CommandDef{"pictureWheel", pictureWheelCommand},
+    CommandDef{"pictureKey", pictureKeyCommand},
+    CommandDef{"pictureSet", pictureSetCommand},
+    CommandDef{"pictureDo", pictureDoCommand},
+    CommandDef{"pictureImport", pictureImportCommand},
 
     // ---- library ----
     CommandDef{"libraryBrowser",

@@ -14,6 +14,7 @@
 namespace marzipod {
 
 struct PlaySession;  // play_session.hpp
+struct PictureEditorState;  // picture_editor.hpp
 
 struct Editor {
     DocumentStore store = newDocumentStore();
@@ -24,6 +25,7 @@ struct Editor {
     std::vector<std::string> expandedLayerIds;  // layers whose objects the layers panel lists
     std::shared_ptr<PlaySession> playing;        // the game playing in the editor, while one plays
     LibraryState library;                        // My library's items and the game borrowed from
+    std::shared_ptr<PictureEditorState> picture; // the picture editor's choices, working picture and pixel clipboard
 };
 
 }  // namespace marzipod

@@ -6,6 +6,7 @@ import type { GridDialog, GridNumbers, LayersPanel, LevelViewAnswer } from './le
 import type { HelpTopic, ShareDialog, ShellView, WelcomeTexts } from './shell_types.js';
 import type { EditorTab, ViewState } from './view_types.js';
 import type { PlaySessionView } from './play_types.js';
+import type { PictureAnswer, PictureEditorView, PictureSetArgs } from './picture_types.js';
 import type { SoundsSection, StoryboardView } from './storyboard_types.js';
 import type { MapViewAnswer } from './map_types.js';
 import type { PropertiesPanel } from './properties_types.js';
@@ -219,6 +220,16 @@ export interface Commands {
   gridDialog: Command<{ instanceId: Id } & GridNumbers, GridDialog>;
   makeGridFromDialog: Command<{ instanceId: Id } & GridNumbers, Id[]>;
 
+  // ---- the picture editor ----
+  pictureEditor: Command<NoArgs, PictureEditorView>;
+  pictureCanvas: Command<{ width: number; height: number }, PictureEditorView>;
+  picturePointer: Command<{ phase: 'down' | 'move' | 'up' | 'cancel'; x: number; y: number; button?: number; alt?: boolean }, PictureAnswer>;
+  pictureWheel: Command<{ dx: number; dy: number }, PictureAnswer>;
+  pictureKey: Command<{ key: string; command?: boolean; alt?: boolean }, boolean>;
+  pictureSet: Command<PictureSetArgs, PictureEditorView>;
+  pictureDo: Command<{ action: string; width?: number; height?: number; fps?: number; on?: boolean; mergeKey?: string }, PictureEditorView>;
+  pictureImport: Command<{ width?: number; height?: number; fileName?: string; sheet?: boolean; failed?: boolean }, PictureEditorView>;
+
   // ---- library ----
   libraryBrowser: Command<{ tab?: string; search?: string; category?: string | null; kinds?: string[] }, LibraryBrowser>;
   cardPicture: Command<{ key: string }, string | null>;
@@ -303,6 +314,8 @@ const names: { [K in CommandName]: true } = {
   renameLayer: true, moveObjectsToLayer: true, deleteLayerQuestion: true, removeLayer: true, dropLayer: true,
   highlightLayer: true, expandLayer: true, selectLayerObject: true, draggedObjects: true, gridDialog: true,
   makeGridFromDialog: true,
+  pictureEditor: true, pictureCanvas: true, picturePointer: true, pictureWheel: true, pictureKey: true, pictureSet: true,
+  pictureDo: true, pictureImport: true,
   libraryBrowser: true, cardPicture: true, cardSound: true, useLibraryCard: true, newObjectCards: true, placeNewObject: true,
   pathButton: true, startPathDrawing: true, saveToMineButton: true, mineLoaded: true, loadMine: true, mineItemToSave: true, keepMine: true, mineSaveFailed: true, savableObjects: true,
   savedAllMessage: true, renamedMine: true, removeMineQuestion: true, forgetMine: true, borrowGame: true,

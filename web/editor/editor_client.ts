@@ -23,6 +23,10 @@ export interface EditorModule {
   commandNames(): string;
   drawLevel(newPictures: boolean): string[];
   levelCommands(): Float64Array;
+  drawPictureEditor(): { strings: string[]; width: number; height: number };
+  pictureEditorCommands(): Float64Array;
+  pictureEditorSurface(): Uint8Array;
+  pictureImportBuffer(bytes: number): Uint8Array;
   ownPicturePixels(size: number): Uint8Array;
   drawCardPicture(frameId: string): string[];
   drawSampleThumbnail(sampleId: string): string[];
@@ -77,6 +81,9 @@ export class EditorClient {
   private pictures = new Map<string, string>();
   private sounds = new Map<string, string>();
   private current: EditorState | null = null;
+  // Each picture's piece serial: a new serial means new pixels under the same id.
+  private imageSerials = new Map<string, number>();
+  private pictureListeners = new Set<(ids: string[]) => void>();
 
   constructor(module: EditorModule) {
     this.module = module;
@@ -147,6 +154,25 @@ export class EditorClient {
     this.module.ownPicturePixels(pixels.length).set(pixels);
   }
 
+  // The picture editor's canvas: the command buffer and the surface's pixels
+  // (one per picture pixel), both views of the module's memory: use them
+  // before the next call into the module.
+  drawPictureEditor(): CommandBuffer & { surface: Uint8Array; width: number; height: number } {
+    const { strings, width, height } = this.module.drawPictureEditor();
+    return { numbers: this.module.pictureEditorCommands(), strings, surface: this.module.pictureEditorSurface(), width, height };
+  }
+
+  // Hands a decoded file's pixels (RGBA) to the picture editor for pictureImport.
+  putImportPixels(pixels: Uint8ClampedArray): void {
+    this.module.pictureImportBuffer(pixels.length).set(pixels);
+  }
+
+  // Hears of pictures whose pixels changed (the picture editor stored them).
+  onPicturesChanged(listener: (ids: string[]) => void): () => void {
+    this.pictureListeners.add(listener);
+    return () => this.pictureListeners.delete(listener);
+  }
+
   soundData(id: string): string {
     let data = this.sounds.get(id);
     if (data === undefined) {
@@ -175,6 +201,18 @@ export class EditorClient {
       return record;
     };
     if (report.objectTypes) this.keyed.objectTypes = report.objectTypes;
+    if (report.images) {
+      const changed: string[] = [];
+      for (const entry of report.images) {
+        const before = this.imageSerials.get(entry.key);
+        if (before !== undefined && before !== entry.serial) {
+          this.pictures.delete(entry.key);
+          changed.push(entry.key);
+        }
+        this.imageSerials.set(entry.key, entry.serial);
+      }
+      if (changed.length > 0) for (const listener of this.pictureListeners) listener(changed);
+    }
     if (report.images) this.keyed.images = report.images;
     if (report.sounds) this.keyed.sounds = report.sounds;
     const fields = this.piece(report.fields, next);

@@ -11,7 +11,14 @@ export class EditorPictures implements PictureSource {
   onLoaded: () => void = () => {};
   private listeners = new Set<() => void>();
 
-  constructor(private client: EditorClient) {}
+  constructor(private client: EditorClient) {
+    // A picture drawn again in the picture editor is decoded afresh.
+    client.onPicturesChanged((ids) => {
+      for (const id of ids) this.images.delete(id);
+      this.onLoaded();
+      for (const listener of this.listeners) listener();
+    });
+  }
 
   // During a replay: the picture, or undefined while it is not there yet
   // (it is asked for after the replay, which must not call into the module).

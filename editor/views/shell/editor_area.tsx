@@ -1,5 +1,6 @@
 // The current tab's editor.
 import { LevelTab } from '../frame/level_tab.js';
+import { PictureTab } from '../picture/picture_tab.js';
 import { MapTab } from '../map/map_tab.js';
 import { StoryboardTab } from '../storyboard/storyboard_tab.js';
 import { useSession } from './use_session.js';
@@ -10,6 +11,9 @@ export function EditorArea() {
   const level = project.frames.find((frame) => frame.id === view.selectedFrameId) ?? project.frames[0];
   if (view.tab === 'storyboard') {
     return <main class="editor-area storyboard-area" data-anchor="editor-storyboard"><StoryboardTab /></main>;
+  }
+  if (view.tab === 'picture') {
+    return <main class="editor-area picture-area" data-anchor="editor-picture"><PictureTab /></main>;
   }
   if (view.tab === 'frame' && level?.view === '3d') {
     return <main class="editor-area level" data-anchor="editor-frame"><MapTab /></main>;
