@@ -17,12 +17,13 @@ namespace marzipod {
 
 // One palette letter and its colour as 0xRRGGBB.
 struct PaletteEntry {
-  char letter;
-  std::uint32_t rgb;
+    char letter;
+    std::uint32_t rgb;
 };
 
 // The sixteen colours of pixel art. Any other character ('.' by convention)
 // is a transparent pixel.
+// clang-format off
 inline constexpr std::array<PaletteEntry, 16> pixelArtPalette = {{
     {'K', 0x000000}, {'b', 0x1d2b53},
     {'W', 0xfff1e8}, {'B', 0x29adff},
@@ -33,6 +34,7 @@ inline constexpr std::array<PaletteEntry, 16> pixelArtPalette = {{
     {'G', 0x00e436}, {'L', 0xc2c3c7},
     {'g', 0x008751}, {'D', 0x83769c},
 }};
+// clang-format on
 
 // Screen pixels per art pixel, across and down, for built-in pictures.
 inline constexpr int pixelArtScale = 3;

@@ -13,9 +13,9 @@ namespace marzipod {
 // An image of 8-bit red, green, blue and alpha (not premultiplied), rows top
 // to bottom, 4 bytes per pixel, width × height × 4 bytes in all.
 struct RgbaImage {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
 };
 
 // Checksums of the PNG format: CRC-32 guards each chunk, Adler-32 the zlib stream.

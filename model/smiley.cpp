@@ -4,12 +4,8 @@
 
 namespace marzipod {
 
-RgbaImage smileyImage() {
-  return renderPixelArt(smileyPixelArt);
-}
+RgbaImage smileyImage() { return renderPixelArt(smileyPixelArt); }
 
-std::string smileyPngDataUrl() {
-  return pngDataUrl(smileyImage());
-}
+std::string smileyPngDataUrl() { return pngDataUrl(smileyImage()); }
 
 }  // namespace marzipod

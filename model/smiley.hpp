@@ -11,6 +11,7 @@
 namespace marzipod {
 
 // A round yellow face with two eyes and a smile, 12 × 11 art pixels.
+// clang-format off
 inline constexpr std::array<std::string_view, 11> smileyPixelArt = {
     "...KKKKKK...",
     ".KKYYYYYYKK.",
@@ -24,6 +25,7 @@ inline constexpr std::array<std::string_view, 11> smileyPixelArt = {
     ".KKOYYYYOKK.",
     "...KKKKKK...",
 };
+// clang-format on
 
 // The Smiley drawn at the built-in scale: 36 × 33 pixels.
 RgbaImage smileyImage();

@@ -16,11 +16,11 @@ inline constexpr int backgroundHeight = 120;
 inline constexpr std::string_view backgroundsCategory = "Scenes";
 
 struct BuiltinBackground {
-  std::string_view id;
-  std::string_view name;
-  std::vector<std::string_view> tags;
-  std::string_view description;
-  RgbaImage (*draw)();
+    std::string_view id;
+    std::string_view name;
+    std::vector<std::string_view> tags;
+    std::string_view description;
+    RgbaImage (*draw)();
 };
 
 // Every built-in background in library order.

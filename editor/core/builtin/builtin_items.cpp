@@ -14,20 +14,20 @@ namespace {
 
 // Movements: the defaults with the settings each item changes.
 Movement eightDirections(double speed, double acceleration, double deceleration, DirectionMask directions) {
-  return EightDirectionsMovement{speed, acceleration, deceleration, directions};
+    return EightDirectionsMovement{speed, acceleration, deceleration, directions};
 }
 Movement eightDirections() { return defaultMovement(MovementKind::EightDirections); }
 Movement platform() { return defaultMovement(MovementKind::Platform); }
 Movement racer() { return defaultMovement(MovementKind::Racer); }
 Movement bouncingBall(double speed, double randomizer, DirectionMask startDirections) {
-  auto movement = std::get<BouncingBallMovement>(defaultMovement(MovementKind::BouncingBall));
-  movement.speed = speed;
-  movement.deceleration = 0;
-  movement.randomizer = randomizer;
-  movement.angles = 32;
-  movement.initialDirections = startDirections;
-  movement.moveAtStart = true;
-  return movement;
+    auto movement = std::get<BouncingBallMovement>(defaultMovement(MovementKind::BouncingBall));
+    movement.speed = speed;
+    movement.deceleration = 0;
+    movement.randomizer = randomizer;
+    movement.angles = 32;
+    movement.initialDirections = startDirections;
+    movement.moveAtStart = true;
+    return movement;
 }
 Movement patrol(double speed, bool turnAtEdges) { return PatrolMovement{speed, turnAtEdges}; }
 // Follows nothing until the game maker picks a target; range 0 is any distance.
@@ -38,27 +38,26 @@ constexpr DirectionMask fourWays = only(0) | only(8) | only(16) | only(24);
 
 PictureSource formula(std::string key, RgbaImage (*draw)()) { return formulaPicture(std::move(key), draw); }
 NewObjectType artSprite(std::string name, PixelArt art, Movement movement = StaticMovement{}) {
-  return onePictureSprite(std::move(name), artPicture(art), std::move(movement));
+    return onePictureSprite(std::move(name), artPicture(art), std::move(movement));
 }
 NewObjectType brick(std::string name, std::uint32_t colour) {
-  NewObjectType made = onePictureSprite(
-      "Brick", formulaPicture("brick:" + std::to_string(colour), [colour] { return brickPicture(colour); }));
-  made.type.name = std::move(name);
-  return made;
+    NewObjectType made = onePictureSprite(
+        "Brick", formulaPicture("brick:" + std::to_string(colour), [colour] { return brickPicture(colour); }));
+    made.type.name = std::move(name);
+    return made;
 }
 NewObjectType formulaTile(std::string name, std::string_view id, Obstacle obstacle) {
-  return tile(std::move(name),
-              formulaPicture("tile:" + std::string(id), [id] { return tilePicture(id); }), obstacle);
+    return tile(std::move(name), formulaPicture("tile:" + std::string(id), [id] { return tilePicture(id); }), obstacle);
 }
 
 // Balls & Paddles, Bricks & Blocks
 NewObjectType makePaddle() {
-  return onePictureSprite("Paddle", formula("paddle", paddlePicture), eightDirections(60, 60, 60, leftAndRight));
+    return onePictureSprite("Paddle", formula("paddle", paddlePicture), eightDirections(60, 60, 60, leftAndRight));
 }
 NewObjectType makeBall() {
-  Movement movement = bouncingBall(30, 10, upRightAndUpLeft);
-  std::get<BouncingBallMovement>(movement).unstick.reset();
-  return onePictureSprite("Ball", formula("ball", ballPicture), std::move(movement));
+    Movement movement = bouncingBall(30, 10, upRightAndUpLeft);
+    std::get<BouncingBallMovement>(movement).unstick.reset();
+    return onePictureSprite("Ball", formula("ball", ballPicture), std::move(movement));
 }
 NewObjectType makeBrickRed() { return brick("Brick", 0xff004d); }
 NewObjectType makeBrickBlue() { return brick("Blue Brick", 0x29adff); }
@@ -67,125 +66,125 @@ NewObjectType makeBrickYellow() { return brick("Yellow Brick", 0xffec27); }
 
 // Characters and creatures
 NewObjectType makeHero() {
-  const NamedPicture pictures[] = {
-      {"Hero", artPicture(art::heroStand)},
-      {"Hero left", mirroredArtPicture(art::heroStand)},
-      {"Hero walk 1", artPicture(art::heroWalk1)},
-      {"Hero walk 2", artPicture(art::heroWalk2)},
-      {"Hero walk 1 left", mirroredArtPicture(art::heroWalk1)},
-      {"Hero walk 2 left", mirroredArtPicture(art::heroWalk2)},
-  };
-  const PictureAnimation animations[] = {
-      {"stopped", 8, true, {0}, {1}},
-      {"walking", 8, true, {2, 3}, {4, 5}},
-  };
-  return spriteWithPictures("Hero", pictures, animations, platform());
+    const NamedPicture pictures[] = {
+        {"Hero", artPicture(art::heroStand)},
+        {"Hero left", mirroredArtPicture(art::heroStand)},
+        {"Hero walk 1", artPicture(art::heroWalk1)},
+        {"Hero walk 2", artPicture(art::heroWalk2)},
+        {"Hero walk 1 left", mirroredArtPicture(art::heroWalk1)},
+        {"Hero walk 2 left", mirroredArtPicture(art::heroWalk2)},
+    };
+    const PictureAnimation animations[] = {
+        {"stopped", 8, true, {0}, {1}},
+        {"walking", 8, true, {2, 3}, {4, 5}},
+    };
+    return spriteWithPictures("Hero", pictures, animations, platform());
 }
 NewObjectType makeSlime() {
-  const NamedPicture pictures[] = {
-      {"Slime", artPicture(art::slime)},
-      {"Slime squish", artPicture(art::slimeSquish)},
-  };
-  const PictureAnimation animations[] = {
-      {"stopped", 4, true, {0, 1}, {}},
-      {"walking", 4, true, {0, 1}, {}},
-  };
-  return spriteWithPictures("Slime", pictures, animations,
-                            PathMovement{{PathNode{64, 0, 15}, PathNode{0, 0, 15}}, true, false});
+    const NamedPicture pictures[] = {
+        {"Slime", artPicture(art::slime)},
+        {"Slime squish", artPicture(art::slimeSquish)},
+    };
+    const PictureAnimation animations[] = {
+        {"stopped", 4, true, {0, 1}, {}},
+        {"walking", 4, true, {0, 1}, {}},
+    };
+    return spriteWithPictures("Slime", pictures, animations,
+                              PathMovement{{PathNode{64, 0, 15}, PathNode{0, 0, 15}}, true, false});
 }
 NewObjectType makeCoin() {
-  const NamedPicture pictures[] = {
-      {"Coin 1", artPicture(art::coin1)},
-      {"Coin 2", artPicture(art::coin2)},
-      {"Coin 3", artPicture(art::coin3)},
-      {"Coin 4", artPicture(art::coin4)},
-  };
-  const PictureAnimation animations[] = {{"stopped", 8, true, {0, 1, 2, 3}, {}}};
-  return spriteWithPictures("Coin", pictures, animations);
+    const NamedPicture pictures[] = {
+        {"Coin 1", artPicture(art::coin1)},
+        {"Coin 2", artPicture(art::coin2)},
+        {"Coin 3", artPicture(art::coin3)},
+        {"Coin 4", artPicture(art::coin4)},
+    };
+    const PictureAnimation animations[] = {{"stopped", 8, true, {0, 1, 2, 3}, {}}};
+    return spriteWithPictures("Coin", pictures, animations);
 }
 NewObjectType makeStar() { return artSprite("Star", art::star); }
 NewObjectType makeHeart() { return artSprite("Heart", art::heart); }
 NewObjectType makeFlag() { return artSprite("Flag", art::flag); }
 NewObjectType makeGirl() {
-  const ArtAnimation animations[] = {
-      {"stopped", {art::girlStand}},
-      {"walking", {art::girlWalk1, art::girlWalk2}},
-      {"jumping", {art::girlJump}},
-      {"falling", {art::girlJump}},
-  };
-  return twoSidedSprite("Explorer", animations, platform());
+    const ArtAnimation animations[] = {
+        {"stopped", {art::girlStand}},
+        {"walking", {art::girlWalk1, art::girlWalk2}},
+        {"jumping", {art::girlJump}},
+        {"falling", {art::girlJump}},
+    };
+    return twoSidedSprite("Explorer", animations, platform());
 }
 NewObjectType makeTopdownHero() {
-  const ArtAnimation animations[] = {
-      {"stopped", {art::topdownStand}},
-      {"walking", {art::topdownWalk1, art::topdownWalk2}},
-  };
-  return twoSidedSprite("Hero", animations, eightDirections(40, 100, 100, fourWays));
+    const ArtAnimation animations[] = {
+        {"stopped", {art::topdownStand}},
+        {"walking", {art::topdownWalk1, art::topdownWalk2}},
+    };
+    return twoSidedSprite("Hero", animations, eightDirections(40, 100, 100, fourWays));
 }
 NewObjectType makeBat() {
-  const ArtAnimation animations[] = {
-      {"stopped", {art::batUp, art::batDown}, 8},
-      {"walking", {art::batUp, art::batDown}, 10},
-  };
-  return animatedSprite("Bat", animations, follow(20, 200));
+    const ArtAnimation animations[] = {
+        {"stopped", {art::batUp, art::batDown}, 8},
+        {"walking", {art::batUp, art::batDown}, 10},
+    };
+    return animatedSprite("Bat", animations, follow(20, 200));
 }
 NewObjectType makeGhost() {
-  const ArtAnimation animations[] = {
-      {"stopped", {art::ghost1, art::ghost2}, 4},
-      {"walking", {art::ghost1, art::ghost2}, 4},
-  };
-  return animatedSprite("Ghost", animations, follow(15, 160));
+    const ArtAnimation animations[] = {
+        {"stopped", {art::ghost1, art::ghost2}, 4},
+        {"walking", {art::ghost1, art::ghost2}, 4},
+    };
+    return animatedSprite("Ghost", animations, follow(15, 160));
 }
 NewObjectType makeSpikes() { return artSprite("Spikes", art::spikes); }
 
 // Space
 NewObjectType makeShip() { return artSprite("Spaceship", art::ship, eightDirections(60, 80, 80, leftAndRight)); }
 NewObjectType makeBlob() {
-  const ArtAnimation animations[] = {{"stopped", {art::blob1, art::blob2}, 4}};
-  return animatedSprite("Blob Alien", animations);
+    const ArtAnimation animations[] = {{"stopped", {art::blob1, art::blob2}, 4}};
+    return animatedSprite("Blob Alien", animations);
 }
 NewObjectType makeSaucer() {
-  const ArtAnimation animations[] = {{"stopped", {art::saucer1, art::saucer2}, 4}};
-  return animatedSprite("Flying Saucer", animations);
+    const ArtAnimation animations[] = {{"stopped", {art::saucer1, art::saucer2}, 4}};
+    return animatedSprite("Flying Saucer", animations);
 }
 NewObjectType makeLaser() { return artSprite("Laser", art::laser, bouncingBall(90, 0, only(8))); }
 NewObjectType makeExplosion() {
-  NamedPicture pictures[4];
-  for (int step = 1; step <= 4; ++step) {
-    pictures[step - 1] = {"Explosion " + std::to_string(step),
-                          formulaPicture("explosion:" + std::to_string(step),
-                                         [step] { return explosionPicture(step); })};
-  }
-  const PictureAnimation animations[] = {{"stopped", 12, false, {0, 1, 2, 3}, {}}};
-  return spriteWithPictures("Explosion", pictures, animations);
+    NamedPicture pictures[4];
+    for (int step = 1; step <= 4; ++step) {
+        pictures[step - 1] = {
+            "Explosion " + std::to_string(step),
+            formulaPicture("explosion:" + std::to_string(step), [step] { return explosionPicture(step); })};
+    }
+    const PictureAnimation animations[] = {{"stopped", 12, false, {0, 1, 2, 3}, {}}};
+    return spriteWithPictures("Explosion", pictures, animations);
 }
 
 // Flyer and Maze
 NewObjectType makeBird() {
-  const ArtAnimation animations[] = {{"stopped", {art::birdUp, art::birdDown}, 8}};
-  NewObjectType made = animatedSprite("Bird", animations);
-  std::get<ActiveType>(made.type.fields).gravity = true;
-  return made;
+    const ArtAnimation animations[] = {{"stopped", {art::birdUp, art::birdDown}, 8}};
+    NewObjectType made = animatedSprite("Bird", animations);
+    std::get<ActiveType>(made.type.fields).gravity = true;
+    return made;
 }
 NewObjectType makePipes() {
-  return onePictureSprite("Pipes", formula("pipes", pipesPicture), bouncingBall(20, 0, only(16)));
+    return onePictureSprite("Pipes", formula("pipes", pipesPicture), bouncingBall(20, 0, only(16)));
 }
 NewObjectType makeKey() { return artSprite("Key", art::key); }
 NewObjectType makeDoor() {
-  const NamedPicture pictures[] = {
-      {"Door", formulaPicture("door:closed", [] { return doorPicture(false); })},
-      {"Door open", formulaPicture("door:open", [] { return doorPicture(true); })},
-  };
-  const PictureAnimation animations[] = {
-      {"stopped", 8, true, {0}, {}},
-      {"open", 8, true, {1}, {}},
-  };
-  return spriteWithPictures("Door", pictures, animations);
+    const NamedPicture pictures[] = {
+        {"Door", formulaPicture("door:closed", [] { return doorPicture(false); })},
+        {"Door open", formulaPicture("door:open", [] { return doorPicture(true); })},
+    };
+    const PictureAnimation animations[] = {
+        {"stopped", 8, true, {0}, {}},
+        {"open", 8, true, {1}, {}},
+    };
+    return spriteWithPictures("Door", pictures, animations);
 }
 NewObjectType makeGem() { return artSprite("Gem", art::gem); }
 NewObjectType makeTorch() {
-  const ArtAnimation animations[] = {{"stopped", {art::torch1, art::torch2}, 6}};
-  return animatedSprite("Torch", animations);
+    const ArtAnimation animations[] = {{"stopped", {art::torch1, art::torch2}, 6}};
+    return animatedSprite("Torch", animations);
 }
 NewObjectType makeKnight() { return artSprite("Knight", art::knight, platform()); }
 NewObjectType makeWizard() { return artSprite("Wizard", art::wizard, platform()); }
@@ -196,53 +195,53 @@ NewObjectType makeAstronaut() { return artSprite("Astronaut", art::astronaut, ei
 NewObjectType makeCat() { return artSprite("Cat", art::cat, platform()); }
 NewObjectType makeFrog() { return artSprite("Frog", art::frog, patrol(15, true)); }
 NewObjectType makeFish() {
-  const ArtAnimation animations[] = {
-      {"stopped", {art::fish1, art::fish2}, 4},
-      {"walking", {art::fish1, art::fish2}, 6},
-  };
-  return animatedSprite("Fish", animations, patrol(12, false));
+    const ArtAnimation animations[] = {
+        {"stopped", {art::fish1, art::fish2}, 4},
+        {"walking", {art::fish1, art::fish2}, 6},
+    };
+    return animatedSprite("Fish", animations, patrol(12, false));
 }
 NewObjectType makeBee() {
-  const ArtAnimation animations[] = {
-      {"stopped", {art::bee1, art::bee2}, 12},
-      {"walking", {art::bee1, art::bee2}, 12},
-  };
-  return animatedSprite("Bee", animations, follow(18, 150));
+    const ArtAnimation animations[] = {
+        {"stopped", {art::bee1, art::bee2}, 12},
+        {"walking", {art::bee1, art::bee2}, 12},
+    };
+    return animatedSprite("Bee", animations, follow(18, 150));
 }
 NewObjectType makeZombie() { return artSprite("Zombie", art::zombie, patrol(8, true)); }
 NewObjectType makeSkeleton() { return artSprite("Skeleton", art::skeleton, patrol(12, true)); }
 NewObjectType makeSpider() { return artSprite("Spider", art::spider, follow(14, 140)); }
 NewObjectType makeSnake() {
-  const ArtAnimation animations[] = {
-      {"stopped", {art::snake1, art::snake2}, 4},
-      {"walking", {art::snake1, art::snake2}, 6},
-  };
-  return animatedSprite("Snake", animations, patrol(10, true));
+    const ArtAnimation animations[] = {
+        {"stopped", {art::snake1, art::snake2}, 4},
+        {"walking", {art::snake1, art::snake2}, 6},
+    };
+    return animatedSprite("Snake", animations, patrol(10, true));
 }
 NewObjectType makeDrone() { return artSprite("Drone", art::drone, follow(16, 0)); }
 NewObjectType makeLava() {
-  const ArtAnimation animations[] = {{"stopped", {art::lava1, art::lava2}, 3}};
-  return animatedSprite("Lava", animations);
+    const ArtAnimation animations[] = {{"stopped", {art::lava1, art::lava2}, 3}};
+    return animatedSprite("Lava", animations);
 }
 
 // Items
 NewObjectType makeChest() {
-  const NamedPicture pictures[] = {
-      {"Chest", artPicture(art::chestShut)},
-      {"Chest open", artPicture(art::chestOpen)},
-  };
-  const PictureAnimation animations[] = {
-      {"stopped", 8, true, {0}, {}},
-      {"open", 8, true, {1}, {}},
-  };
-  return spriteWithPictures("Treasure Chest", pictures, animations);
+    const NamedPicture pictures[] = {
+        {"Chest", artPicture(art::chestShut)},
+        {"Chest open", artPicture(art::chestOpen)},
+    };
+    const PictureAnimation animations[] = {
+        {"stopped", 8, true, {0}, {}},
+        {"open", 8, true, {1}, {}},
+    };
+    return spriteWithPictures("Treasure Chest", pictures, animations);
 }
 NewObjectType makePotion() { return artSprite("Potion", art::potion); }
 NewObjectType makeSword() { return artSprite("Sword", art::sword); }
 NewObjectType makeShield() { return artSprite("Shield", art::shield); }
 NewObjectType makeBomb() {
-  const ArtAnimation animations[] = {{"stopped", {art::bomb1, art::bomb2}, 8}};
-  return animatedSprite("Bomb", animations);
+    const ArtAnimation animations[] = {{"stopped", {art::bomb1, art::bomb2}, 8}};
+    return animatedSprite("Bomb", animations);
 }
 NewObjectType makeCrystal() { return artSprite("Crystal", art::crystal); }
 NewObjectType makeCar() { return artSprite("Racing Car", art::car, racer()); }
@@ -273,6 +272,7 @@ NewObjectType makeLedge() { return formulaTile("Wooden Ledge", "ledge", Obstacle
 NewObjectType makeCloud() { return formulaTile("Cloud", "cloud", Obstacle::Platform); }
 NewObjectType makeWater() { return formulaTile("Water", "water", Obstacle::None); }
 
+// clang-format off
 const std::vector<BuiltinItem> itemTable = {
     {"paddle", "Paddle", "Balls & Paddles", {"bat", "breakout", "player"},
      "A bat that slides left and right with the arrow keys.", makePaddle},
@@ -417,22 +417,23 @@ const std::vector<BuiltinItem> itemTable = {
     {"water", "Water", "Tiles", {"decoration", "sea"},
      "Splashy water. Just decoration, things pass through.", makeWater},
 };
+// clang-format on
 
 }  // namespace
 
 std::span<const BuiltinItem> builtinItems() { return itemTable; }
 
 const BuiltinItem* findBuiltinItem(std::string_view id) {
-  for (const BuiltinItem& item : itemTable) {
-    if (item.id == id) return &item;
-  }
-  return nullptr;
+    for (const BuiltinItem& item : itemTable) {
+        if (item.id == id) return &item;
+    }
+    return nullptr;
 }
 
 NewObjectType makeBuiltinItem(std::string_view id) {
-  const BuiltinItem* item = findBuiltinItem(id);
-  if (item == nullptr) throw std::invalid_argument("No built-in item " + std::string(id));
-  return item->make();
+    const BuiltinItem* item = findBuiltinItem(id);
+    if (item == nullptr) throw std::invalid_argument("No built-in item " + std::string(id));
+    return item->make();
 }
 
 }  // namespace marzipod

@@ -14,12 +14,12 @@ namespace marzipod {
 // One built-in item. Making it gives a new type and new pictures with fresh
 // ids every time; the picture bytes are shared between makes.
 struct BuiltinItem {
-  std::string_view id;
-  std::string_view name;
-  std::string_view category;
-  std::vector<std::string_view> tags;
-  std::string_view description;
-  NewObjectType (*make)();
+    std::string_view id;
+    std::string_view name;
+    std::string_view category;
+    std::vector<std::string_view> tags;
+    std::string_view description;
+    NewObjectType (*make)();
 };
 
 // The category of the built-in tiles; every other item is a sprite.

@@ -13,14 +13,15 @@ namespace marzipod {
 namespace {
 
 Samples joined(std::initializer_list<Samples> parts) {
-  return join(std::span<const Samples>(parts.begin(), parts.size()));
+    return join(std::span<const Samples>(parts.begin(), parts.size()));
 }
 
 template <std::size_t N>
 Samples notesOf(const std::array<double, N>& frequencies, double step, double last) {
-  return notes(frequencies, step, last);
+    return notes(frequencies, step, last);
 }
 
+// clang-format off
 constexpr std::array<double, 32> adventureMelody = {
     523, 659, 784, 659, 587, 523, 587, 659, 523, 659, 784, 659, 587, 0, 587, 0,
     440, 523, 659, 523, 494, 440, 494, 523, 392, 494, 587, 494, 523, 0, 523, 0};
@@ -70,34 +71,35 @@ const std::vector<BuiltinSound> soundTable = {
      {"music", "loop", "scary", "background"},
      [] { return tune(spookyMelody, spookyBass, 0.42); }},
 };
+// clang-format on
 
 }  // namespace
 
 std::span<const BuiltinSound> builtinSounds() { return soundTable; }
 
 const BuiltinSound* findBuiltinSound(std::string_view name) {
-  for (const BuiltinSound& sound : soundTable) {
-    if (sound.name == name) return &sound;
-  }
-  return nullptr;
+    for (const BuiltinSound& sound : soundTable) {
+        if (sound.name == name) return &sound;
+    }
+    return nullptr;
 }
 
 SharedText builtinSoundData(std::string_view name) {
-  const BuiltinSound* sound = findBuiltinSound(name);
-  if (sound == nullptr) throw std::invalid_argument("No sound " + std::string(name));
-  // Synthesised on first use only: the tunes take a moment, and every game
-  // that adds a sound shares the same bytes.
-  static std::mutex lock;
-  static std::map<std::string_view, SharedText> made;
-  const std::lock_guard<std::mutex> guard(lock);
-  SharedText& data = made[sound->name];
-  if (!data) data = shareText(wavDataUrl(sound->synthesise()));
-  return data;
+    const BuiltinSound* sound = findBuiltinSound(name);
+    if (sound == nullptr) throw std::invalid_argument("No sound " + std::string(name));
+    // Synthesised on first use only: the tunes take a moment, and every game
+    // that adds a sound shares the same bytes.
+    static std::mutex lock;
+    static std::map<std::string_view, SharedText> made;
+    const std::lock_guard<std::mutex> guard(lock);
+    SharedText& data = made[sound->name];
+    if (!data) data = shareText(wavDataUrl(sound->synthesise()));
+    return data;
 }
 
 SoundAsset makeBuiltinSound(std::string_view name) {
-  SharedText data = builtinSoundData(name);
-  return SoundAsset{makeId("snd"), std::string(name), SoundMime::Wav, std::move(data)};
+    SharedText data = builtinSoundData(name);
+    return SoundAsset{makeId("snd"), std::string(name), SoundMime::Wav, std::move(data)};
 }
 
 }  // namespace marzipod

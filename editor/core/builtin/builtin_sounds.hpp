@@ -13,10 +13,10 @@ namespace marzipod {
 
 // One built-in sound, as the library lists it.
 struct BuiltinSound {
-  std::string_view name;
-  std::string_view description;
-  std::vector<std::string_view> tags;
-  Samples (*synthesise)();
+    std::string_view name;
+    std::string_view description;
+    std::vector<std::string_view> tags;
+    Samples (*synthesise)();
 };
 
 // Every built-in sound in library order (category "Sounds").

@@ -12,13 +12,13 @@ namespace marzipod::drawing {
 
 // Colours
 struct Rgba {
-  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
 };
 inline constexpr Rgba transparent{0, 0, 0, 0};
 // 0xRRGGBB, fully opaque unless alpha is given.
 constexpr Rgba rgb(std::uint32_t hex, std::uint8_t alpha = 255) {
-  return Rgba{static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8),
-              static_cast<std::uint8_t>(hex), alpha};
+    return Rgba{static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8),
+                static_cast<std::uint8_t>(hex), alpha};
 }
 // The pixel-art palette, so formula drawings are in colours of the same family.
 namespace palette {
@@ -74,8 +74,7 @@ bool inTriangle(double x, double y, double ax, double ay, double bx, double by, 
 // Whether (x, y) is inside the rectangle [left, left + width) × [top, top + height).
 bool inRect(double x, double y, double left, double top, double width, double height);
 // As inRect with corners rounded to the radius.
-bool inRoundedRect(double x, double y, double left, double top, double width, double height,
-                   double radius);
+bool inRoundedRect(double x, double y, double left, double top, double width, double height, double radius);
 
 // Textures
 // Grainy wood: the base colour with streaks along x (along y when vertical).
@@ -90,21 +89,21 @@ Rgba rivetedSteel(int x, int y, int side, std::uint32_t seed);
 // coordinates.
 template <typename Paint>
 RgbaImage paintImage(int width, int height, Paint paint) {
-  RgbaImage image;
-  image.width = width;
-  image.height = height;
-  image.pixels.resize(static_cast<std::size_t>(width) * height * 4);
-  std::uint8_t* out = image.pixels.data();
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x, out += 4) {
-      const Rgba colour = paint(x, y);
-      out[0] = colour.r;
-      out[1] = colour.g;
-      out[2] = colour.b;
-      out[3] = colour.a;
+    RgbaImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(static_cast<std::size_t>(width) * height * 4);
+    std::uint8_t* out = image.pixels.data();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x, out += 4) {
+            const Rgba colour = paint(x, y);
+            out[0] = colour.r;
+            out[1] = colour.g;
+            out[2] = colour.b;
+            out[3] = colour.a;
+        }
     }
-  }
-  return image;
+    return image;
 }
 
 }  // namespace marzipod::drawing

@@ -19,8 +19,8 @@ using PixelArt = std::span<const std::string_view>;
 
 // A drawing and the key it is remembered by (one key per distinct drawing).
 struct PictureSource {
-  std::string key;
-  std::function<RgbaImage()> draw;
+    std::string key;
+    std::function<RgbaImage()> draw;
 };
 
 // Sources
@@ -31,9 +31,9 @@ PictureSource formulaPicture(std::string key, std::function<RgbaImage()> draw);
 
 // The drawing's PNG data URL and size, drawn on first use and then shared.
 struct SharedPicture {
-  SharedText png;
-  std::int64_t width = 0;
-  std::int64_t height = 0;
+    SharedText png;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
 };
 SharedPicture sharedPicture(const PictureSource& source);
 

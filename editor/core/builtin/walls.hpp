@@ -15,13 +15,13 @@ namespace marzipod {
 inline constexpr int wallTextureSize = 64;
 
 struct BuiltinWall {
-  std::string_view id;
-  std::string_view name;
-  bool door = false;
-  bool locked = false;  // opens only when an event says so
-  std::vector<std::string_view> tags;
-  std::string_view description;
-  RgbaImage (*draw)();
+    std::string_view id;
+    std::string_view name;
+    bool door = false;
+    bool locked = false;  // opens only when an event says so
+    std::vector<std::string_view> tags;
+    std::string_view description;
+    RgbaImage (*draw)();
 };
 
 // Every built-in wall in library order.
@@ -33,10 +33,10 @@ std::string_view wallCategory(const BuiltinWall& wall);
 
 // A wall made for a game: its texture as a new picture and its fields.
 struct MadeWall {
-  ImageAsset image;
-  std::string name;
-  bool door = false;
-  bool locked = false;
+    ImageAsset image;
+    std::string name;
+    bool door = false;
+    bool locked = false;
 };
 // Throws std::invalid_argument "No wall {id}" for an unknown id.
 MadeWall makeWall(std::string_view id);
