@@ -34,12 +34,17 @@ function useStoredText(field: { current: HTMLInputElement | HTMLTextAreaElement 
   };
 }
 
-export function Field({ control, children, wide }: { control: PanelControl; children: ComponentChildren; wide?: boolean }) {
+// A label above its control. A slider's is not a <label>: a label passes the
+// pointer's presses on to its control, which would end a drag at every step.
+export function Field({ control, children, wide, plain }: {
+  control: PanelControl; children: ComponentChildren; wide?: boolean; plain?: boolean;
+}) {
+  const Box = plain ? 'div' : 'label';
   return (
-    <label class={wide ? 'field wide' : 'field'} title={control.hint} data-anchor={control.anchor}>
+    <Box class={wide ? 'field wide' : 'field'} title={control.hint} data-anchor={control.anchor}>
       {control.label && <span>{control.label}</span>}
       {children}
-    </label>
+    </Box>
   );
 }
 
@@ -95,23 +100,29 @@ export function TextField({ control, area }: { control: PanelControl; area?: boo
 
 export function SliderField({ control }: { control: PanelControl }) {
   const session = useSession();
+  const input = useRef<HTMLInputElement>(null);
   const visit = useRef<string | null>(null);
   const value = Number(control.value);
+  // The slider is left alone while it is dragged; otherwise it shows the stored value.
+  useLayoutEffect(() => {
+    if (visit.current === null && input.current && input.current.value !== String(value)) input.current.value = String(value);
+  }, [value]);
   const seal = () => {
     if (visit.current === null) return;
     visit.current = null;
     session.run('sealEdit', {});
+    if (input.current) input.current.value = String(value);
   };
   return (
-    <Field control={control}>
+    <Field control={control} plain>
       <span class="slider">
-        <input type="range" min={control.min ?? 0} max={control.max ?? 100} step={control.step ?? 1} value={value}
-          data-property={control.id}
+        <input ref={input} type="range" aria-label={control.label} min={control.min ?? 0} max={control.max ?? 100}
+          step={control.step ?? 1} defaultValue={String(value)} data-property={control.id}
           onInput={(event) => {
             visit.current ??= newMergeKey(control.id);
             setProperty(session, control.id, event.currentTarget.value, { mergeKey: visit.current });
           }}
-          onChange={seal} onBlur={seal} />
+          onPointerUp={seal} onKeyUp={seal} onBlur={seal} />
         <output>{value}</output>
       </span>
     </Field>

@@ -31,8 +31,10 @@ async function eventually(read, expected) {
 const breakout = JSON.parse(spawnSync(toolPath, ['sample', 'zozerovove'], { encoding: 'utf8' }).stdout);
 const paddle = breakout.frames[0].instances.find((instance) => instance.typeId === 'obj-paddle');
 
+// Wide enough that beside the sidebar and the properties panel the canvas is
+// 1059 pixels wide, which the zoom numbers below are worked out for.
 async function openBreakout(options) {
-  const editor = await openEditor(options);
+  const editor = await openEditor({ width: 1501, ...options });
   const { page } = editor;
   await dialogTitle(page).waitFor();
   await page.keyboard.press('Escape');
@@ -186,6 +188,9 @@ describe('the Level tab', () => {
     const at = await levelToPage(page);
     await clickAt(page, at(paddle.x, paddle.y));
     await eventually(() => highlighted(page, 'object-Paddle'), true);
+    // Following a path is a movement of Advanced mode, chosen in the properties panel.
+    await anchor(page, 'mode-advanced').click();
+    await page.locator('[data-property="move.kind"]').selectOption('path');
     await anchor(page, 'draw-path').click();
     await eventually(() => anchor(page, 'toast').textContent(), 'Now drag in the level to draw the path, starting anywhere.');
     assert.equal(await anchor(page, 'draw-path').textContent(), 'Drag in the level…');
@@ -193,6 +198,8 @@ describe('the Level tab', () => {
     await eventually(async () => /^Path drawn with \d+ points\. Press Play to watch it\.$/.test(await anchor(page, 'toast').textContent()), true);
     await eventually(() => undoTitle(page), 'Undo Draw a path (⌘Z)');
     await page.keyboard.press('Control+KeyZ');
+    await page.keyboard.press('Control+KeyZ');
+    await anchor(page, 'mode-simple').click();
   });
 
   test('no page errors', () => {

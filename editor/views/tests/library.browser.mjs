@@ -64,7 +64,8 @@ describe('the library', () => {
   before(async () => {
     folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-library-'));
     profile = path.join(folder, 'profile');
-    editor = await openEditor({ userDataDir: profile, ready: false });
+    // Wide enough that beside the properties panel the level fits at the zoom the spots below were found at.
+    editor = await openEditor({ userDataDir: profile, ready: false, width: 1501 });
     page = editor.page;
     // Without the browser's file pickers, Save downloads the game, which the tests read.
     await page.addInitScript(() => {

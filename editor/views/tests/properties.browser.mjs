@@ -150,6 +150,7 @@ describe('the properties panel', () => {
     const slider = property(page, 'ball.speed');
     const speed = slider.locator('xpath=following-sibling::output');
     const before = await speed.textContent();
+    await slider.scrollIntoViewIfNeeded();
     const box = await slider.boundingBox();
     await page.mouse.move(box.x + box.width * 0.2, box.y + box.height / 2);
     await page.mouse.down();
