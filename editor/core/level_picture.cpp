@@ -93,9 +93,10 @@ void drawLevelPicture(Canvas& g, const Project& project, std::size_t frameIndex,
     level.order = level.scene->drawOrder();
     level.layers = layersOf(frame);
 
-    // Drawn at its own pixels and scaled as a whole, so pixel art keeps hard edges.
-    const Size surface = g.size(levelSurface);
-    if (surface.width != frame.width || surface.height != frame.height) g.resize(levelSurface, frame.width, frame.height);
+    // Drawn at its own pixels and scaled as a whole, so pixel art keeps hard
+    // edges. The surface is sized afresh every time: each picture may be
+    // replayed on a page canvas of its own, which knows no earlier size.
+    g.resize(levelSurface, frame.width, frame.height);
     g.target(levelSurface);
     g.setSmoothing(false);
     drawWholeLevel(g, level);

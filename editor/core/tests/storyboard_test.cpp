@@ -168,6 +168,12 @@ TEST(Storyboard, APictureFitsTheLevelOnBlackAtCardSize) {
     const std::vector<CanvasCall> ball = canvas.withText("img-ball");
     ASSERT_EQ(ball.size(), 1u) << canvas.dump();
     EXPECT_EQ(ball[0].surface, 1);
+    // Every picture sizes its surface afresh: the page may replay it on a canvas that never saw the last one.
+    canvas.clear();
+    drawCardPicture(canvas, editor.store.project, editor.levelView.scene.images, level.id);
+    const std::vector<CanvasCall> sized = canvas.of(CanvasOp::Resize);
+    ASSERT_EQ(sized.size(), 2u) << canvas.dump();
+    EXPECT_EQ(sized[1].args, (std::vector<double>{1, 1280, 480})) << canvas.dump();
     EXPECT_FALSE(drawCardPicture(canvas, editor.store.project, editor.levelView.scene.images, "nowhere"));
 }
 
