@@ -5,6 +5,7 @@
 
 #include "direction_math.hpp"
 #include "movement.hpp"
+#include "model/text_units.hpp"
 #include "picture.hpp"
 
 namespace marzipod {
@@ -14,16 +15,6 @@ namespace {
 constexpr double cellSize = 64;
 constexpr double farAway = 256;  // how far outside the level a sprite may wander
 
-
-// Length as JavaScript counts it (UTF-16 units), so boxes match the browser's.
-double textLength(const std::string& text) {
-    double units = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80) units += 1;  // a character starts here
-        if (c >= 0xF0) units += 1;           // needs a surrogate pair
-    }
-    return units;
-}
 
 std::optional<std::size_t> lastVisibleLayer(const std::vector<Layer>& layers) {
     for (std::size_t i = layers.size(); i-- > 0;)
@@ -274,7 +265,8 @@ Rect Scene::bounds(const RuntimeInstance& inst, double x, double y) const {
     };
     auto labelBox = [&](const std::string& label, const DisplayStyle& display) {
         const double s = display.size;
-        return Rect{x, y, s * 0.6 * (textLength(label) + 4), s * 1.25};
+        // The label is as long as the browser counts it, in UTF-16 units.
+        return Rect{x, y, s * 0.6 * (static_cast<double>(utf16Length(label)) + 4), s * 1.25};
     };
     switch (type.kind()) {
         case ObjectKind::Active: {

@@ -10,7 +10,7 @@
 #include "events/expression_names.hpp"
 #include "events/expression_parser.hpp"
 #include "events/selection.hpp"
-#include "events/text_units.hpp"
+#include "model/text_units.hpp"
 
 namespace marzipod {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "events/text_units.hpp"
+#include "model/text_units.hpp"
 
 namespace marzipod {
 namespace {
