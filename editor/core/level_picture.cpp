@@ -14,8 +14,8 @@ namespace {
 constexpr SurfaceId levelSurface = 1;
 
 const std::string pictureGround = "#000000";
-const std::string mapFloor = "#2a2a2a";
-const std::string mapWall = "#8c8c8c";
+const std::string mapFloor = "#5f574f";  // as the map view shows a floor without a colour of its own
+const std::string mapWall = "#83769c";   // and a block without a picture
 
 // Mixes serial numbers into one number; any change of any of them changes it.
 std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
