@@ -7,13 +7,19 @@
 namespace marzipod {
 
 namespace {
+
 constexpr std::int64_t maxCrossed = 4096;
+
+// Far-off or broken positions land on a far-off square rather than overflowing.
+std::int64_t squareIndex(double position) {
+    constexpr double farthest = 1e9;
+    if (std::isnan(position)) return 0;
+    return static_cast<std::int64_t>(std::clamp(std::floor(position / squareSize), -farthest, farthest));
 }
 
-Square squareAt(Point at) {
-    return {static_cast<std::int64_t>(std::floor(at.x / squareSize)),
-            static_cast<std::int64_t>(std::floor(at.y / squareSize))};
-}
+}  // namespace
+
+Square squareAt(Point at) { return {squareIndex(at.x), squareIndex(at.y)}; }
 
 bool insideMap(const LevelMap& map, Square square) {
     return square.col >= 0 && square.row >= 0 && square.col < map.cols && square.row < map.rows &&

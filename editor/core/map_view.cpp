@@ -82,6 +82,8 @@ LevelAnswer openMapView(Editor& editor, double width, double height) {
     view.canvasWidth = view.canvasHeight = 0;
     view.shownFrameId.reset();
     view.filled = false;
+    // Zoom requests made while the map was not showing were meant for another view.
+    view.handledRequest = editor.view.viewRequest ? editor.view.viewRequest->n : 0;
     view.buffer = CommandBufferCanvas{0, 0};
     return resizeMapView(editor, width, height);
 }

@@ -78,6 +78,8 @@ TEST(MapSquares, AStrokeCrossesEverySquareOnItsWay) {
             EXPECT_EQ(crossed[i].row, c.squares[i].row) << i;
         }
     }
+    // A position from far outside any map is bad input: its two ends, not a walk of billions.
+    EXPECT_EQ(squaresCrossed({0, 0}, {1e300, -1e300}).size(), 2u);
 }
 
 TEST(MapView, AStrokeIsOneUndoStepAndLeavesNoGaps) {

@@ -1,7 +1,7 @@
 // The map editor of a 3D level in a browser: a new 3D level in Advanced
 // mode, a stroke of blocks that one ⌘Z takes back, a door, the player placed
-// and turned, the level played and walked in, and screenshots in both colour
-// schemes at two widths.
+// and turned, the level played and walked in, the 3D sample's map changed
+// the same way, and screenshots in both colour schemes at two widths.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { isDeepStrictEqual } from 'node:util';
@@ -125,12 +125,22 @@ describe('the map editor', () => {
   });
 });
 
-test('the map in the dark at a narrower window', async () => {
-  const dark = await openWith3dLevel({ colorScheme: 'dark', width: 1100, height: 760 });
+test('the 3D sample\'s map in the dark at a narrower window', async () => {
+  const dark = await openEditor({ colorScheme: 'dark', width: 1100, height: 760 });
+  const { page } = dark;
   try {
-    await dark.page.keyboard.press('KeyU');
-    await anchor(dark.page, 'map-filled').waitFor();
-    await screenshot(dark.page, 'map-dark-1100');
+    await page.locator('.dialog [data-anchor="mode-advanced"]').click();
+    await page.keyboard.press('Escape');
+    await anchor(page, 'samples').click();
+    await anchor(page, 'sample-maze3d').click();
+    await anchor(page, 'sample-maze3d').waitFor({ state: 'detached' });
+    await eventually(async () => /· 20×15 blocks$/.test(await anchor(page, 'map-caption').textContent()), true);
+    await page.keyboard.press('KeyU');
+    await anchor(page, 'map-filled').waitFor();
+    const square = await squareToPage(page, 20, 15);
+    await page.mouse.click(square(3, 0).x, square(3, 0).y, { button: 'right' });
+    await eventually(() => undoTitle(page), 'Undo Rub out blocks (⌘Z)');
+    await screenshot(page, 'map-sample-dark-1100');
     assert.deepEqual(dark.errors, []);
   } finally {
     await dark.close();
