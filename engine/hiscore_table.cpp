@@ -61,8 +61,7 @@ std::vector<HiscoreEntry> readHiscores(const std::optional<std::string>& text) {
     return table;
 }
 
-std::string hiscoresText(const std::vector<HiscoreEntry>& table) {
-    JsonOut out(false);
+void writeHiscores(JsonOut& out, const std::vector<HiscoreEntry>& table) {
     out.beginArray();
     for (const HiscoreEntry& entry : table) {
         out.element();
@@ -72,6 +71,11 @@ std::string hiscoresText(const std::vector<HiscoreEntry>& table) {
         out.endObject();
     }
     out.endArray();
+}
+
+std::string hiscoresText(const std::vector<HiscoreEntry>& table) {
+    JsonOut out(false);
+    writeHiscores(out, table);
     return out.take();
 }
 

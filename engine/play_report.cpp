@@ -11,6 +11,7 @@
 
 #include "audio.hpp"
 #include "decoding_image_store.hpp"
+#include "hiscore_table.hpp"
 #include "input.hpp"
 #include "player.hpp"
 #include "model/game_file.hpp"
@@ -204,15 +205,7 @@ std::string summary(const Player& player, std::int64_t ticksRun, const std::vect
     out.key("values");
     writeNumbers(out, globals.values);
     out.key("hiscores");
-    out.beginArray();
-    for (const HiscoreEntry& entry : globals.hiscores) {
-        out.element();
-        out.beginObject();
-        out.member("name", entry.name);
-        out.member("score", entry.score);
-        out.endObject();
-    }
-    out.endArray();
+    writeHiscores(out, globals.hiscores);
     out.member("scrollX", scene.scrollX);
     out.member("scrollY", scene.scrollY);
     out.key("instances");
