@@ -1,10 +1,11 @@
 // The Level tab of a 3D level: the map tools over the palette and the map,
-// with room on the right for the level's properties. The map is the editor
+// with the level's or the selected object's properties on the right. The map is the editor
 // module's picture; this view only measures it, forwards its events and
 // replays what the module draws.
 import { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'preact/hooks';
 
 import type { MapViewAnswer } from '../../../web/editor/editor_client.js';
+import { PropertiesPanel } from '../properties/properties_panel.js';
 import { useSession } from '../shell/use_session.js';
 import { MapCanvas } from './map_canvas.js';
 import { MapPalette } from './map_palette.js';
@@ -57,6 +58,7 @@ export function MapTab() {
         <div class="level-canvas map-canvas" ref={holder}>
           <canvas ref={canvas} data-anchor="map-canvas" />
         </div>
+        <PropertiesPanel />
       </div>
     </div>
   );

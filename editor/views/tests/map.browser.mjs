@@ -96,6 +96,13 @@ describe('the map editor', () => {
     await anchor(page, 'block-door').uncheck();
     await eventually(() => anchor(page, 'block-locked').count(), 0);
 
+    // "+ Add a block…" opens the library on its 3D walls; the chosen wall becomes the brush.
+    await anchor(page, 'add-wall').click();
+    await eventually(() => anchor(page, 'library-tab-wall').getAttribute('aria-selected'), 'true');
+    await anchor(page, 'lib-wall:brick').click();
+    await eventually(() => page.getByRole('button', { name: 'Paint with Red Brick' }).getAttribute('aria-pressed'), 'true');
+    await eventually(() => anchor(page, 'map-tool-pencil').getAttribute('aria-checked'), 'true');
+
     await page.keyboard.press('KeyV');
     await eventually(() => anchor(page, 'map-tool-objects').getAttribute('aria-checked'), 'true');
     await page.getByRole('button', { name: 'Place Player' }).click();
