@@ -5,6 +5,7 @@
 #include "editor/core/document_lifecycle.hpp"
 #include "editor/core/edit_operations.hpp"
 #include "editor/core/level_picture.hpp"
+#include "editor/core/samples/sample_games.hpp"
 #include "editor/core/storyboard.hpp"
 #include "engine/recording_canvas.hpp"
 #include "test_games.hpp"
@@ -175,6 +176,21 @@ TEST(Storyboard, APictureFitsTheLevelOnBlackAtCardSize) {
     ASSERT_EQ(sized.size(), 2u) << canvas.dump();
     EXPECT_EQ(sized[1].args, (std::vector<double>{1, 1280, 480})) << canvas.dump();
     EXPECT_FALSE(drawCardPicture(canvas, editor.store.project, editor.levelView.scene.images, "nowhere"));
+}
+
+TEST(Storyboard, ASampleThumbnailIsItsFirstLevelAtHalfSize) {
+    const Project sample = buildZozerovove();
+    EditorImageStore images;
+    images.update(sample);
+    RecordingCanvas canvas;
+    drawThumbnail(canvas, sample, images);
+    const Frame& first = sample.frames.front();
+    const auto half = [](std::int64_t side) { return static_cast<double>(side) / 2; };
+    EXPECT_EQ(canvas.size().width, first.width / 2);
+    EXPECT_EQ(canvas.size().height, first.height / 2);
+    const std::vector<CanvasCall> shown = canvas.of(CanvasOp::DrawSurface);
+    ASSERT_EQ(shown.size(), 1u) << canvas.dump();
+    EXPECT_EQ(shown[0].args, (std::vector<double>{1, 0, 0, half(first.width), half(first.height)})) << canvas.dump();
 }
 
 }  // namespace
