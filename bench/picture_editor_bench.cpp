@@ -52,6 +52,8 @@ void BM_StoreFinishedStroke256(benchmark::State& state) {
     Bench bench;
     int n = 0;
     for (auto _ : state) {
+        // A new colour every time, so every stroke changes the picture and is stored.
+        pictureEditor(bench.editor).leftColour = Rgba{static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8), 7, 255};
         picturePointer(bench.editor, PicturePointer{PicturePhase::Down, 300 + (n++ % 50) * 8.0, 300, 0, false});
         picturePointer(bench.editor, PicturePointer{PicturePhase::Up, 300, 300, 0, false});
     }

@@ -40,6 +40,7 @@ struct PixelRect { int x = 0, y = 0, width = 0, height = 0; };
 struct PictureStrokeDrag {      // pencil and eraser
     Rgba colour;
     int lastX = 0, lastY = 0;
+    PixelImage atPress;  // a stroke that changed nothing is not stored
 };
 struct PictureShapeDrag {       // line, boxes and circles: redrawn from the picture at the press
     Rgba colour;

@@ -76,8 +76,8 @@ PictureAnswer pointerDown(Editor& editor, const PicturePointer& event) {
         case PictureTool::Pencil:
         case PictureTool::Eraser:
             if (state.tool == PictureTool::Eraser) colour = transparent;
+            state.drag = PictureStrokeDrag{colour, at.x, at.y, state.image};
             dab(state.image, at.x, at.y, colour, state.brushSize);
-            state.drag = PictureStrokeDrag{colour, at.x, at.y};
             return {true, false};
         case PictureTool::Line:
         case PictureTool::Rect:
@@ -154,6 +154,10 @@ PictureAnswer pointerUp(Editor& editor) {
     PictureEditorState& state = pictureEditor(editor);
     PictureDrag drag = std::exchange(state.drag, std::monostate{});
     if (std::holds_alternative<PictureStrokeDrag>(drag) || std::holds_alternative<PictureShapeDrag>(drag)) {
+        // A stroke that changed nothing (outside the picture, or the colour that was there) is no undo step.
+        const PixelImage& atPress = std::holds_alternative<PictureStrokeDrag>(drag) ? std::get<PictureStrokeDrag>(drag).atPress
+                                                                                   : std::get<PictureShapeDrag>(drag).atPress;
+        if (atPress == state.image) return {true, false};
         commitPicture(editor, toolRow(state.tool).label);
         return {true, true};
     }

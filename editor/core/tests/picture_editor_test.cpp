@@ -79,7 +79,7 @@ TEST_F(PictureEditorTest, ToolsAndTheirUndoLabels) {
         {PictureTool::RectFill, 0, "Filled box", red},
         {PictureTool::EllipseFill, 0, "Filled circle", red},
         {PictureTool::Fill, 0, "Fill", red},
-        {PictureTool::Pencil, 2, "Pencil", transparent},  // the right colour starts see-through
+        {PictureTool::Pencil, 0, "Pencil", red},
     };
     for (const Case& c : cases) {
         setPictureTool(editor, c.tool);
@@ -90,10 +90,14 @@ TEST_F(PictureEditorTest, ToolsAndTheirUndoLabels) {
         EXPECT_EQ(get(stored("img-hero"), 2, 2), c.at22) << c.label;
         undo(editor.store);
     }
-    setPictureTool(editor, PictureTool::Eraser);
+    // Nothing stored: a cancelled stroke, and the right colour (see-through at first) on see-through pixels.
     const std::int64_t before = editor.store.changeCount;
+    setPictureTool(editor, PictureTool::Eraser);
     press(PicturePhase::Down, 1, 1);
     press(PicturePhase::Cancel, 1, 1);
+    setPictureTool(editor, PictureTool::Pencil);
+    press(PicturePhase::Down, 1, 1, 2);
+    press(PicturePhase::Up, 1, 1, 2);
     EXPECT_EQ(editor.store.changeCount, before);
 }
 
@@ -268,6 +272,28 @@ TEST_F(PictureEditorTest, HotSpotsAndAnimationSettings) {
     EXPECT_EQ(hero().animations.find("stopped")->fps, 30);
     undo(editor.store);  // one drag of the slider is one step
     EXPECT_EQ(hero().animations.find("stopped")->fps, 8);
+}
+
+TEST_F(PictureEditorTest, WhatEachModeOffers) {
+    struct Case { CatalogueMode mode; bool pointTools, makers, thirtyTwo; };
+    const Case cases[]{{CatalogueMode::Simple, false, false, false},
+                       {CatalogueMode::Advanced, false, true, false},
+                       {CatalogueMode::Expert, true, true, true}};
+    for (const Case& c : cases) {
+        editor.view.mode = c.mode;
+        const std::string json = pictureEditorJson(editor, {});
+        EXPECT_EQ(json.find(R"("name":"hotspot")") != std::string::npos, c.pointTools);
+        EXPECT_EQ(json.find("✨ Make:") != std::string::npos, c.makers);
+        EXPECT_EQ(json.find("32 directions") != std::string::npos, c.thirtyTwo);
+    }
+    choosePictureDirection(editor, 12);
+    startEmptyDirection(editor, EmptyDirectionStart::Draw);
+    choosePictureDirection(editor, 4);
+    const std::string json = pictureEditorJson(editor, {});
+    EXPECT_NE(json.find("Mirror the up-left pictures"), std::string::npos) << json;  // not down-left
+    EXPECT_EQ(json.find("Mirror the down-left pictures"), std::string::npos);
+    open("wall");
+    EXPECT_NE(pictureEditorJson(editor, {}).find(R"("panel":null)"), std::string::npos);
 }
 
 TEST(PictureCache, KeepsFourHundredDropsTheOldestAndHandsOutCopies) {

@@ -191,7 +191,8 @@ function AnimationPanel({ session, panel, set, act }: { session: Session; panel:
           <div class="picture-settings">
             <label>{panel.settings.speedLabel}
               <input type="range" min="1" max="30" value={panel.settings.fps} data-anchor="picture-speed"
-                onInput={(event) => act('speed', { fps: Number((event.target as HTMLInputElement).value) })} />
+                onInput={(event) => act('speed', { fps: Number((event.target as HTMLInputElement).value) })}
+                onChange={() => session.ask('sealEdit', {})} />
             </label>
             <label><input type="checkbox" checked={panel.settings.loop.on} data-anchor="picture-loop"
               onChange={(event) => act('loop', { on: (event.target as HTMLInputElement).checked })} /> {panel.settings.loop.label}</label>

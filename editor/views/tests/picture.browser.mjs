@@ -44,6 +44,11 @@ describe('picture editor', () => {
     assert.equal(await anchor(page, 'tab-picture').getAttribute('aria-selected'), 'true');
     assert.equal(await anchor(page, 'tab-picture').textContent(), 'Sprite editor: Paddle');
     const before = await shownPicture(page);
+    // The level as it is, with the paddle selected by the double-click.
+    await anchor(page, 'tab-frame').click();
+    await page.waitForTimeout(300);
+    const level = await anchor(page, 'frame-canvas').screenshot();
+    await anchor(page, 'tab-picture').click();
     const box = await anchor(page, 'picture-canvas').boundingBox();
     const middle = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
     await page.mouse.move(middle.x - 20, middle.y);
@@ -53,8 +58,14 @@ describe('picture editor', () => {
     await eventually(async () => (await shownPicture(page)) !== before, true);
     assert.equal(await anchor(page, 'undo').getAttribute('title'), 'Undo Pencil (⌘Z)');
     await screenshot(page, 'picture-light-1280');
+    await anchor(page, 'tab-frame').click();
+    await eventually(async () => (await anchor(page, 'frame-canvas').screenshot()).equals(level), false);
+    await anchor(page, 'tab-picture').click();
     await page.keyboard.press('Control+z');
     await eventually(() => shownPicture(page), before);
+    await anchor(page, 'tab-frame').click();
+    await eventually(async () => (await anchor(page, 'frame-canvas').screenshot()).equals(level), true);
+    await anchor(page, 'tab-picture').click();
   });
 
   test('a 128 × 32 sheet four across becomes four pictures', async () => {
