@@ -117,8 +117,17 @@ describe('picture editor in the dark at 1100 wide', () => {
   test('looks right', async () => {
     const editor = await openPaddle({ colorScheme: 'dark', width: 1100, height: 760 });
     try {
-      await anchor(editor.page, 'picture-tool-rectFill').click();
-      await screenshot(editor.page, 'picture-dark-1100');
+      const { page } = editor;
+      await anchor(page, 'picture-tool-rectFill').click();
+      await screenshot(page, 'picture-dark-1100');
+      await anchor(page, 'mode-expert').click();
+      await anchor(page, 'picture-facing-16').click();
+      await anchor(page, 'picture-mirror').waitFor();
+      assert.equal(await anchor(page, 'picture-mirror').textContent(), 'Mirror the right pictures');
+      await screenshot(page, 'picture-empty-direction-dark-1100');
+      await anchor(page, 'picture-mirror').click();
+      await eventually(() => anchor(page, 'picture-strip').locator('button').count(), 1);
+      await screenshot(page, 'picture-expert-dark-1100');
       assert.deepEqual(editor.errors, []);
     } finally {
       await editor.close();
