@@ -17,10 +17,15 @@ struct GameFileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Whether the pictures' data is read. A player that the browser hands every
+// picture's pixels skips it, as it is most of a game's text: each picture
+// keeps only its data address's start, "data:image/png;base64,".
+enum class PictureData { Keep, Skip };
+
 // Parses and checks a game text; every record is rebuilt with exactly the
 // known fields, so unknown members are dropped. Throws GameFileError naming
 // the first problem found.
-Project readGame(std::string_view text);
+Project readGame(std::string_view text, PictureData pictureData = PictureData::Keep);
 
 // Indented: two spaces a level, as saved files are. Compact: no white space,
 // for exported pages and the automatic copy.

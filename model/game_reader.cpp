@@ -64,7 +64,8 @@ enum class ReadStart { Game, Record };
 
 class Reader {
 public:
-    explicit Reader(ReadStart start) : start_(start) {}
+    explicit Reader(ReadStart start, PictureData pictureData = PictureData::Keep)
+        : start_(start), pictureData_(pictureData) {}
 
     // ---- paths and failures ----
     struct Segment {
@@ -316,10 +317,12 @@ public:
     Assets assets(const Json& o);
     ImageAsset image(const Json& o);
     SoundAsset sound(const Json& o);
-    SharedText dataUrl(const Json& o, std::string_view name, std::string_view prefix);
+    // A data address that starts with `prefix`; only the prefix when the data is not kept.
+    SharedText dataUrl(const Json& o, std::string_view name, std::string_view prefix, bool keepData = true);
 
 private:
     ReadStart start_;
+    PictureData pictureData_;
     std::vector<Segment> path_;
     int depth_ = 0;
 };
@@ -956,7 +959,7 @@ ImageAsset Reader::image(const Json& o) {
     result.name = stringAt(o, "name");
     result.width = integerAt(o, "width", above(0));
     result.height = integerAt(o, "height", above(0));
-    result.png = dataUrl(o, "png", "data:image/png;base64,");
+    result.png = dataUrl(o, "png", "data:image/png;base64,", pictureData_ == PictureData::Keep);
     return result;
 }
 
@@ -969,13 +972,13 @@ SoundAsset Reader::sound(const Json& o) {
     return result;
 }
 
-SharedText Reader::dataUrl(const Json& o, std::string_view name, std::string_view prefix) {
+SharedText Reader::dataUrl(const Json& o, std::string_view name, std::string_view prefix, bool keepData) {
     return at(o, name, [&](const Json* v) {
         if (!v || !v->IsString()) failType("string", v);
         std::string_view data = text(*v);
         if (data.substr(0, prefix.size()) != prefix)
             fail("Invalid string: must start with \"" + std::string(prefix) + "\"");
-        return shareText(std::string(data));
+        return shareText(std::string(keepData ? data : prefix));
     });
 }
 
@@ -1067,7 +1070,7 @@ auto readRecord(std::string_view input, Read read) {
 
 }  // namespace
 
-Project readGame(std::string_view input) {
+Project readGame(std::string_view input, PictureData pictureData) {
     // Some text editors start a UTF-8 file with a byte-order mark, which a
     // browser's text decoding drops; so does the reader.
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
@@ -1075,7 +1078,7 @@ Project readGame(std::string_view input) {
     std::string buffer;
     rapidjson::Document document;
     if (!parse(input, buffer, document)) throw GameFileError(notJsonMessage);
-    Reader reader(ReadStart::Game);
+    Reader reader(ReadStart::Game, pictureData);
     return reader.project(&document);
 }
 

@@ -45,7 +45,7 @@ public:
             auto script = std::make_shared<ScriptHost>(std::move(host));
             std::string gameText(gameBytes["length"].as<std::size_t>(), '\0');
             val(emscripten::typed_memory_view(gameText.size(), gameText.data())).call<void>("set", gameBytes);
-            Project game = readGame(gameText);
+            Project game = readGame(gameText, PictureData::Skip);  // the browser hands over the pixels
             auto images = std::make_shared<PageImageStore>(game);
             addPictures(*images, pictures);
             PageServices services{script, script, script, [] { return emscripten_get_now(); }, std::nullopt,

@@ -64,6 +64,29 @@ TEST(ReadGame, NumbersTooLargeToUse) {
     }
 }
 
+// A player handed the pixels by the browser reads only the start of each
+// picture's data address; a damaged address is still found.
+TEST(ReadGame, SkippingPictureData) {
+    const std::string game = writeGame(richProject());
+    const Project read = readGame(game, PictureData::Skip);
+    ASSERT_FALSE(read.assets.images.empty());
+    for (const auto& [id, image] : read.assets.images) EXPECT_EQ(*image.png, "data:image/png;base64,") << id;
+    const Project kept = readGame(game);
+    EXPECT_NE(*kept.assets.images.begin()->second.png, "data:image/png;base64,");
+
+    std::string broken = game;
+    const std::string address = "\"png\": \"data:image/png;base64,";
+    broken.replace(broken.find(address), address.size(), "\"png\": \"data:text/plain,");
+    std::string skippingError = "(accepted)";
+    try {
+        readGame(broken, PictureData::Skip);
+    } catch (const GameFileError& error) {
+        skippingError = error.what();
+    }
+    EXPECT_NE(skippingError, "(accepted)");
+    EXPECT_EQ(skippingError, readError(broken));
+}
+
 TEST(ReadGame, TextThatIsNotJson) {
     for (const char* text : {"", "   ", "{", "{\"version\": 1,}", "{} {}", "tru", "{'a': 1}", "NaN", "[1, 2"})
         EXPECT_EQ(readError(text), notJson) << text;

@@ -45,19 +45,6 @@ const runtime = {
   },
 };
 
-// The game as the module reads it: the module gets the pictures' pixels
-// from the browser, so their data (most of a game's text) is left empty, as
-// a data address without data. Anything that is not a picture's data
-// address stays, so a damaged game reads as damaged.
-const pictureAddress = 'data:image/png;base64,';
-function withoutPictureData(game: Record<string, any>): Record<string, any> {
-  const pictures = game?.assets?.images;
-  if (typeof pictures !== 'object' || pictures === null || Array.isArray(pictures)) return game;
-  const emptied = Object.fromEntries(Object.entries(pictures).map(([id, picture]: [string, any]) => [id,
-    typeof picture?.png === 'string' && picture.png.startsWith(pictureAddress) ? { ...picture, png: pictureAddress } : picture]));
-  return { ...game, assets: { ...game.assets, images: emptied } };
-}
-
 function showText(overlay: HTMLElement, text: string): void {
   overlay.replaceChildren(document.createTextNode(text));
   overlay.hidden = false;
@@ -84,7 +71,7 @@ async function start(game: Record<string, any>, canvas: HTMLCanvasElement, overl
 
   const fit = () => {
     if (!player) return;
-    const scale = Math.min(window.innerWidth / canvas.width, window.innerHeight / canvas.height);
+    const scale = player.fit(window.innerWidth, window.innerHeight);
     canvas.style.width = `${canvas.width * scale}px`;
     canvas.style.height = `${canvas.height * scale}px`;
   };
@@ -135,7 +122,7 @@ async function start(game: Record<string, any>, canvas: HTMLCanvasElement, overl
     showText(overlay, `This game could not start: ${String(problem)}`);
     return null;
   }
-  const made = new module.PagePlayer(new TextEncoder().encode(JSON.stringify(withoutPictureData(game))), host, images.pixels());
+  const made = new module.PagePlayer(new TextEncoder().encode(JSON.stringify(game)), host, images.pixels());
   const problem = made.error();
   if (problem) {
     console.warn(`[Marzipod] ${problem}`);
