@@ -667,8 +667,8 @@ Options obstacleOptions(const PanelContext&) {
                             {Obstacle::Ladder, "Ladder"}});
 }
 template <typename Fields>
-PropertyRow obstacleRow() {
-    return {.id = "kind.obstacle", .kind = ControlKind::List, .label = "Is it solid?", .undoLabel = "Obstacle type",
+PropertyRow obstacleRow(std::string_view id) {
+    return {.id = id, .kind = ControlKind::List, .label = "Is it solid?", .undoLabel = "Obstacle type",
             .read = [](const PanelContext& c) { return jText(wordOf(kindOf<Fields>(c)->obstacle)); },
             .apply = [](Project& p, const PanelTarget& t, const PropertyInput& in) {
                 kindIn<Fields>(p, t).obstacle = chosenWord<Obstacle>(in);
@@ -693,9 +693,9 @@ const PropertyRow blockRows[] = {
      .apply = [](Project& p, const PanelTarget& t, const PropertyInput& in) {
          kindIn<QuickBackdropType>(p, t).fill = SolidFill{in.value};
      }},
-    obstacleRow<QuickBackdropType>(),
+    obstacleRow<QuickBackdropType>("block.obstacle"),
 };
-const PropertyRow backdropRows[] = {obstacleRow<BackdropType>()};
+const PropertyRow backdropRows[] = {obstacleRow<BackdropType>("backdrop.obstacle")};
 
 const PropertyRow counterRows[] = {
     {.id = "counter.initial", .kind = ControlKind::Number, .label = "Starts at", .undoLabel = "Counter start",
@@ -709,8 +709,8 @@ const PropertyRow counterRows[] = {
 };
 
 template <typename Fields>
-PropertyRow whichPlayerRow() {
-    return {.id = "score.player", .kind = ControlKind::List, .label = "Shows", .undoLabel = "Which player",
+PropertyRow whichPlayerRow(std::string_view id) {
+    return {.id = id, .kind = ControlKind::List, .label = "Shows", .undoLabel = "Which player",
             .read = [](const PanelContext& c) { return jText(kindOf<Fields>(c)->playerTwo ? "2" : "1"); },
             .apply = [](Project& p, const PanelTarget& t, const PropertyInput& in) { kindIn<Fields>(p, t).playerTwo = in.value == "2"; },
             .shown = twoPlayers,
@@ -720,7 +720,7 @@ PropertyRow whichPlayerRow() {
 const PropertyRow scoreRows[] = {
     {.id = "score.label", .kind = ControlKind::Text, .label = "Label in front", .undoLabel = "Label",
      .read = readKindText<ScoreType, &ScoreType::label>, .apply = applyKindText<ScoreType, &ScoreType::label>},
-    whichPlayerRow<ScoreType>(),
+    whichPlayerRow<ScoreType>("score.player"),
 };
 
 // "Show lives as": the picture a lives object shows its lives with.
@@ -748,7 +748,7 @@ void showLivesAs(Project& p, const PanelTarget& t, const PropertyInput& in) {
 const PropertyRow livesRows[] = {
     {.id = "lives.label", .kind = ControlKind::Text, .label = "Label in front", .undoLabel = "Label",
      .read = readKindText<LivesType, &LivesType::label>, .apply = applyKindText<LivesType, &LivesType::label>},
-    whichPlayerRow<LivesType>(),
+    whichPlayerRow<LivesType>("lives.player"),
     {.id = "lives.initial", .kind = ControlKind::Number, .label = "Lives at start (whole game)",
      .undoLabel = "Starting lives", .read = gameRows[0].read, .apply = gameRows[0].apply, .min = 0, .max = 99},
     {.id = "lives.picture", .kind = ControlKind::List, .label = "Show lives as", .undoLabel = "Lives picture",

@@ -1,6 +1,7 @@
 #include "editor/core/properties_panel.hpp"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include "editor/core/builtin/backgrounds.hpp"
 #include "editor/core/edit_operations.hpp"
@@ -8,6 +9,7 @@
 #include "editor/core/picture_import.hpp"
 #include "editor/core/property_parsers.hpp"
 #include "model/direction.hpp"
+#include "model/game_file.hpp"
 #include "test_games.hpp"
 
 namespace marzipod {
@@ -259,6 +261,97 @@ TEST(PropertiesPanel, TouchSummaryNamesThePadAndButtons) {
     setProperty(editor, "touch.buttonKey", key);
     EXPECT_EQ(editor.store.project.settings.touchControls->buttons, (std::vector<std::string>{"Space", "KeyZ"}));
     EXPECT_EQ(undoLabel(editor.store), "Touch button key");
+}
+
+// Every control each panel offers, given a value of its kind: each change is
+// one labelled undo step, and the game still reads back as a valid file.
+void changeEveryControl(Editor& editor, std::vector<std::string>& problems) {
+    auto panel = [&] {
+        rapidjson::Document doc;
+        doc.Parse(propertiesPanelJson(editor).c_str());
+        return doc;
+    };
+    std::vector<std::string> ids;
+    {
+        rapidjson::Document doc = panel();
+        for (const auto& section : doc["sections"].GetArray())
+            for (const auto& control : section["controls"].GetArray()) ids.emplace_back(control["id"].GetString());
+    }
+    for (const std::string& id : ids) {
+        rapidjson::Document doc = panel();
+        const rapidjson::Value* found = nullptr;
+        for (const auto& section : doc["sections"].GetArray())
+            for (const auto& control : section["controls"].GetArray())
+                if (id == control["id"].GetString()) found = &control;
+        if (!found || id == "move.kind") continue;
+        const rapidjson::Value& c = *found;
+        std::string kind = c["kind"].GetString();
+        std::string value;
+        if (kind == "number") value = c.HasMember("min") ? numberText(c["min"].GetDouble() + 1) : "7";
+        else if (kind == "slider") value = "75";
+        else if (kind == "colour") value = "#123456";
+        else if (kind == "text" || kind == "textArea") value = "5 6 7";
+        else if (kind == "key") value = "KeyK";
+        else if (kind == "checkbox") value = c["value"].GetBool() ? "false" : "true";
+        else if (kind == "list" || kind == "chips" || kind == "backgroundRow") {
+            const auto& options = c["options"].GetArray();
+            value = options[kind == "chips" ? 0 : options.Size() - 1]["value"].GetString();
+            if (value == "chosen" || value == "new") value = options[1]["value"].GetString();
+        } else if (kind == "button" && !c.HasMember("command")) value = "";
+        else continue;
+        std::int64_t before = editor.store.changeCount;
+        try {
+            if (setProperty(editor, id, {value}) && editor.store.changeCount != before + 1)
+                problems.push_back(id + " made more than one step");
+            if (!undoLabel(editor.store) || undoLabel(editor.store)->empty()) problems.push_back(id + " has no label");
+        } catch (const std::exception& error) {
+            problems.push_back(id + " = " + value + ": " + error.what());
+        }
+    }
+}
+
+TEST(PropertiesPanel, EveryControlChangesTheGameInOneLabelledStep) {
+    Project game = ballGame();
+    game.settings.twoPlayers = true;
+    int n = 0;
+    for (ObjectKind kind : {ObjectKind::QuickBackdrop, ObjectKind::Counter, ObjectKind::Score, ObjectKind::Lives,
+                            ObjectKind::String, ObjectKind::TextInput, ObjectKind::Quiz, ObjectKind::Hiscores,
+                            ObjectKind::TimerDisplay, ObjectKind::Bar, ObjectKind::Button, ObjectKind::Spawner,
+                            ObjectKind::Group}) {
+        NewObjectType made = *newObjectType(kind);
+        made.type.id = "kind-" + std::to_string(++n);
+        game.objectTypes.set(made.type.id, made.type);
+        game.frames[0].instances.push_back(placed("p-" + std::to_string(n), made.type.id, 10, 10));
+    }
+    ObjectType tile{"tile", "Tile", true, BackdropType{"img-ball", Obstacle::None}};
+    game.objectTypes.set("tile", tile);
+    game.frames[0].instances.push_back(placed("p-tile", "tile", 0, 0));
+    Editor editor = editorWith(std::move(game));
+    editor.view.mode = CatalogueMode::Expert;
+
+    std::vector<std::string> problems;
+    changeEveryControl(editor, problems);
+    std::vector<std::string> placedIds;  // taken first: To front and To back reorder the list
+    for (const Instance& instance : editor.store.project.frames[0].instances) placedIds.push_back(instance.id);
+    for (const std::string& id : placedIds) {
+        editor.view.selectedInstanceIds = {id};
+        if (id == "i1") {
+            for (const char* movement : {"eightDirections", "platform", "bouncingBall", "patrol", "follow", "racer",
+                                         "firstPerson", "path", "mouse", "static"}) {
+                setProperty(editor, "move.kind", {movement});
+                changeEveryControl(editor, problems);
+            }
+        } else {
+            changeEveryControl(editor, problems);
+        }
+    }
+    editor.view.selectedInstanceIds.clear();
+    std::string map = applyEdit(editor.store, "Add 3D level", [](Project& p) { return add3dLevel(p); });
+    selectFrame(editor.view, map, EditorTab::Frame);
+    changeEveryControl(editor, problems);
+
+    EXPECT_EQ(problems, std::vector<std::string>{});
+    EXPECT_NO_THROW(readGame(writeGame(editor.store.project)));
 }
 
 TEST(PropertiesPanel, PanelFollowsTheSelection) {
