@@ -1,0 +1,152 @@
+// The Events tab in a browser: a rule built through the anchors alone and read
+// back by `marzipod describe`, the key picker keeping Escape, a formula error
+// holding OK, a row dragged into a group, the object filter, the list view,
+// and screenshots of a sample's sheet in both views and colour schemes.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { toolPath } from '../../../web/tests/build_outputs.mjs';
+import { anchor, openEditor, screenshot } from './editor_browser.mjs';
+
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-events-'));
+const dialogTitle = (page) => page.locator('.dialog-header h1');
+// The page redraws on its next frame: a reading is taken again until it shows the text.
+async function shows(locator, text) {
+  const deadline = Date.now() + 3000;
+  let seen = await locator.textContent();
+  while (seen !== text && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    seen = await locator.textContent();
+  }
+  assert.equal(seen, text);
+}
+const eventRow = (page, number) => page.locator('.event-row', { has: anchor(page, `event-${number}`) });
+
+describe('the Events tab', () => {
+  let editor, page;
+  before(async () => {
+    // Without the file-system pickers a save is a download the test can read.
+    editor = await openEditor({ width: 1280, height: 800, ready: false });
+    page = editor.page;
+    await page.addInitScript(() => {
+      delete window.showOpenFilePicker;
+      delete window.showSaveFilePicker;
+    });
+    await page.reload();
+    await dialogTitle(page).waitFor();
+    await page.keyboard.press('Escape');
+    await anchor(page, 'samples').click();
+    await anchor(page, 'sample-zozerovove').click();
+    await page.waitForFunction(() => document.title === 'Zozerovove — Marzipod');
+    await anchor(page, 'tab-events').click();
+    await anchor(page, 'event-grid').waitFor();
+  });
+  after(async () => {
+    await editor?.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  });
+
+  test('a rule made through the anchors reads back from the saved game', async () => {
+    await anchor(page, 'new-condition').click();
+    assert.equal(await dialogTitle(page).textContent(), 'New event: when what happens?');
+    await anchor(page, 'pick-obj:obj-ball').click();
+    await anchor(page, 'cond-active.collidesWith').hover();
+    await screenshot(page, 'events-picker-light');
+    await anchor(page, 'cond-active.collidesWith').click();
+    assert.equal(await dialogTitle(page).textContent(), 'Ball: Collides with another object');
+    await anchor(page, 'param-other-Brick').click();
+    assert.equal(await anchor(page, 'param-sentence').textContent(), 'Ball collides with Brick');
+    await screenshot(page, 'events-dialog-light');
+    await anchor(page, 'param-ok').click();
+    const row = eventRow(page, 8);
+    assert.equal(await row.getAttribute('class'), 'grid-row event-row selected');
+    await row.locator('[data-anchor="cell-obj:obj-brick"]').click();
+    await anchor(page, 'act-active.destroy').click();
+    await row.locator('[data-anchor="cell-obj:obj-ball"]').click();
+    await anchor(page, 'act-active.bounce').click();
+    await row.locator('[data-anchor="cell-player"]').click();
+    await anchor(page, 'act-player.addScore').click();
+    await anchor(page, 'param-ok').click();
+    assert.equal(await row.locator('[data-anchor="cell-obj:obj-brick"]').textContent(), '✓');
+    assert.equal(await row.locator('[data-anchor="cell-player"]').getAttribute('aria-label'), 'Player 1: Add 10 to score');
+
+    const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Control+S')]);
+    const file = path.join(folder, download.suggestedFilename());
+    await download.saveAs(file);
+    const described = spawnSync(toolPath, ['describe', file], { encoding: 'utf8' });
+    assert.equal(described.status, 0, described.stderr);
+    assert.ok(described.stdout.includes(
+      '8. When\n     Ball collides with Brick\n   Do\n     Destroy Brick\n     Bounce Ball\n     Add 10 to score\n'),
+    described.stdout);
+  });
+
+  test('Escape while the key picker listens keeps the dialog; a formula error holds OK', async () => {
+    await anchor(page, 'new-condition').click();
+    await anchor(page, 'pick-keyboardMouse').click();
+    await anchor(page, 'cond-keyboard.uponPressing').click();
+    await anchor(page, 'key-picker').click();
+    await shows(anchor(page, 'key-picker'), 'Press a key now…');
+    await page.keyboard.press('Escape');
+    assert.equal(await anchor(page, 'param-dialog').count(), 1);
+    await shows(anchor(page, 'key-picker'), 'Space bar');
+    await anchor(page, 'key-picker').click();
+    await shows(anchor(page, 'key-picker'), 'Press a key now…');
+    await page.keyboard.press('KeyQ');
+    await shows(anchor(page, 'key-picker'), 'Q');
+    await shows(anchor(page, 'param-sentence'), 'Upon pressing Q');
+    await page.keyboard.press('Escape');
+    assert.equal(await anchor(page, 'param-dialog').count(), 0);
+
+    await eventRow(page, 8).locator('[data-anchor="cell-player"]').click();
+    await anchor(page, 'act-player.subScore').click();
+    await anchor(page, 'param-value').fill('1 +');
+    assert.equal(await anchor(page, 'param-ok').isDisabled(), true);
+    assert.equal(await anchor(page, 'param-ok').getAttribute('title'), 'Something is missing at the end');
+    await screenshot(page, 'events-formula-error-light');
+    await anchor(page, 'param-value').fill('Score * 2');
+    assert.equal(await anchor(page, 'param-ok').isDisabled(), false);
+    await page.keyboard.press('Escape');
+    assert.equal(await anchor(page, 'param-dialog').count(), 0);
+  });
+
+  test('a row dragged into a group, the object filter and the list view', async () => {
+    await screenshot(page, 'events-grid-light');
+    await anchor(page, 'add-group').click();
+    const group = page.locator('.group-row');
+    await group.waitFor();
+    const handle = await anchor(page, 'event-1').boundingBox();
+    const target = await group.boundingBox();
+    await page.mouse.move(handle.x + handle.width / 2, handle.y + handle.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(target.x + 200, target.y + target.height / 2, { steps: 6 });
+    assert.match(await group.getAttribute('class'), / drop-inside$/);
+    await page.mouse.up();
+    assert.match(await anchor(page, 'undo').getAttribute('title'), /^Undo Move event/);
+    const after = page.locator('.group-row + .event-row .condition').first();
+    assert.equal(await after.textContent(), 'Paddle leaves the play area at the left or right edge');
+
+    await anchor(page, 'events-object-filter').selectOption({ label: 'Only Paddle' });
+    assert.equal(await anchor(page, 'events-showing').textContent(),
+      'Showing 3 of 8 events that use Paddle. Clear the search to drag events around. Clear');
+    await anchor(page, 'events-object-filter').selectOption({ label: 'All objects' });
+    await anchor(page, 'events-search').fill('bounce');
+    assert.match(await anchor(page, 'events-showing').textContent(), /^Showing 4 of 8 events matching “bounce”\./);
+    await anchor(page, 'events-search').fill('');
+
+    await anchor(page, 'events-list').click();
+    const list = anchor(page, 'event-list');
+    assert.match(await list.textContent(), /Group: New group/);
+    await screenshot(page, 'events-list-light');
+    await page.emulateMedia({ colorScheme: 'dark' });
+    await screenshot(page, 'events-list-dark');
+    await anchor(page, 'events-grid').click();
+    await screenshot(page, 'events-grid-dark');
+    await page.setViewportSize({ width: 1100, height: 760 });
+    await screenshot(page, 'events-grid-dark-1100');
+    assert.deepEqual(editor.errors, []);
+  });
+});
