@@ -9,6 +9,7 @@
 #include "edit_operations.hpp"
 #include "event_editor_json.hpp"
 #include "event_tab.hpp"
+#include "formula_panel.hpp"
 #include "editor_commands.hpp"
 #include "grid_dialog.hpp"
 #include "help_topics.hpp"
@@ -621,6 +622,13 @@ const std::array commands{
                    return std::string("null");
                }},
     CommandDef{"duplicateEventRowById", [](Editor& e, Args a) { return json(duplicateEventRowById(e, a.text("rowId"))); }},
+    CommandDef{"formulaPanel", [](Editor& e, Args) { return formulaPanelJson(e.store.project); }},
+    CommandDef{"insertIntoFormula",
+               [](Editor&, Args a) {
+                   return insertionJson(a.text("text"), static_cast<std::size_t>(std::max<std::int64_t>(0, a.integer("start"))),
+                                        static_cast<std::size_t>(std::max<std::int64_t>(0, a.integer("end"))),
+                                        a.text("inserted"));
+               }},
     CommandDef{"deleteEventRowById",
                [](Editor& e, Args a) {
                    deleteEventRowById(e, a.text("rowId"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 #include "events/catalogue/catalogue.hpp"
 #include "events/metadata/row_sentence.hpp"
@@ -76,6 +77,7 @@ struct GridBuilder {
     const EventFilter& filter;
     std::string wanted;  // the search text, trimmed and lower-cased
     bool active;
+    std::unordered_map<std::string, std::size_t> columnIndex;
     std::int64_t number = 0;
     std::int64_t shown = 0;
 
@@ -113,13 +115,19 @@ struct GridBuilder {
                                                    definition != nullptr,
                                                    definition && !definition->params.empty()});
         }
-        for (const EventColumn& column : columns) {
-            EventCell cell{column.key, {}};
-            for (const Action& action : event.actions)
-                if (columnOfRow(action, registry) == column.key)
-                    cell.sentences.push_back(sentenceOf(action, registry, project, levelIndex));
-            if (!cell.sentences.empty()) out.cells.push_back(std::move(cell));
+        // Each action goes to its column's cell; cells keep the columns' order,
+        // and actions in a column that is not shown have no cell.
+        std::vector<std::pair<std::size_t, EventCell>> cells;
+        for (const Action& action : event.actions) {
+            std::string key = columnOfRow(action, registry);
+            auto column = columnIndex.find(key);
+            if (column == columnIndex.end()) continue;
+            auto cell = std::find_if(cells.begin(), cells.end(), [&](const auto& c) { return c.first == column->second; });
+            if (cell == cells.end()) cell = cells.insert(cells.end(), {column->second, EventCell{std::move(key), {}}});
+            cell->second.sentences.push_back(sentenceOf(action, registry, project, levelIndex));
         }
+        std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [index, cell] : cells) out.cells.push_back(std::move(cell));
         return out;
     }
 
@@ -244,7 +252,8 @@ EventGrid eventGrid(const Project& project, std::string_view levelId, const Even
     const Frame& level = project.frames[*levelIndex];
     grid.corner = "Events for " + level.name;
     GridBuilder builder{project, *levelIndex, *builtinRegistry(), grid.columns, filter,
-                        lowerCase(trimmed(filter.search)), filterActive(filter)};
+                        lowerCase(trimmed(filter.search)), filterActive(filter), {}};
+    for (std::size_t i = 0; i < grid.columns.size(); ++i) builder.columnIndex.emplace(grid.columns[i].key, i);
     builder.walk(level.events, 0, false, &grid.rows);
     grid.total = builder.number;
     grid.shown = builder.active ? builder.shown : builder.number;

@@ -6,6 +6,7 @@ import type { GridDialog, GridNumbers, LayersPanel, LevelViewAnswer } from './le
 import type { HelpTopic, ShareDialog, ShellView, WelcomeTexts } from './shell_types.js';
 import type { EditorTab, ViewState } from './view_types.js';
 import type { PlaySessionView } from './play_types.js';
+import type { DialogArgs, DialogIds, DropTarget, EventGrid, EventListRow, EventMenu, EventPicker, FormulaPanel, ParameterDialog } from './event_types.js';
 import type { PictureAnswer, PictureEditorView, PictureSetArgs } from './picture_types.js';
 import type { SoundsSection, StoryboardView } from './storyboard_types.js';
 import type { MapViewAnswer } from './map_types.js';
@@ -168,6 +169,27 @@ export interface Commands {
   setCommentText: Command<LevelArgs & { rowId: Id; text: string }, null>;
   setEventDisabled: Command<LevelArgs & { eventId: Id; disabled: boolean }, null>;
 
+  // The Events tab
+  eventGrid: Command<{ search?: string; objectFilter?: Id | null }, EventGrid>;
+  eventList: Command<NoArgs, { rows: EventListRow[]; empty: string }>;
+  eventRowMenu: Command<{ rowId: Id }, EventMenu>;
+  eventConditionMenu: Command<{ eventId: Id; conditionId: Id }, EventMenu>;
+  eventCellMenu: Command<{ eventId: Id; columnKey: string }, EventMenu>;
+  eventPicker: Command<{ forNewEvent: boolean; search?: string; column?: string | null }, EventPicker>;
+  parameterDialog: Command<DialogArgs, ParameterDialog>;
+  confirmParameterDialog: Command<DialogArgs & DialogIds, string>;
+  eventDropTarget: Command<{ rowId: Id; targetId: Id; fraction: number }, DropTarget | null>;
+  dropEventRow: Command<{ rowId: Id; targetId: Id; fraction: number }, boolean>;
+  newEventGroup: Command<NoArgs, Id>;
+  newEventComment: Command<NoArgs, Id>;
+  renameEventGroup: Command<{ groupId: Id; name: string }, null>;
+  setGroupSwitch: Command<{ groupId: Id; switch: 'open' | 'activeAtStart' | 'everyLevel'; on: boolean }, null>;
+  editComment: Command<{ rowId: Id; text: string }, null>;
+  duplicateEventRowById: Command<{ rowId: Id }, Id>;
+  deleteEventRowById: Command<{ rowId: Id }, null>;
+  formulaPanel: Command<NoArgs, FormulaPanel>;
+  insertIntoFormula: Command<{ text: string; start: number; end: number; inserted: string }, { text: string; caret: number }>;
+
   // 3D maps
   add3dLevel: Command<EditArgs & { cols?: number; rows?: number }, Id>;
   paintCells: Command<LevelArgs & { indices: number[]; value?: string }, null>;
@@ -306,6 +328,10 @@ const names: { [K in CommandName]: true } = {
   deleteCondition: true, addAction: true, deleteAction: true, moveAction: true, deleteRow: true, duplicateRow: true,
   moveRow: true, addEventGroup: true, patchEventGroup: true, addComment: true, setCommentText: true,
   setEventDisabled: true,
+  eventGrid: true, eventList: true, eventRowMenu: true, eventConditionMenu: true, eventCellMenu: true,
+  eventPicker: true, parameterDialog: true, confirmParameterDialog: true, eventDropTarget: true, dropEventRow: true,
+  newEventGroup: true, newEventComment: true, renameEventGroup: true, setGroupSwitch: true, editComment: true,
+  duplicateEventRowById: true, deleteEventRowById: true, formulaPanel: true, insertIntoFormula: true,
   add3dLevel: true, paintCells: true, fillCells: true, resizeMap: true,
   levelView: true, levelViewOpen: true, levelViewResize: true, levelPointer: true, levelWheel: true, levelSpace: true,
   levelZoom: true, levelAnimate: true, mapView: true, mapViewOpen: true, mapViewResize: true, mapPointer: true,

@@ -303,6 +303,7 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
         {"setGroupSwitch", R"({"groupId":"g1","switch":"open","on":false})"},
         {"editComment", R"({"rowId":"n1","text":"Bye"})"}, {"duplicateEventRowById", R"({"rowId":"e1"})"},
         {"deleteEventRowById", R"({"rowId":"n1"})"},
+        {"formulaPanel", "{}"}, {"insertIntoFormula", R"({"text":"0","start":1,"end":1,"inserted":"Score"})"},
         {"storyboard", "{}"}, {"storyboardAddLevel", R"({"firstPerson":true})"},
         {"moveCard", R"({"frameId":"frame-1","step":1})"}, {"duplicateCard", R"({"frameId":"frame-1"})"},
         {"deleteCardQuestion", R"({"frameId":"frame-1"})"}, {"deleteCard", R"({"frameId":"$map"})"},

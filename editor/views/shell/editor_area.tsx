@@ -1,4 +1,5 @@
 // The current tab's editor.
+import { EventsTab } from '../events/events_tab.js';
 import { LevelTab } from '../frame/level_tab.js';
 import { PictureTab } from '../picture/picture_tab.js';
 import { MapTab } from '../map/map_tab.js';
@@ -14,6 +15,9 @@ export function EditorArea() {
   }
   if (view.tab === 'picture') {
     return <main class="editor-area picture-area" data-anchor="editor-picture"><PictureTab /></main>;
+  }
+  if (view.tab === 'events') {
+    return <main class="editor-area events-area" data-anchor="editor-events"><EventsTab /></main>;
   }
   if (view.tab === 'frame' && level?.view === '3d') {
     return <main class="editor-area level" data-anchor="editor-frame"><MapTab /></main>;

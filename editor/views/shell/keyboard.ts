@@ -14,7 +14,8 @@ export function typingIn(element: Element | null): boolean {
 
 export function installKeyboard(session: Session): () => void {
   const onKey = (event: KeyboardEvent) => {
-    if (event.isComposing) return;
+    // A listening key picker takes the next key before anything else.
+    if (event.isComposing || session.keyPickerListening) return;
     const answer = session.ask('pressKey', {
       code: event.code, key: event.key, command: event.metaKey || event.ctrlKey, shift: event.shiftKey,
       alt: event.altKey, typing: typingIn(document.activeElement), popoverOpen: session.popoverOpen,
