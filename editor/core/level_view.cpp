@@ -53,6 +53,8 @@ LevelAnswer openLevelView(Editor& editor, double width, double height) {
     // The page's new canvas starts empty, and so does what this side knows of it.
     view.buffer = CommandBufferCanvas{0, 0};
     view.levelSurface.reset();
+    // Zoom requests made while another view showed (the map of a 3D level) were meant for it.
+    view.handledRequest = editor.view.viewRequest ? editor.view.viewRequest->n : 0;
     return resizeLevelView(editor, width, height);
 }
 

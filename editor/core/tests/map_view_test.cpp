@@ -228,6 +228,24 @@ TEST(MapView, ZoomAndFit) {
     EXPECT_EQ(nextMapZoomStep(2, +1), std::nullopt);
 }
 
+TEST(MapView, AZoomRequestGoesToTheViewShowingOnly) {
+    MapEditor map;
+    Editor& editor = map.editor;
+    editor.view.viewRequest = ViewRequest{ZoomRequest::In, 1};  // ⌘+ over the map
+    syncMapView(editor);
+    EXPECT_EQ(editor.mapView.camera.zoom, 1.25);
+    // The 2D level opens fitted, without that zoom step.
+    selectFrame(editor.view, editor.store.project.frames[0].id);
+    openLevelView(editor, 800, 600);
+    EXPECT_EQ(editor.levelView.camera.zoom, 1);
+    // And back: ⌘− over the level is not carried out on the map.
+    editor.view.viewRequest = ViewRequest{ZoomRequest::Out, 2};
+    syncLevelView(editor);
+    selectFrame(editor.view, map.frameId);
+    openMapView(editor, 800, 600);
+    EXPECT_EQ(editor.mapView.camera.zoom, 0.5);
+}
+
 TEST(MapView, DrawsTheBlocksDoorsAndTheCamerasArrow) {
     MapEditor map;
     setBlockDoor(map.editor, true);
