@@ -27,9 +27,10 @@ export class PictureCanvas implements PictureSource {
   }
 
   resize(width: number, height: number): void {
-    const ratio = 1;
-    this.canvas.width = Math.max(1, Math.floor(width * ratio));
-    this.canvas.height = Math.max(1, Math.floor(height * ratio));
+    // One canvas pixel per CSS pixel: picture pixels are whole squares of
+    // them, and a high-density screen enlarges them without smoothing.
+    this.canvas.width = Math.max(1, Math.floor(width));
+    this.canvas.height = Math.max(1, Math.floor(height));
     this.session.ask('pictureCanvas', { width, height });
     this.requestDraw();
   }
