@@ -11,7 +11,7 @@ import { useSession } from '../shell/use_session.js';
 
 export const firstColumnWidth = 400;
 export const cellWidth = 52;
-const overscan = 600;  // pixels drawn beyond each edge of the view
+const overscan = 400;  // pixels drawn beyond each edge of the view
 
 // Row heights follow from what a row holds, so the grid knows where every
 // row is without measuring the ones it does not draw.
@@ -130,6 +130,25 @@ const CommentRowView = memo(function CommentRowView({ row, selected, target, on,
   );
 });
 
+// The header row, drawn again only when the columns or the filter change (not while scrolling).
+const GridHeader = memo(function GridHeader({ corner, columns, objectFilter, filterBy }: {
+  corner: string; columns: EventColumn[]; objectFilter: string; filterBy: (typeId: Id) => void;
+}) {
+  return (
+    <div class="grid-header" role="row">
+      <div class="corner" role="columnheader">{corner}</div>
+      {columns.map((column) => (
+        <div key={column.key} role="columnheader" class={`column-head${objectFilter && column.typeId === objectFilter ? ' filtering' : ''}`}
+          title={column.tooltip} data-anchor={`column-${column.key}`}
+          onClick={column.typeId ? () => filterBy(column.typeId!) : undefined}>
+          <ObjectIcon icon={column.icon} size={26} />
+          <span>{column.label}</span>
+        </div>
+      ))}
+    </div>
+  );
+});
+
 export function EventGridView({ grid, on }: { grid: EventGrid; on: GridHandlers }) {
   const session = useSession();
   const scroller = useRef<HTMLDivElement>(null);
@@ -214,17 +233,7 @@ export function EventGridView({ grid, on }: { grid: EventGrid; on: GridHandlers 
   return (
     <div ref={scroller} class="event-grid-scroll" data-anchor="event-grid">
       <div class="event-grid" role="table" aria-label={grid.corner} style={{ width: `${width}px` }}>
-        <div class="grid-header" role="row">
-          <div class="corner" role="columnheader">{grid.corner}</div>
-          {grid.columns.map((column) => (
-            <div key={column.key} role="columnheader" class={`column-head${grid.objectFilter && column.typeId === grid.objectFilter ? ' filtering' : ''}`}
-              title={column.tooltip} data-anchor={`column-${column.key}`}
-              onClick={column.typeId ? () => on.filterBy(column.typeId!) : undefined}>
-              <ObjectIcon icon={column.icon} size={26} />
-              <span>{column.label}</span>
-            </div>
-          ))}
-        </div>
+        <GridHeader corner={grid.corner} columns={grid.columns} objectFilter={grid.objectFilter} filterBy={on.filterBy} />
         <div style={{ height: `${tops[first] ?? total}px` }} />
         {grid.rows.slice(first, last).map((row) => {
           const selected = row.id === grid.selectedRowId;
