@@ -1,6 +1,6 @@
 // The condition picker: the grid's columns to choose from, the chosen
 // column's conditions under their headings, or every match of a search.
-import { useState } from 'preact/hooks';
+import { useMemo, useState } from 'preact/hooks';
 
 import type { PickerItem } from '../../../web/editor/event_types.js';
 import { DialogFrame } from '../shell/dialog_frame.js';
@@ -16,7 +16,8 @@ export function ConditionPicker({ forNewEvent, choose, close }: {
   const [column, setColumn] = useState<string | null>(null);
   const [pointed, setPointed] = useState<PickerItem | null>(null);
   useEscapeCloses(session, true, close);
-  const picker = session.ask('eventPicker', { forNewEvent, search, column });
+  const picker = useMemo(() => session.ask('eventPicker', { forNewEvent, search, column }),
+    [session.state, forNewEvent, search, column]);
   const item = (entry: PickerItem, withColumn: boolean) => {
     const icon = picker.columns.find((c) => c.column.key === entry.columnKey)?.column.icon;
     return (

@@ -118,6 +118,12 @@ describe('the Events tab', () => {
     await anchor(page, 'add-group').click();
     const group = page.locator('.group-row');
     await group.waitFor();
+    // A top-level group works in every level from Advanced on.
+    assert.equal(await anchor(page, 'group-every-level').count(), 0);
+    await anchor(page, 'mode-advanced').click();
+    await anchor(page, 'group-every-level').check();
+    assert.match(await anchor(page, 'undo').getAttribute('title'), /^Undo Group in every level/);
+    await anchor(page, 'mode-simple').click();
     const handle = await anchor(page, 'event-1').boundingBox();
     const target = await group.boundingBox();
     await page.mouse.move(handle.x + handle.width / 2, handle.y + handle.height / 2);
