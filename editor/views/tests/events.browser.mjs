@@ -111,6 +111,17 @@ describe('the Events tab', () => {
     assert.equal(await anchor(page, 'param-ok').isDisabled(), false);
     await page.keyboard.press('Escape');
     assert.equal(await anchor(page, 'param-dialog').count(), 0);
+
+    // In Advanced mode the ƒx panel inserts a game value over a field holding only 0.
+    await anchor(page, 'mode-advanced').click();
+    await eventRow(page, 8).locator('[data-anchor="cell-player"]').click();
+    await anchor(page, 'act-player.setScore').click();
+    await anchor(page, 'fx-value').click();
+    await page.locator('.formula-panel button', { hasText: /^Lives$/ }).click();
+    assert.equal(await anchor(page, 'param-value').inputValue(), 'Lives');
+    await shows(anchor(page, 'param-sentence'), 'Set score to Lives');
+    await page.keyboard.press('Escape');
+    await anchor(page, 'mode-simple').click();
   });
 
   test('a row dragged into a group, the object filter and the list view', async () => {
