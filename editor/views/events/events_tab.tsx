@@ -43,8 +43,11 @@ export function EventsTab() {
   const [picker, setPicker] = useState<PickerRequest | null>(null);
   const [dialog, setDialog] = useState<DialogRequest | null>(null);
   const view = session.state.view;
+  // The grid depends on the game, the level, the selected row and the mode; a
+  // toast or a selection in another tab leaves it as it is.
+  const { project } = session.state;
   const grid = useMemo(() => session.ask('eventGrid', { search, objectFilter: objectFilter || null }),
-    [session.state, search, objectFilter]);
+    [project, view.selectedFrameId, view.selectedRowId, view.mode, search, objectFilter]);
 
   const closeMenu = useCallback(() => setMenu(null), []);
   const closePicker = useCallback(() => setPicker(null), []);
