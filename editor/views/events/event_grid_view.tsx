@@ -2,7 +2,7 @@
 // comment, and only the rows near the visible part drawn, so that a sheet of
 // hundreds of events scrolls smoothly. Rows are dragged by their handles.
 import { memo } from 'preact/compat';
-import { useCallback, useLayoutEffect, useRef, useState } from 'preact/hooks';
+import { useCallback, useLayoutEffect, useMemo, useRef, useState } from 'preact/hooks';
 
 import type { DropTarget, EventColumn, EventGrid, EventGridRow } from '../../../web/editor/event_types.js';
 import type { Id } from '../../../web/editor/project_types.js';
@@ -38,6 +38,16 @@ const alone = (act: (event: MouseEvent) => void) => (event: MouseEvent) => {
   event.stopPropagation();
   act(event);
 };
+
+type EventRowProps = {
+  row: Extract<EventGridRow, { kind: 'event' }>; columns: EventColumn[]; selected: boolean;
+  target: DropTarget['where'] | null; on: GridHandlers; press: (event: PointerEvent, rowId: Id) => void;
+};
+// Every answer of the module is a new object, so a row compares by content:
+// after a change only the rows that changed are drawn again.
+const sameRow = (a: EventRowProps, b: EventRowProps) => a.selected === b.selected && a.target === b.target &&
+  a.columns === b.columns && a.on === b.on && a.press === b.press &&
+  (a.row === b.row || JSON.stringify(a.row) === JSON.stringify(b.row));
 
 const EventRowView = memo(function EventRowView({ row, columns, selected, target, on, press }: {
   row: Extract<EventGridRow, { kind: 'event' }>; columns: EventColumn[]; selected: boolean;
@@ -76,7 +86,7 @@ const EventRowView = memo(function EventRowView({ row, columns, selected, target
       })}
     </div>
   );
-});
+}, sameRow);
 
 const GroupRowView = memo(function GroupRowView({ row, selected, target, mode, on, press }: {
   row: Extract<EventGridRow, { kind: 'group' }>; selected: boolean; target: DropTarget['where'] | null;
@@ -216,7 +226,14 @@ export function EventGridView({ grid, on }: { grid: EventGrid; on: GridHandlers 
     window.addEventListener('pointerup', up);
   }, [session]);
 
-  const width = firstColumnWidth + cellWidth * grid.columns.length;
+  // The same columns keep the same array, so rows and the header can skip drawing.
+  const lastColumns = useRef<{ text: string; columns: EventColumn[] }>({ text: '', columns: [] });
+  const columns = useMemo(() => {
+    const text = JSON.stringify(grid.columns);
+    if (text !== lastColumns.current.text) lastColumns.current = { text, columns: grid.columns };
+    return lastColumns.current.columns;
+  }, [grid.columns]);
+  const width = firstColumnWidth + cellWidth * columns.length;
   const tops: number[] = [];
   let total = 0;
   for (const row of grid.rows) {
@@ -233,12 +250,12 @@ export function EventGridView({ grid, on }: { grid: EventGrid; on: GridHandlers 
   return (
     <div ref={scroller} class="event-grid-scroll" data-anchor="event-grid">
       <div class="event-grid" role="table" aria-label={grid.corner} style={{ width: `${width}px` }}>
-        <GridHeader corner={grid.corner} columns={grid.columns} objectFilter={grid.objectFilter} filterBy={on.filterBy} />
+        <GridHeader corner={grid.corner} columns={columns} objectFilter={grid.objectFilter} filterBy={on.filterBy} />
         <div style={{ height: `${tops[first] ?? total}px` }} />
         {grid.rows.slice(first, last).map((row) => {
           const selected = row.id === grid.selectedRowId;
           if (row.kind === 'event') {
-            return <EventRowView key={row.id} row={row} columns={grid.columns} selected={selected} target={targetOf(row.id)} on={on} press={press} />;
+            return <EventRowView key={row.id} row={row} columns={columns} selected={selected} target={targetOf(row.id)} on={on} press={press} />;
           }
           if (row.kind === 'group') {
             return <GroupRowView key={row.id} row={row} selected={selected} target={targetOf(row.id)} mode={grid.mode} on={on} press={press} />;
