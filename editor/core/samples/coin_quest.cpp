@@ -105,21 +105,8 @@ Project buildCoinQuest() {
     t.cloud = b.fromLibrary("cloud");
     t.score = b.builtin(ObjectKind::Score);
     t.lives = b.builtin(ObjectKind::Lives);
-    t.hint = b.builtin(ObjectKind::String, [](ObjectType& type) {
-        type.name = "Hint";
-        StringType& text = std::get<StringType>(type.fields);
-        text.text = "Collect every coin, then reach the flag!";
-        text.width = 640;
-        text.display = centredText("#1d2b53", 18);
-    });
-    t.youWin = b.builtin(ObjectKind::String, [](ObjectType& type) {
-        type.name = "You Win";
-        type.visibleAtStart = false;
-        StringType& text = std::get<StringType>(type.fields);
-        text.text = "You Win!";
-        text.width = 640;
-        text.display = centredText("#ffec27", 56);
-    });
+    t.hint = b.text("Hint", "Collect every coin, then reach the flag!", true, centredText("#1d2b53", 18));
+    t.youWin = b.text("You Win", "You Win!", false, centredText("#ffec27", 56));
     t.coinSound = b.sound("Coin");
     t.jumpSound = b.sound("Jump");
     t.hitSound = b.sound("Hit");

@@ -59,20 +59,10 @@ Project buildCrystalMaze3d() {
         counter.min = 0;
         counter.max = 9;
     });
-    auto text = [&](std::string name, std::string words, bool visible, DisplayStyle style) {
-        return b.builtin(ObjectKind::String, [&](ObjectType& type) {
-            type.name = std::move(name);
-            type.visibleAtStart = visible;
-            StringType& fields = std::get<StringType>(type.fields);
-            fields.text = std::move(words);
-            fields.width = 640;
-            fields.display = std::move(style);
-        });
-    };
-    const std::string hint = text("Hint", "Collect the crystals, find the key and escape! Space opens doors.", true,
+    const std::string hint = b.text("Hint", "Collect the crystals, find the key and escape! Space opens doors.", true,
                                   centredText("#ffffff", 16));
-    const std::string escaped = text("You Escaped", "You escaped!", false, centredText("#ffec27", 48));
-    const std::string notYet = text("Not Yet", "Collect every crystal first!", false, centredText("#ff77a8", 22));
+    const std::string escaped = b.text("You Escaped", "You escaped!", false, centredText("#ffec27", 48));
+    const std::string notYet = b.text("Not Yet", "Collect every crystal first!", false, centredText("#ff77a8", 22));
     const std::string coinSound = b.sound("Coin");
     const std::string powerUp = b.sound("Power up");
     const std::string powerDown = b.sound("Power down");

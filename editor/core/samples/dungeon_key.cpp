@@ -61,18 +61,8 @@ Project buildDungeonKey() {
     const std::string gems = counter("Gems", "Gems: ", 99);
     const std::string keys = counter("Keys", "Keys: ", 9);
     const std::string lives = b.builtin(ObjectKind::Lives);
-    auto text = [&](std::string name, std::string words, DisplayStyle style) {
-        return b.builtin(ObjectKind::String, [&](ObjectType& type) {
-            type.name = std::move(name);
-            type.visibleAtStart = false;
-            StringType& fields = std::get<StringType>(type.fields);
-            fields.text = std::move(words);
-            fields.width = 640;
-            fields.display = std::move(style);
-        });
-    };
-    const std::string escaped = text("You Escaped", "You escaped!", centredText("#ffec27", 48));
-    const std::string locked = text("Locked", "The door is locked. Find the key!", centredText("#ffffff", 18));
+    const std::string escaped = b.text("You Escaped", "You escaped!", false, centredText("#ffec27", 48));
+    const std::string locked = b.text("Locked", "The door is locked. Find the key!", false, centredText("#ffffff", 18));
     const std::string coinSound = b.sound("Coin");
     const std::string powerUp = b.sound("Power up");
     const std::string loseSound = b.sound("Lose");

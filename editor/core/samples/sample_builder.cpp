@@ -150,6 +150,28 @@ std::string SampleBuilder::builtin(ObjectKind kind, const Adjust<ObjectType>& fi
     return addType(project, std::move(made->type));
 }
 
+std::string SampleBuilder::text(std::string name, std::string words, bool visibleAtStart, DisplayStyle style) {
+    return builtin(ObjectKind::String, [&](ObjectType& type) {
+        type.name = std::move(name);
+        type.visibleAtStart = visibleAtStart;
+        StringType& fields = std::get<StringType>(type.fields);
+        fields.text = std::move(words);
+        fields.width = 640;
+        fields.display = std::move(style);
+    });
+}
+
+std::string SampleBuilder::playAgainButton() {
+    return builtin(ObjectKind::Button, [](ObjectType& type) {
+        type.name = "Play Again";
+        type.visibleAtStart = false;
+        ButtonType& button = std::get<ButtonType>(type.fields);
+        button.text = "Play again";
+        button.width = 160;
+        button.height = 44;
+    });
+}
+
 void SampleBuilder::heartLives(const std::string& livesTypeId) {
     ObjectType* type = project.objectTypes.find(livesTypeId);
     LivesType* lives = type ? fieldsOf<LivesType>(*type) : nullptr;

@@ -56,6 +56,10 @@ struct SampleBuilder {
     std::string fromLibrary(std::string_view itemId, const Adjust<ObjectType>& adjust = {});
     // A new empty object of a kind, with the given fields laid over it.
     std::string builtin(ObjectKind kind, const Adjust<ObjectType>& fields = {});
+    // A text object as wide as the screen (640), shown at start or not.
+    std::string text(std::string name, std::string words, bool visibleAtStart, DisplayStyle style);
+    // The hidden button "Play again" (160 × 44) that a game's end shows.
+    std::string playAgainButton();
     // Gives a lives object hearts for icons (the Heart drawn at 2 pixels an art pixel).
     void heartLives(const std::string& livesTypeId);
     // A built-in sound under exactly its name; returns the sound's id.

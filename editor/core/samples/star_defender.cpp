@@ -47,22 +47,8 @@ Project buildStarDefender() {
     const std::string saucerMaker = spawner("Saucer Maker", saucer, 6000);
     const std::string score = b.builtin(ObjectKind::Score);
     const std::string lives = b.builtin(ObjectKind::Lives);
-    const std::string gameOver = b.builtin(ObjectKind::String, [](ObjectType& type) {
-        type.name = "Game Over";
-        type.visibleAtStart = false;
-        StringType& text = std::get<StringType>(type.fields);
-        text.text = "Game over!";
-        text.width = 640;
-        text.display = centredText("#ff004d", 48);
-    });
-    const std::string playAgain = b.builtin(ObjectKind::Button, [](ObjectType& type) {
-        type.name = "Play Again";
-        type.visibleAtStart = false;
-        ButtonType& button = std::get<ButtonType>(type.fields);
-        button.text = "Play again";
-        button.width = 160;
-        button.height = 44;
-    });
+    const std::string gameOver = b.text("Game Over", "Game over!", false, centredText("#ff004d", 48));
+    const std::string playAgain = b.playAgainButton();
     const std::string jumpSound = b.sound("Jump");
     const std::string explosionSound = b.sound("Explosion");
     const std::string hitSound = b.sound("Hit");

@@ -18,17 +18,6 @@ ObjectType& named(ObjectType& type, std::string name) {
     return type;
 }
 
-std::string textType(SampleBuilder& b, std::string name, std::string words, bool visible, DisplayStyle style) {
-    return b.builtin(ObjectKind::String, [&](ObjectType& type) {
-        type.name = std::move(name);
-        type.visibleAtStart = visible;
-        StringType& text = std::get<StringType>(type.fields);
-        text.text = std::move(words);
-        text.width = 640;
-        text.display = std::move(style);
-    });
-}
-
 }  // namespace
 
 Project buildTreetopTrek() {
@@ -51,10 +40,10 @@ Project buildTreetopTrek() {
     const std::string score = b.builtin(ObjectKind::Score);
     const std::string lives = b.builtin(ObjectKind::Lives);
     b.heartLives(lives);
-    const std::string paused = textType(b, "Paused", "Paused \u2014 press P", false, centredText("#ffffff"));
-    const std::string hint = textType(b, "Hint", "\u2191 \u2193 climb ladders \u00B7 P pauses", true,
+    const std::string paused = b.text("Paused", "Paused \u2014 press P", false, centredText("#ffffff"));
+    const std::string hint = b.text("Hint", "\u2191 \u2193 climb ladders \u00B7 P pauses", true,
                                       centredText("#1d2b53", 18));
-    const std::string youWin = textType(b, "You Win", "You made it!", false, centredText("#ffec27", 56));
+    const std::string youWin = b.text("You Win", "You made it!", false, centredText("#ffec27", 56));
     const std::string coinSound = b.sound("Coin");
     const std::string hitSound = b.sound("Hit");
     const std::string loseSound = b.sound("Lose");

@@ -32,26 +32,9 @@ Project buildWingIt() {
     const std::string score = b.builtin(ObjectKind::Score, [](ObjectType& type) {
         std::get<ScoreType>(type.fields).display = centredText("#ffffff", 32);
     });
-    auto text = [&](std::string name, std::string words, bool visible, DisplayStyle style) {
-        return b.builtin(ObjectKind::String, [&](ObjectType& type) {
-            type.name = std::move(name);
-            type.visibleAtStart = visible;
-            StringType& fields = std::get<StringType>(type.fields);
-            fields.text = std::move(words);
-            fields.width = 640;
-            fields.display = std::move(style);
-        });
-    };
-    const std::string tip = text("Tip", "Press Space (or click) to flap!", true, centredText("#1d2b53", 18));
-    const std::string gameOver = text("Game Over", "Game over!", false, centredText("#ff004d", 48));
-    const std::string playAgain = b.builtin(ObjectKind::Button, [](ObjectType& type) {
-        type.name = "Play Again";
-        type.visibleAtStart = false;
-        ButtonType& button = std::get<ButtonType>(type.fields);
-        button.text = "Play again";
-        button.width = 160;
-        button.height = 44;
-    });
+    const std::string tip = b.text("Tip", "Press Space (or click) to flap!", true, centredText("#1d2b53", 18));
+    const std::string gameOver = b.text("Game Over", "Game over!", false, centredText("#ff004d", 48));
+    const std::string playAgain = b.playAgainButton();
     const std::string jumpSound = b.sound("Jump");
     const std::string coinSound = b.sound("Coin");
     const std::string hitSound = b.sound("Hit");
