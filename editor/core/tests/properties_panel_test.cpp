@@ -354,6 +354,33 @@ TEST(PropertiesPanel, EveryControlChangesTheGameInOneLabelledStep) {
     EXPECT_NO_THROW(readGame(writeGame(editor.store.project)));
 }
 
+TEST(PropertiesPanel, TwoPlayerChoicesAndTheMapSize) {
+    Editor editor = editorWith(ballGame(), {"i1"});
+    setProperty(editor, "move.kind", {"platform"});
+    EXPECT_FALSE(offers(editor, "move.player"));
+    editor.view.selectedInstanceIds.clear();
+    setProperty(editor, "game.twoPlayers", {"true"});
+    editor.view.selectedInstanceIds = {"i1"};
+    ASSERT_TRUE(offers(editor, "move.player"));
+    setProperty(editor, "move.player", {"2"});
+    EXPECT_NE(propertiesPanelJson(editor).find("A D to walk, W to jump."), std::string::npos);
+    EXPECT_EQ(undoLabel(editor.store), "Moved by");
+
+    std::string map = applyEdit(editor.store, "Add 3D level", [](Project& p) { return add3dLevel(p, 10, 10); });
+    selectFrame(editor.view, map, EditorTab::Frame);
+    editor.view.selectedInstanceIds.clear();
+    EXPECT_NE(propertiesPanelJson(editor).find("\"heading\":\"3D level\""), std::string::npos);
+    auto mapSize = [&] {
+        const LevelMap& m = *editor.store.project.frames.back().map;
+        return std::pair{m.cols, m.rows};
+    };
+    for (auto [typed, cols] : {std::pair{"100", 64}, {"3", 8}, {"20.6", 21}}) {
+        setProperty(editor, "level.mapCols", {typed});
+        EXPECT_EQ(mapSize(), (std::pair<std::int64_t, std::int64_t>{cols, 10})) << typed;
+    }
+    EXPECT_EQ(undoLabel(editor.store), "Map size");
+}
+
 TEST(PropertiesPanel, PanelFollowsTheSelection) {
     Editor editor = editorWith(ballGame());
     EXPECT_NE(propertiesPanelJson(editor).find("\"panel\":\"level\""), std::string::npos);
