@@ -53,8 +53,6 @@ LevelAnswer openLevelView(Editor& editor, double width, double height) {
     // The page's new canvas starts empty, and so does what this side knows of it.
     view.buffer = CommandBufferCanvas{0, 0};
     view.levelSurface.reset();
-    // Zoom requests made while another view showed (the map of a 3D level) were meant for it.
-    view.handledRequest = editor.view.viewRequest ? editor.view.viewRequest->n : 0;
     return resizeLevelView(editor, width, height);
 }
 
@@ -81,6 +79,8 @@ LevelAnswer syncLevelView(Editor& editor) {
     const auto& request = editor.view.viewRequest;
     if (request && request->n > view.handledRequest) {
         view.handledRequest = request->n;
+        // Carried out here, so the map of a 3D level opened later does not zoom again.
+        editor.mapView.handledRequest = request->n;
         carryOut(view, frame, request->kind);
         answer.redraw = true;
     }

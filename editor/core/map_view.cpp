@@ -82,8 +82,6 @@ LevelAnswer openMapView(Editor& editor, double width, double height) {
     view.canvasWidth = view.canvasHeight = 0;
     view.shownFrameId.reset();
     view.filled = false;
-    // Zoom requests made while the map was not showing were meant for another view.
-    view.handledRequest = editor.view.viewRequest ? editor.view.viewRequest->n : 0;
     view.buffer = CommandBufferCanvas{0, 0};
     return resizeMapView(editor, width, height);
 }
@@ -111,6 +109,9 @@ LevelAnswer syncMapView(Editor& editor) {
     const auto& request = editor.view.viewRequest;
     if (request && request->n > view.handledRequest) {
         view.handledRequest = request->n;
+        // Carried out here, so a 2D level opened later does not zoom again; a
+        // request made while neither view shows waits for the one that opens.
+        editor.levelView.handledRequest = request->n;
         carryOut(view, frame, request->kind);
         answer.redraw = true;
     }

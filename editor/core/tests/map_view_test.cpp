@@ -244,6 +244,10 @@ TEST(MapView, AZoomRequestGoesToTheViewShowingOnly) {
     selectFrame(editor.view, map.frameId);
     openMapView(editor, 800, 600);
     EXPECT_EQ(editor.mapView.camera.zoom, 0.5);
+    // A request made while neither showed (a menu item on another tab) waits for the view that opens.
+    editor.view.viewRequest = ViewRequest{ZoomRequest::In, 3};
+    openMapView(editor, 800, 600);
+    EXPECT_EQ(editor.mapView.camera.zoom, 0.67);
 }
 
 TEST(MapView, DrawsTheBlocksDoorsAndTheCamerasArrow) {
