@@ -31,8 +31,9 @@ const Registry& gameWide() {
 }
 
 TEST(BuiltinRegistry, EveryRowIsCompleteAndInCatalogueOrder) {
-    EXPECT_EQ(gameWide().conditions.size(), 35u);
-    EXPECT_EQ(gameWide().actions.size(), 47u);
+    // No row of the order is missing from the catalogue.
+    for (std::string_view id : conditionOrder()) EXPECT_TRUE(registry().condition(id)) << id;
+    for (std::string_view id : actionOrder()) EXPECT_TRUE(registry().action(id)) << id;
     for (const auto& [id, def] : gameWide().conditions) EXPECT_NE(def.column, "object") << id;
     for (const auto& [id, def] : gameWide().actions) EXPECT_NE(def.column, "object") << id;
     auto placeIn = [](const std::vector<std::string_view>& order, const std::string& id) {

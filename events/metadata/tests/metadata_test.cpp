@@ -89,8 +89,9 @@ TEST(CatalogueTiers, OwnModeWinsOverTheListsAndStoredWordsFallBackToSimple) {
     EXPECT_EQ(modeFromStored("expert"), CatalogueMode::Expert);
     EXPECT_EQ(modeFromStored("Expert"), CatalogueMode::Simple);
     EXPECT_EQ(modeFromStored(std::nullopt), CatalogueMode::Simple);
-    EXPECT_EQ(simpleTierIds().size(), 40u);
-    EXPECT_EQ(expertTierIds().size(), 14u);
+    // Every id the tier lists name is a row of the catalogue, so a renamed row cannot drop out of its tier.
+    for (const auto* tier : {&simpleTierIds(), &expertTierIds()})
+        for (std::string_view id : *tier) EXPECT_TRUE(registry().condition(id) || registry().action(id)) << id;
 }
 
 // Columns and menus -------------------------------------------------------------
