@@ -33,6 +33,7 @@
 #include "sidebar.hpp"
 #include "sounds_section.hpp"
 #include "storyboard.hpp"
+#include "tutorial_engine.hpp"
 #include "welcome_dialog.hpp"
 #include "view_state_json.hpp"
 
@@ -263,6 +264,12 @@ const std::array commands{
                [](Editor& e, Args a) { selectEveryCopy(e, a.text("typeId")); return std::string("null"); }},
     CommandDef{"question", [](Editor& e, Args a) { return json(questionBefore(e, questionArg(a))); }},
     CommandDef{"startTutorial", [](Editor& e, Args) { startTutorial(e); return std::string("null"); }},
+    CommandDef{"tutorialView", [](Editor& e, Args) { return tutorialViewJson(e); }},
+    CommandDef{"tutorialNext", [](Editor& e, Args) { tutorialNext(e); return std::string("null"); }},
+    CommandDef{"tutorialBack", [](Editor& e, Args) { tutorialBack(e); return std::string("null"); }},
+    CommandDef{"tutorialDoIt", [](Editor& e, Args) { return json(tutorialDoIt(e)); }},
+    CommandDef{"tutorialAdvance", [](Editor& e, Args a) { return json(tutorialAdvance(e, a.integer("serial"))); }},
+    CommandDef{"stopTutorial", [](Editor& e, Args) { stopTutorial(e); return std::string("null"); }},
     CommandDef{"sampleList", [](Editor&, Args) { return sampleListJson(); }},
     CommandDef{"welcomeTexts", [](Editor&, Args) { return welcomeTextsJson(); }},
     CommandDef{"helpTopics", [](Editor&, Args) { return helpTopicsJson(); }},
@@ -972,7 +979,10 @@ std::string runCommand(Editor& editor, std::string_view name, std::string_view a
         if (args.HasParseError() || !args.IsObject())
             return failure(std::string(name) + " needs its arguments as a JSON record.");
         CommandArgs commandArgs(command->name, &args);
-        return R"({"ok":true,"result":)" + command->run(editor, commandArgs) + "}";
+        std::string result = command->run(editor, commandArgs);
+        // The tutorial notices the user's work after every command.
+        watchTutorial(editor);
+        return R"({"ok":true,"result":)" + result + "}";
     } catch (const std::exception& error) {
         return failure(error.what());
     } catch (...) {

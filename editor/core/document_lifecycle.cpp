@@ -7,6 +7,7 @@
 
 #include "editor/core/samples/sample_games.hpp"
 #include "json_lookup.hpp"
+#include "tutorial_engine.hpp"
 #include "model/defaults.hpp"
 #include "model/game_file.hpp"
 #include "model/json_out.hpp"
@@ -71,7 +72,7 @@ bool openSample(Editor& editor, std::string_view sampleId) {
     return true;
 }
 
-void startTutorial(Editor& editor) { showToast(editor.view, "The step-by-step tutorial is not ready yet."); }
+void startTutorial(Editor& editor) { beginTutorial(editor, zozerovoveTutorial()); }
 
 std::string_view questionText(Question question) {
     switch (question) {

@@ -32,8 +32,8 @@ void openFailed(Editor& editor, std::string_view error);
 // Opens a sample game, built afresh, titled with its name; false for an unknown id.
 bool openSample(Editor& editor, std::string_view sampleId);
 
-// Starts the step-by-step tutorial (after the page asked about unsaved work).
-// Until the tutorial's steps exist it says so and leaves the game alone.
+// Starts the Zozerovove tutorial from its first step with its starting game
+// (after the page asked about unsaved work).
 void startTutorial(Editor& editor);
 
 // Questions asked before unsaved work could be lost; each is asked only

@@ -15,6 +15,7 @@ namespace marzipod {
 
 struct PlaySession;  // play_session.hpp
 struct PictureEditorState;  // picture_editor.hpp
+struct TutorialState;  // tutorial_engine.hpp
 
 struct Editor {
     DocumentStore store = newDocumentStore();
@@ -26,6 +27,7 @@ struct Editor {
     std::shared_ptr<PlaySession> playing;        // the game playing in the editor, while one plays
     LibraryState library;                        // My library's items and the game borrowed from
     std::shared_ptr<PictureEditorState> picture; // the picture editor's choices, working picture and pixel clipboard
+    std::shared_ptr<TutorialState> tutorial;     // the step-by-step tutorial, while one runs
 };
 
 }  // namespace marzipod

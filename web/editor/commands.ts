@@ -9,6 +9,7 @@ import type { PlaySessionView } from './play_types.js';
 import type { DialogArgs, DialogIds, DropTarget, EventGrid, EventListRow, EventMenu, EventPicker, FormulaPanel, ParameterDialog } from './event_types.js';
 import type { PictureAnswer, PictureEditorView, PictureSetArgs } from './picture_types.js';
 import type { SoundsSection, StoryboardView } from './storyboard_types.js';
+import type { TutorialView } from './tutorial_types.js';
 import type { MapViewAnswer } from './map_types.js';
 import type { PropertiesPanel } from './properties_types.js';
 
@@ -91,6 +92,12 @@ export interface Commands {
   selectEveryCopy: Command<{ typeId: Id }, null>;
   question: Command<{ kind: 'discard' | 'quit' | 'tutorial' }, string | null>;
   startTutorial: Command<NoArgs, null>;
+  tutorialView: Command<NoArgs, TutorialView>;
+  tutorialNext: Command<NoArgs, null>;
+  tutorialBack: Command<NoArgs, null>;
+  tutorialDoIt: Command<NoArgs, boolean>;
+  tutorialAdvance: Command<{ serial: number }, boolean>;
+  stopTutorial: Command<NoArgs, null>;
   sampleList: Command<NoArgs, { id: string; name: string; description: string; teaches: string }[]>;
   openSample: Command<{ sampleId: string }, boolean>;
   welcomeTexts: Command<NoArgs, WelcomeTexts>;
@@ -313,7 +320,7 @@ const names: { [K in CommandName]: true } = {
   selectFrame: true, editPictures: true, setView: true, requestView: true, startPlay: true, stopPlay: true,
   openDialog: true, closeDialog: true, showToast: true,
   shellView: true, action: true, pressKey: true, menu: true, chooseLevel: true, newLevel: true, selectEveryCopy: true,
-  question: true, startTutorial: true, sampleList: true, welcomeTexts: true, helpTopics: true, openSample: true, setPlayerScript: true, shareDialog: true, sharedPage: true,
+  question: true, startTutorial: true, tutorialView: true, tutorialNext: true, tutorialBack: true, tutorialDoIt: true, tutorialAdvance: true, stopTutorial: true, sampleList: true, welcomeTexts: true, helpTopics: true, openSample: true, setPlayerScript: true, shareDialog: true, sharedPage: true,
   shareSucceeded: true, shareFailed: true,
   deleteObjects: true, duplicateObjects: true, nudge: true, selectAll: true, deleteEventRow: true,
   duplicateEventRow: true, copy: true, cut: true, paste: true,

@@ -210,7 +210,7 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
         {"closeDialog", "{}"}, {"showToast", R"({"message":"Hi"})"},
         {"shellView", "{}"}, {"action", R"({"name":"undo"})"}, {"pressKey", R"({"code":"KeyZ","command":true})"},
         {"menu", R"({"id":"frame"})"}, {"chooseLevel", R"({"frameId":"frame-1"})"}, {"newLevel", "{}"},
-        {"selectEveryCopy", R"({"typeId":"brick"})"}, {"question", R"({"kind":"quit"})"}, {"sampleList", "{}"}, {"startTutorial", "{}"}, {"welcomeTexts", "{}"}, {"helpTopics", "{}"},
+        {"selectEveryCopy", R"({"typeId":"brick"})"}, {"question", R"({"kind":"quit"})"}, {"sampleList", "{}"}, {"startTutorial", "{}"}, {"tutorialView", "{}"}, {"tutorialNext", "{}"}, {"tutorialBack", "{}"}, {"tutorialDoIt", "{}"}, {"tutorialAdvance", R"({"serial":1})"}, {"stopTutorial", "{}"}, {"welcomeTexts", "{}"}, {"helpTopics", "{}"},
         {"openSample", R"({"sampleId":"platformer"})"}, {"pathButton", R"({"instanceId":"i1"})"}, {"startPathDrawing", R"({"instanceId":"i1"})"}, {"setPlayerScript", R"({"text":"/*p*/"})"},
         {"shareDialog", R"({"title":"Pong"})"}, {"sharedPage", R"({"title":"Pong"})"},
         {"shareSucceeded", R"({"fileName":"Pong.html"})"}, {"shareFailed", R"({"error":"full"})"},
