@@ -5,6 +5,7 @@
 import { CanvasReplay } from '../../../web/page/canvas_replay.js';
 import type { CommandName, Commands, EditorState, LevelViewAnswer } from '../../../web/editor/editor_client.js';
 import type { Session } from '../shell/session.js';
+import { Listeners, pointerArgs, wheelArgs } from '../shell/canvas_listeners.js';
 import { typingIn } from '../shell/keyboard.js';
 import { editorPictures } from './editor_pictures.js';
 
@@ -24,7 +25,7 @@ export class LevelCanvas {
   private spaceHeld = false;
   private drawnState: EditorState | null = null;  // the page's state when the canvas was last drawn
   private newPictures = false;  // pictures arrived since: the level must be drawn again
-  private readonly removers: (() => void)[] = [];
+  private readonly listeners = new Listeners();
 
   constructor(private session: Session, private canvas: HTMLCanvasElement, private show: (answer: LevelViewAnswer) => void) {
     this.pictures = editorPictures(session.client);
@@ -62,7 +63,7 @@ export class LevelCanvas {
   dispose(): void {
     cancelAnimationFrame(this.frame);
     this.animate(false);
-    for (const remove of this.removers) remove();
+    this.listeners.removeAll();
     this.pictures.onLoaded = () => {};
   }
 
@@ -88,46 +89,27 @@ export class LevelCanvas {
     }
   }
 
-  private at(event: MouseEvent): { x: number; y: number } {
-    const box = this.canvas.getBoundingClientRect();
-    return { x: event.clientX - box.left, y: event.clientY - box.top };
-  }
-
   private pointer(phase: Commands['levelPointer']['args']['phase'], event: PointerEvent | MouseEvent): void {
-    this.send('levelPointer', {
-      phase, ...this.at(event), button: event.button, shift: event.shiftKey, alt: event.altKey,
-      command: event.metaKey || event.ctrlKey,
-    });
-  }
-
-  private on<K extends keyof HTMLElementEventMap>(target: HTMLElement, type: K,
-    handler: (event: HTMLElementEventMap[K]) => void, options?: AddEventListenerOptions): void;
-  private on<K extends keyof WindowEventMap>(target: Window, type: K,
-    handler: (event: WindowEventMap[K]) => void, options?: AddEventListenerOptions): void;
-  private on(target: HTMLElement | Window, type: string, handler: (event: Event) => void, options?: AddEventListenerOptions): void {
-    target.addEventListener(type, handler, options);
-    this.removers.push(() => target.removeEventListener(type, handler, options));
+    this.send('levelPointer', { phase, ...pointerArgs(this.canvas, event) });
   }
 
   private listen(): void {
     const canvas = this.canvas;
-    this.on(canvas, 'pointerdown', (event) => {
+    const listeners = this.listeners;
+    listeners.on(canvas, 'pointerdown', (event) => {
       canvas.setPointerCapture(event.pointerId);
       // The middle button would start the browser's own scrolling.
       if (event.button === 1) event.preventDefault();
       this.pointer('down', event);
     });
-    this.on(canvas, 'pointermove', (event) => this.pointer('move', event));
-    this.on(canvas, 'pointerup', (event) => this.pointer('up', event));
-    this.on(canvas, 'pointercancel', (event) => this.pointer('cancel', event));
-    this.on(canvas, 'pointerleave', (event) => this.pointer('leave', event));
-    this.on(canvas, 'dblclick', (event) => this.pointer('double', event));
-    this.on(canvas, 'wheel', (event) => {
+    listeners.on(canvas, 'pointermove', (event) => this.pointer('move', event));
+    listeners.on(canvas, 'pointerup', (event) => this.pointer('up', event));
+    listeners.on(canvas, 'pointercancel', (event) => this.pointer('cancel', event));
+    listeners.on(canvas, 'pointerleave', (event) => this.pointer('leave', event));
+    listeners.on(canvas, 'dblclick', (event) => this.pointer('double', event));
+    listeners.on(canvas, 'wheel', (event) => {
       event.preventDefault();
-      this.send('levelWheel', {
-        ...this.at(event), dx: event.deltaX, dy: event.deltaY, deltaMode: event.deltaMode,
-        command: event.metaKey || event.ctrlKey,
-      });
+      this.send('levelWheel', wheelArgs(canvas, event));
     }, { passive: false });
     const space = (held: boolean) => (event: KeyboardEvent) => {
       if (event.code !== 'Space' || typingIn(document.activeElement)) return;
@@ -137,9 +119,9 @@ export class LevelCanvas {
       this.spaceHeld = held;
       this.send('levelSpace', { held });
     };
-    this.on(window, 'keydown', space(true));
-    this.on(window, 'keyup', space(false));
-    this.on(window, 'blur', () => {
+    listeners.on(window, 'keydown', space(true));
+    listeners.on(window, 'keyup', space(false));
+    listeners.on(window, 'blur', () => {
       if (!this.spaceHeld) return;
       this.spaceHeld = false;
       this.send('levelSpace', { held: false });

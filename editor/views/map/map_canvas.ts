@@ -5,6 +5,7 @@
 import { CanvasReplay } from '../../../web/page/canvas_replay.js';
 import type { CommandName, Commands, EditorState, MapViewAnswer } from '../../../web/editor/editor_client.js';
 import type { Session } from '../shell/session.js';
+import { Listeners, pointerArgs, wheelArgs } from '../shell/canvas_listeners.js';
 import { typingIn } from '../shell/keyboard.js';
 import { editorPictures } from '../frame/editor_pictures.js';
 
@@ -18,7 +19,7 @@ export class MapCanvas {
   private frame = 0;
   private catchUp = false;  // the editor's state changed: the page refreshes before drawing
   private drawnState: EditorState | null = null;
-  private readonly removers: (() => void)[] = [];
+  private readonly listeners = new Listeners();
 
   constructor(private session: Session, private canvas: HTMLCanvasElement, private show: (answer: MapViewAnswer) => void) {
     this.pictures = editorPictures(session.client);
@@ -53,7 +54,7 @@ export class MapCanvas {
 
   dispose(): void {
     cancelAnimationFrame(this.frame);
-    for (const remove of this.removers) remove();
+    this.listeners.removeAll();
     this.pictures.onLoaded = () => {};
   }
 
@@ -69,48 +70,29 @@ export class MapCanvas {
     this.pictures.fetchWanted();
   }
 
-  private at(event: MouseEvent): { x: number; y: number } {
-    const box = this.canvas.getBoundingClientRect();
-    return { x: event.clientX - box.left, y: event.clientY - box.top };
-  }
-
   private pointer(phase: Commands['mapPointer']['args']['phase'], event: PointerEvent): void {
-    this.send('mapPointer', {
-      phase, ...this.at(event), button: event.button, shift: event.shiftKey, alt: event.altKey,
-      command: event.metaKey || event.ctrlKey,
-    });
-  }
-
-  private on<K extends keyof HTMLElementEventMap>(target: HTMLElement, type: K,
-    handler: (event: HTMLElementEventMap[K]) => void, options?: AddEventListenerOptions): void;
-  private on<K extends keyof WindowEventMap>(target: Window, type: K,
-    handler: (event: WindowEventMap[K]) => void, options?: AddEventListenerOptions): void;
-  private on(target: HTMLElement | Window, type: string, handler: (event: Event) => void, options?: AddEventListenerOptions): void {
-    target.addEventListener(type, handler, options);
-    this.removers.push(() => target.removeEventListener(type, handler, options));
+    this.send('mapPointer', { phase, ...pointerArgs(this.canvas, event) });
   }
 
   private listen(): void {
     const canvas = this.canvas;
-    this.on(canvas, 'pointerdown', (event) => {
+    const listeners = this.listeners;
+    listeners.on(canvas, 'pointerdown', (event) => {
       canvas.setPointerCapture(event.pointerId);
       // The middle button would start the browser's own scrolling.
       if (event.button === 1) event.preventDefault();
       this.pointer('down', event);
     });
-    this.on(canvas, 'pointermove', (event) => this.pointer('move', event));
-    this.on(canvas, 'pointerup', (event) => this.pointer('up', event));
-    this.on(canvas, 'pointercancel', (event) => this.pointer('cancel', event));
+    listeners.on(canvas, 'pointermove', (event) => this.pointer('move', event));
+    listeners.on(canvas, 'pointerup', (event) => this.pointer('up', event));
+    listeners.on(canvas, 'pointercancel', (event) => this.pointer('cancel', event));
     // The right button rubs out: no menu of the browser's own.
-    this.on(canvas, 'contextmenu', (event) => event.preventDefault());
-    this.on(canvas, 'wheel', (event) => {
+    listeners.on(canvas, 'contextmenu', (event) => event.preventDefault());
+    listeners.on(canvas, 'wheel', (event) => {
       event.preventDefault();
-      this.send('mapWheel', {
-        ...this.at(event), dx: event.deltaX, dy: event.deltaY, deltaMode: event.deltaMode,
-        command: event.metaKey || event.ctrlKey,
-      });
+      this.send('mapWheel', wheelArgs(canvas, event));
     }, { passive: false });
-    this.on(window, 'keydown', (event) => {
+    listeners.on(window, 'keydown', (event) => {
       if (event.metaKey || event.ctrlKey || event.altKey || event.isComposing || event.defaultPrevented) return;
       if (typingIn(document.activeElement) || this.session.popoverOpen) return;
       const answer = this.send('mapKey', { code: event.code, shift: event.shiftKey });

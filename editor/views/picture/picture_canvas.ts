@@ -5,6 +5,7 @@
 // canvas scaled without smoothing and the marks over it.
 import { CanvasReplay, type PictureSource } from '../../../web/page/canvas_replay.js';
 import type { PictureAnswer } from '../../../web/editor/picture_types.js';
+import { Listeners, pointOn } from '../shell/canvas_listeners.js';
 import type { Session } from '../shell/session.js';
 
 const surfaceId = 'picture-editor:surface';
@@ -15,7 +16,7 @@ export class PictureCanvas implements PictureSource {
   private readonly surfaceContext = this.surface.getContext('2d')!;
   private frame = 0;
   private pressed = false;
-  private readonly removers: (() => void)[] = [];
+  private readonly listeners = new Listeners();
 
   constructor(private session: Session, private canvas: HTMLCanvasElement, private changed: () => void) {
     this.replay = new CanvasReplay(canvas, this);
@@ -60,7 +61,7 @@ export class PictureCanvas implements PictureSource {
 
   dispose(): void {
     cancelAnimationFrame(this.frame);
-    for (const remove of this.removers) remove();
+    this.listeners.removeAll();
   }
 
   private take(answer: PictureAnswer): void {
@@ -69,14 +70,9 @@ export class PictureCanvas implements PictureSource {
   }
 
   private listen(): void {
-    const on = <K extends keyof HTMLElementEventMap>(type: K, handler: (event: HTMLElementEventMap[K]) => void) => {
-      this.canvas.addEventListener(type, handler as EventListener);
-      this.removers.push(() => this.canvas.removeEventListener(type, handler as EventListener));
-    };
-    const place = (event: PointerEvent) => {
-      const box = this.canvas.getBoundingClientRect();
-      return { x: event.clientX - box.left, y: event.clientY - box.top };
-    };
+    const on = <K extends keyof HTMLElementEventMap>(type: K, handler: (event: HTMLElementEventMap[K]) => void) =>
+      this.listeners.on(this.canvas, type, handler);
+    const place = (event: PointerEvent) => pointOn(this.canvas, event);
     on('pointerdown', (event) => {
       if (event.button !== 0 && event.button !== 2) return;
       event.preventDefault();
