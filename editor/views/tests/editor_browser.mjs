@@ -2,9 +2,11 @@
 // page built by `make build` (build/editor/index.html), opened from its file
 // address as a user opens it, with downloads accepted. Tests find the page's
 // controls through their `data-anchor` names, as the tutorial does.
+import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { isDeepStrictEqual } from 'node:util';
 
 import { buildFolder } from '../../../web/tests/build_outputs.mjs';
 import { launchChromium } from '../../../web/tests/page_games.mjs';
@@ -76,4 +78,16 @@ export async function screenshot(page, name) {
   const folder = path.join(buildFolder, 'screenshots', 'editor');
   fs.mkdirSync(folder, { recursive: true });
   return page.screenshot({ path: path.join(folder, `${name}.png`) });
+}
+
+// The page draws and catches up with the editor on the next display frame: a
+// reading is taken again until it shows what is expected, or the time is up.
+export async function eventually(read, expected, timeoutMs = 3000) {
+  const deadline = Date.now() + timeoutMs;
+  let value = await read();
+  while (!isDeepStrictEqual(value, expected) && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    value = await read();
+  }
+  assert.deepEqual(value, expected);
 }

@@ -5,27 +5,14 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
-import { isDeepStrictEqual } from 'node:util';
 
 import { toolPath } from '../../../web/tests/build_outputs.mjs';
-import { anchor, openEditor, screenshot } from './editor_browser.mjs';
+import { anchor, eventually, openEditor, screenshot } from './editor_browser.mjs';
 
 const dialogTitle = (page) => page.locator('.dialog-header h1');
 const undoTitle = (page) => anchor(page, 'undo').getAttribute('title');
 const zoomLabel = (page) => anchor(page, 'zoom-label').textContent();
 const highlighted = async (page, name) => (await anchor(page, name).getAttribute('class')).split(' ').includes('current');
-
-// The page draws and catches up with the editor on the next display frame: a
-// reading is taken again until it shows what is expected, or the time is up.
-async function eventually(read, expected) {
-  const deadline = Date.now() + 3000;
-  let value = await read();
-  while (!isDeepStrictEqual(value, expected) && Date.now() < deadline) {
-    await new Promise((resolve) => setTimeout(resolve, 20));
-    value = await read();
-  }
-  assert.deepEqual(value, expected);
-}
 
 // The sample as the editor opens it, for where its objects lie.
 const breakout = JSON.parse(spawnSync(toolPath, ['sample', 'zozerovove'], { encoding: 'utf8' }).stdout);

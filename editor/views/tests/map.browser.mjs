@@ -4,21 +4,10 @@
 // the same way, and screenshots in both colour schemes at two widths.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { isDeepStrictEqual } from 'node:util';
 
-import { anchor, openEditor, screenshot } from './editor_browser.mjs';
+import { anchor, eventually, openEditor, screenshot } from './editor_browser.mjs';
 
 const undoTitle = (page) => anchor(page, 'undo').getAttribute('title');
-
-async function eventually(read, expected) {
-  const deadline = Date.now() + 3000;
-  let value = await read();
-  while (!isDeepStrictEqual(value, expected) && Date.now() < deadline) {
-    await new Promise((resolve) => setTimeout(resolve, 20));
-    value = await read();
-  }
-  assert.deepEqual(value, expected);
-}
 
 async function openWith3dLevel(options) {
   const editor = await openEditor(options);

@@ -4,19 +4,8 @@
 // schemes at two widths.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { isDeepStrictEqual } from 'node:util';
 
-import { anchor, openEditor, screenshot } from './editor_browser.mjs';
-
-async function eventually(read, expected) {
-  const deadline = Date.now() + 3000;
-  let value = await read();
-  while (!isDeepStrictEqual(value, expected) && Date.now() < deadline) {
-    await new Promise((resolve) => setTimeout(resolve, 20));
-    value = await read();
-  }
-  assert.deepEqual(value, expected);
-}
+import { anchor, eventually, openEditor, screenshot } from './editor_browser.mjs';
 
 const thumbnails = (page) => anchor(page, 'picture-strip').locator('button');
 const shownPicture = (page) => anchor(page, 'picture-strip').locator('button.current img').getAttribute('src');

@@ -8,11 +8,10 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { isDeepStrictEqual } from 'node:util';
 import zlib from 'node:zlib';
 
 import { toolPath } from '../../../web/tests/build_outputs.mjs';
-import { anchor, openEditor, screenshot } from './editor_browser.mjs';
+import { anchor, eventually, openEditor, screenshot } from './editor_browser.mjs';
 
 const dialogTitle = (page) => page.locator('.dialog-header h1');
 const undoTitle = (page) => anchor(page, 'undo').getAttribute('title');
@@ -48,16 +47,6 @@ function png(width, height, rgba) {
 }
 // Two pixels: red and blue.
 const smallPng = png(2, 1, [255, 0, 0, 255, 0, 0, 255, 255]);
-
-async function eventually(read, expected) {
-  const deadline = Date.now() + 3000;
-  let value = await read();
-  while (!isDeepStrictEqual(value, expected) && Date.now() < deadline) {
-    await new Promise((resolve) => setTimeout(resolve, 20));
-    value = await read();
-  }
-  assert.deepEqual(value, expected);
-}
 
 const breakout = JSON.parse(spawnSync(toolPath, ['sample', 'zozerovove'], { encoding: 'utf8' }).stdout);
 const ball = breakout.frames[0].instances.find((instance) => instance.typeId === 'obj-ball');
