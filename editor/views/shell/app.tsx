@@ -7,6 +7,7 @@ import { PlayOverlay } from './play_overlay.js';
 import { Sidebar } from './sidebar.js';
 import { Toast } from './toast.js';
 import { Toolbar } from './toolbar.js';
+import { TutorialPanel } from '../tutorial/tutorial_panel.js';
 
 export function App() {
   return (
@@ -18,6 +19,7 @@ export function App() {
         <EditorArea />
       </div>
       <PlayOverlay />
+      <TutorialPanel />
       <DialogHost />
       <Toast />
     </div>
