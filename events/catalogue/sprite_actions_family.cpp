@@ -23,12 +23,6 @@ namespace {
 
 constexpr double fullTurn = 2 * std::numbers::pi;
 
-// Calls fn(instance, pick) on each picked copy of the row's object.
-template <typename Fn>
-void eachCopy(EventContext& context, const ObjectId& object, Fn&& fn) {
-    forEachPicked(context, object, std::forward<Fn>(fn));
-}
-
 const Animator& animatorOf(EventContext& context) {
     static const Animator plain;
     return context.animator ? *context.animator : plain;
@@ -88,7 +82,7 @@ void shoot(EventContext& context, const ObjectId& object, const Params& p, Aim&&
     if (!shotType || shotType->kind() != ObjectKind::Active) return;
     Selection& selection = selectionOf(context);
     Selection::WalkBuffer shots(selection);
-    eachCopy(context, object, [&](RuntimeInstance& shooter, const PickContext& pick) {
+    forEachPicked(context, object, [&](RuntimeInstance& shooter, const PickContext& pick) {
         const double speed = evalNumber(p, "speed", context, pick);
         const Point start = actionPointOf(context.scene, shooter);
         const Direction d = aim(shooter, start);
@@ -112,7 +106,7 @@ CatalogueFamily spriteActionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return "Destroy " + d.self; },
          .execute =
              [](EventContext& context, auto& object, auto&, auto&) {
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) { context.scene.destroy(inst); });
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext&) { context.scene.destroy(inst); });
              }},
 
         // --- Position: placing is a jump, never movement across anything ------
@@ -129,7 +123,7 @@ CatalogueFamily spriteActionFamily() {
          },
          .execute =
              [](EventContext& context, auto& object, auto& p, auto&) {
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
                      const Point point = resolvePosition(context, paramOf(p, "pos"), PickContext{pick.index, pick.count, nullptr});
                      placeAt(inst, point.x, point.y);
                  });
@@ -143,7 +137,7 @@ CatalogueFamily spriteActionFamily() {
          .describe = [](auto& p, auto& d) -> std::string { return "Set X of " + d.self + " to " + exprText(p, "value", d); },
          .execute =
              [](EventContext& context, auto& object, auto& p, auto&) {
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
                      placeAt(inst, evalNumber(p, "value", context, pick), inst.y);
                  });
              }},
@@ -156,7 +150,7 @@ CatalogueFamily spriteActionFamily() {
          .describe = [](auto& p, auto& d) -> std::string { return "Set Y of " + d.self + " to " + exprText(p, "value", d); },
          .execute =
              [](EventContext& context, auto& object, auto& p, auto&) {
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
                      placeAt(inst, inst.x, evalNumber(p, "value", context, pick));
                  });
              }},
@@ -172,7 +166,7 @@ CatalogueFamily spriteActionFamily() {
          },
          .execute =
              [](EventContext& context, auto& object, auto&, auto&) {
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext&) {
                      wrapAround(context.scene, inst);
                      placeAt(inst, inst.x, inst.y);
                  });
@@ -192,7 +186,7 @@ CatalogueFamily spriteActionFamily() {
              [](EventContext& context, auto& object, auto& p, auto&) {
                  const std::vector<Direction> ticked = tickedDirections(p, "dir");
                  if (ticked.empty()) return;
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext&) {
                      turnTo(inst, *context.rng.pick(ticked));
                  });
              }},
@@ -208,7 +202,7 @@ CatalogueFamily spriteActionFamily() {
          },
          .execute =
              [](EventContext& context, auto& object, auto& p, auto&) {
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
                      const double value = evalNumber(p, "value", context, pick);
                      turnTo(inst, std::isfinite(value) ? normaliseDirection(value) : 0);
                  });
@@ -225,7 +219,7 @@ CatalogueFamily spriteActionFamily() {
          .describe = [](auto& p, auto& d) -> std::string { return "Set speed of " + d.self + " to " + exprText(p, "value", d); },
          .execute =
              [](EventContext& context, auto& object, auto& p, auto&) {
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
                      if (inst.mover) inst.mover->setSpeed(inst, within(evalNumber(p, "value", context, pick), 0, 100));
                  });
              }},
@@ -239,7 +233,7 @@ CatalogueFamily spriteActionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return "Stop " + d.self; },
          .execute =
              [](EventContext& context, auto& object, auto&, auto&) {
-                 eachCopy(context, object, [](RuntimeInstance& inst, const PickContext&) {
+                 forEachPicked(context, object, [](RuntimeInstance& inst, const PickContext&) {
                      if (inst.lastCollision) putBack(inst);
                      if (inst.mover) inst.mover->stop(inst);
                  });
@@ -253,7 +247,7 @@ CatalogueFamily spriteActionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return "Start " + d.self + " moving"; },
          .execute =
              [](EventContext& context, auto& object, auto&, auto&) {
-                 eachCopy(context, object, [](RuntimeInstance& inst, const PickContext&) {
+                 forEachPicked(context, object, [](RuntimeInstance& inst, const PickContext&) {
                      inst.held = false;
                      if (inst.mover) inst.mover->start(inst);
                  });
@@ -267,7 +261,7 @@ CatalogueFamily spriteActionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return "Bounce " + d.self; },
          .execute =
              [](EventContext& context, auto& object, auto&, auto&) {
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext&) {
                      if (inst.mover) inst.mover->bounce(inst, inst.lastCollision, context.rng);
                  });
              }},
@@ -285,7 +279,7 @@ CatalogueFamily spriteActionFamily() {
              [](EventContext& context, auto& object, auto& p, auto&) {
                  const ObjectId other = objectRefOf(p, "other");
                  if (!other) return;
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
                      const double pixels = evalNumber(p, "pixels", context, pick);
                      if (std::isfinite(pixels)) stepTowards(context.scene, inst, *other, pixels);
                  });
@@ -305,7 +299,7 @@ CatalogueFamily spriteActionFamily() {
          .execute =
              [](EventContext& context, auto& object, auto& p, auto&) {
                  const std::optional<ObstacleKind> kind = stickKind(p);
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext&) {
                      stickToBackground(context.scene, inst, kind);
                  });
              }},
@@ -325,7 +319,7 @@ CatalogueFamily spriteActionFamily() {
              [](EventContext& context, auto& object, auto& p, auto&) {
                  const std::optional<std::string> name = animationOf(p, "animation");
                  if (!name) return;
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext&) {
                      animatorOf(context).setSequence(inst, *name);
                  });
              }},
@@ -338,7 +332,7 @@ CatalogueFamily spriteActionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return "Let " + d.self + " animate by itself again"; },
          .execute =
              [](EventContext& context, auto& object, auto&, auto&) {
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) { animatorOf(context).restore(inst); });
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext&) { animatorOf(context).restore(inst); });
              }},
         {.id = "active.stopAnimation",
          .name = "Stop the animation",
@@ -349,7 +343,7 @@ CatalogueFamily spriteActionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return d.self + "'s animation stops"; },
          .execute =
              [](EventContext& context, auto& object, auto&, auto&) {
-                 eachCopy(context, object, [](RuntimeInstance& inst, const PickContext&) {
+                 forEachPicked(context, object, [](RuntimeInstance& inst, const PickContext&) {
                      if (inst.anim) inst.anim->paused = true;
                  });
              }},
@@ -362,7 +356,7 @@ CatalogueFamily spriteActionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return d.self + "'s animation starts again"; },
          .execute =
              [](EventContext& context, auto& object, auto&, auto&) {
-                 eachCopy(context, object, [](RuntimeInstance& inst, const PickContext&) {
+                 forEachPicked(context, object, [](RuntimeInstance& inst, const PickContext&) {
                      if (inst.anim) inst.anim->paused = false;
                  });
              }},
@@ -378,7 +372,7 @@ CatalogueFamily spriteActionFamily() {
          },
          .execute =
              [](EventContext& context, auto& object, auto& p, auto&) {
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
                      if (inst.anim) inst.anim->fps = within(evalNumber(p, "fps", context, pick), 0, 60);
                  });
              }},
@@ -392,7 +386,7 @@ CatalogueFamily spriteActionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return "Show " + d.self; },
          .execute =
              [](EventContext& context, auto& object, auto&, auto&) {
-                 eachCopy(context, object, [](RuntimeInstance& inst, const PickContext&) { inst.visible = true; });
+                 forEachPicked(context, object, [](RuntimeInstance& inst, const PickContext&) { inst.visible = true; });
              }},
         {.id = "active.hide",
          .name = "Hide",
@@ -402,7 +396,7 @@ CatalogueFamily spriteActionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return "Hide " + d.self; },
          .execute =
              [](EventContext& context, auto& object, auto&, auto&) {
-                 eachCopy(context, object, [](RuntimeInstance& inst, const PickContext&) { inst.visible = false; });
+                 forEachPicked(context, object, [](RuntimeInstance& inst, const PickContext&) { inst.visible = false; });
              }},
         {.id = "active.flash",
          .name = "Flash (blink)",
@@ -416,7 +410,7 @@ CatalogueFamily spriteActionFamily() {
          },
          .execute =
              [](EventContext& context, auto& object, auto& p, auto&) {
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
                      const double seconds = evalNumber(p, "seconds", context, pick);
                      flash(inst, std::isfinite(seconds) ? seconds : 0);
                  });
@@ -433,7 +427,7 @@ CatalogueFamily spriteActionFamily() {
          },
          .execute =
              [](EventContext& context, auto& object, auto& p, auto&) {
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
                      const double seconds = evalNumber(p, "seconds", context, pick);
                      fadeOut(inst, std::isfinite(seconds) ? seconds : 0);
                  });
@@ -448,7 +442,7 @@ CatalogueFamily spriteActionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return "Bring " + d.self + " to the front"; },
          .execute =
              [](EventContext& context, auto& object, auto&, auto&) {
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext&) {
                      context.scene.restack(inst, StackSide::Front);
                  });
              }},
@@ -460,7 +454,7 @@ CatalogueFamily spriteActionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return "Send " + d.self + " to the back"; },
          .execute =
              [](EventContext& context, auto& object, auto&, auto&) {
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext&) {
                      context.scene.restack(inst, StackSide::Back);
                  });
              }},
@@ -476,7 +470,7 @@ CatalogueFamily spriteActionFamily() {
          },
          .execute =
              [](EventContext& context, auto& object, auto& p, auto&) {
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
                      setOpacity(inst, evalNumber(p, "percent", context, pick));
                  });
              }},
@@ -495,7 +489,7 @@ CatalogueFamily spriteActionFamily() {
          .execute =
              [](EventContext& context, auto& object, auto& p, auto&) {
                  const std::size_t index = altIndexOf(p, "alt");
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
                      inst.alt[index] = evalNumber(p, "value", context, pick);
                  });
              }},
@@ -512,7 +506,7 @@ CatalogueFamily spriteActionFamily() {
          .execute =
              [](EventContext& context, auto& object, auto& p, auto&) {
                  const std::size_t index = altIndexOf(p, "alt");
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
                      inst.alt[index] += evalNumber(p, "value", context, pick);
                  });
              }},
@@ -529,7 +523,7 @@ CatalogueFamily spriteActionFamily() {
          .execute =
              [](EventContext& context, auto& object, auto& p, auto&) {
                  const std::size_t index = altIndexOf(p, "alt");
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
                      inst.alt[index] -= evalNumber(p, "value", context, pick);
                  });
              }},
@@ -548,7 +542,7 @@ CatalogueFamily spriteActionFamily() {
              [](EventContext& context, auto& object, auto& p, auto&) {
                  const std::size_t index = altIndexOf(p, "alt");
                  const double start = evalNumber(p, "value", context);
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
                      inst.alt[index] = start + static_cast<double>(pick.index);
                  });
              }},
@@ -563,7 +557,7 @@ CatalogueFamily spriteActionFamily() {
          .execute =
              [](EventContext& context, auto& object, auto& p, auto&) {
                  const std::uint32_t bit = 1u << flagIndexOf(p, "flag");
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) { inst.flags |= bit; });
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext&) { inst.flags |= bit; });
              }},
         {.id = "active.setFlagOff",
          .name = "Turn a switch off",
@@ -576,7 +570,7 @@ CatalogueFamily spriteActionFamily() {
          .execute =
              [](EventContext& context, auto& object, auto& p, auto&) {
                  const std::uint32_t bit = 1u << flagIndexOf(p, "flag");
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) { inst.flags &= ~bit; });
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext&) { inst.flags &= ~bit; });
              }},
         {.id = "active.toggleFlag",
          .name = "Flip a switch",
@@ -589,7 +583,7 @@ CatalogueFamily spriteActionFamily() {
          .execute =
              [](EventContext& context, auto& object, auto& p, auto&) {
                  const std::uint32_t bit = 1u << flagIndexOf(p, "flag");
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) { inst.flags ^= bit; });
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext&) { inst.flags ^= bit; });
              }},
 
         // --- Shooting: later actions on the shot's type work on the new shots --
@@ -648,7 +642,7 @@ CatalogueFamily spriteActionFamily() {
          },
          .execute =
              [](EventContext& context, auto& object, auto& p, auto&) {
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
                      jump(inst, context.scene, evalNumber(p, "strength", context, pick));
                  });
              }},
@@ -664,7 +658,7 @@ CatalogueFamily spriteActionFamily() {
          },
          .execute =
              [](EventContext& context, auto& object, auto& p, auto&) {
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext& pick) {
                      const double vy = evalNumber(p, "value", context, pick);
                      setFallingSpeed(inst, std::isfinite(vy) ? vy : 0);
                  });
@@ -679,7 +673,7 @@ CatalogueFamily spriteActionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return d.self + " falls with gravity"; },
          .execute =
              [](EventContext& context, auto& object, auto&, auto&) {
-                 eachCopy(context, object, [](RuntimeInstance& inst, const PickContext&) { setGravityEnabled(inst, true); });
+                 forEachPicked(context, object, [](RuntimeInstance& inst, const PickContext&) { setGravityEnabled(inst, true); });
              }},
         {.id = "active.gravityOff",
          .name = "Stop feeling gravity",
@@ -690,7 +684,7 @@ CatalogueFamily spriteActionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return d.self + " stops feeling gravity"; },
          .execute =
              [](EventContext& context, auto& object, auto&, auto&) {
-                 eachCopy(context, object, [](RuntimeInstance& inst, const PickContext&) { setGravityEnabled(inst, false); });
+                 forEachPicked(context, object, [](RuntimeInstance& inst, const PickContext&) { setGravityEnabled(inst, false); });
              }},
 
         // --- 3D -------------------------------------------------------------------------
@@ -703,7 +697,7 @@ CatalogueFamily spriteActionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return "Open the door in front of " + d.self; },
          .execute =
              [](EventContext& context, auto& object, auto&, auto&) {
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) { openDoorInFront(context.scene, inst); });
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext&) { openDoorInFront(context.scene, inst); });
              }},
         // A first-person walker turns to the exact angle; others to the
         // nearest of the 32 directions.
@@ -719,7 +713,7 @@ CatalogueFamily spriteActionFamily() {
              [](EventContext& context, auto& object, auto& p, auto&) {
                  const ObjectId other = objectRefOf(p, "other");
                  if (!other) return;
-                 eachCopy(context, object, [&](RuntimeInstance& inst, const PickContext&) {
+                 forEachPicked(context, object, [&](RuntimeInstance& inst, const PickContext&) {
                      const RuntimeInstance* target = nearestOf(context.scene, *other, inst.x, inst.y, &inst);
                      if (!target) return;
                      double a = std::atan2(-(target->y - inst.y), target->x - inst.x);

@@ -21,12 +21,6 @@ using namespace catalogue;
 
 namespace {
 
-// Keeps the picked copies of the row's object for which test(instance, pick) holds.
-template <typename Test>
-bool eachCopy(EventContext& context, const ObjectId& object, const Condition& condition, Test&& test) {
-    return filterPicked(context, object, condition.negated, std::forward<Test>(test));
-}
-
 // Keeps the pairs of the row's object and `other` that pass; false when either is missing.
 template <typename Test>
 bool eachPair(EventContext& context, const ObjectId& object, const Params& params, const Condition& condition,
@@ -50,7 +44,7 @@ Rect box(EventContext& context, const RuntimeInstance& inst) { return context.sc
 template <double RuntimeInstance::*field>
 bool compareField(EventContext& context, const ObjectId& object, const Params& params, const Condition& condition) {
     const Comparison op = comparisonOf(params, "op");
-    return eachCopy(context, object, condition, [&](RuntimeInstance& inst, const PickContext& pick) {
+    return filterPicked(context, object, condition.negated, [&](RuntimeInstance& inst, const PickContext& pick) {
         return compareNumbers(inst.*field, op, evalNumber(params, "value", context, pick));
     });
 }
@@ -126,7 +120,7 @@ CatalogueFamily spriteConditionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return d.self + " collides with a background"; },
          .evaluate =
              [](EventContext& context, auto& object, auto&, auto& c) {
-                 return eachCopy(context, object, c, [&](RuntimeInstance& inst, const PickContext&) {
+                 return filterPicked(context, object, c.negated, [&](RuntimeInstance& inst, const PickContext&) {
                      const std::optional<CollisionNormal> normal = backgroundNormal(context.scene, inst);
                      if (!context.collisions) return normal.has_value();
                      return context.collisions->newBackdropCollision(inst, normal);
@@ -142,7 +136,7 @@ CatalogueFamily spriteConditionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return d.self + " is overlapping a background"; },
          .evaluate =
              [](EventContext& context, auto& object, auto&, auto& c) {
-                 return eachCopy(context, object, c, [&](RuntimeInstance& inst, const PickContext&) {
+                 return filterPicked(context, object, c.negated, [&](RuntimeInstance& inst, const PickContext&) {
                      return context.scene.obstacles.hits(box(context, inst), allObstacleKinds);
                  });
              }},
@@ -166,7 +160,7 @@ CatalogueFamily spriteConditionFamily() {
              [](EventContext& context, auto& object, auto& p, auto& c) {
                  const PlayAreaEdges edges = playAreaOf(p, "edges");
                  const double W = context.scene.worldWidth(), H = context.scene.worldHeight();
-                 return eachCopy(context, object, c, [&](RuntimeInstance& inst, const PickContext&) {
+                 return filterPicked(context, object, c.negated, [&](RuntimeInstance& inst, const PickContext&) {
                      const EdgeFlags crossed = leaveFlags(box(context, inst), context.scene.prevBounds(inst), W, H);
                      if (!flagsMatch(crossed, edges)) return false;
                      inst.lastCollision = edgeNormal(crossed);
@@ -183,7 +177,7 @@ CatalogueFamily spriteConditionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return d.self + " is outside the play area"; },
          .evaluate =
              [](EventContext& context, auto& object, auto&, auto& c) {
-                 return eachCopy(context, object, c, [&](RuntimeInstance& inst, const PickContext&) {
+                 return filterPicked(context, object, c.negated, [&](RuntimeInstance& inst, const PickContext&) {
                      return completelyOutside(box(context, inst), context.scene.worldWidth(), context.scene.worldHeight());
                  });
              }},
@@ -197,7 +191,7 @@ CatalogueFamily spriteConditionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return d.self + " is inside the play area"; },
          .evaluate =
              [](EventContext& context, auto& object, auto&, auto& c) {
-                 return eachCopy(context, object, c, [&](RuntimeInstance& inst, const PickContext&) {
+                 return filterPicked(context, object, c.negated, [&](RuntimeInstance& inst, const PickContext&) {
                      return !anyFlag(outsideFlags(box(context, inst), context.scene.worldWidth(), context.scene.worldHeight()));
                  });
              }},
@@ -249,7 +243,7 @@ CatalogueFamily spriteConditionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return d.self + " is stopped"; },
          .evaluate =
              [](EventContext& context, auto& object, auto&, auto& c) {
-                 return eachCopy(context, object, c, [](RuntimeInstance& inst, const PickContext&) { return !isMoving(inst); });
+                 return filterPicked(context, object, c.negated, [](RuntimeInstance& inst, const PickContext&) { return !isMoving(inst); });
              }},
         {.id = "active.isMoving",
          .name = "Is moving",
@@ -261,7 +255,7 @@ CatalogueFamily spriteConditionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return d.self + " is moving"; },
          .evaluate =
              [](EventContext& context, auto& object, auto&, auto& c) {
-                 return eachCopy(context, object, c, [](RuntimeInstance& inst, const PickContext&) { return isMoving(inst); });
+                 return filterPicked(context, object, c.negated, [](RuntimeInstance& inst, const PickContext&) { return isMoving(inst); });
              }},
         {.id = "active.directionIs",
          .name = "Is facing a direction",
@@ -275,7 +269,7 @@ CatalogueFamily spriteConditionFamily() {
          .evaluate =
              [](EventContext& context, auto& object, auto& p, auto& c) {
                  const auto* ticked = paramAs<DirectionParam>(p, "dir");
-                 return eachCopy(context, object, c, [&](RuntimeInstance& inst, const PickContext&) {
+                 return filterPicked(context, object, c.negated, [&](RuntimeInstance& inst, const PickContext&) {
                      return ticked && maskHas(static_cast<DirectionMask>(ticked->mask), normaliseDirection(inst.dir));
                  });
              }},
@@ -296,7 +290,7 @@ CatalogueFamily spriteConditionFamily() {
          .evaluate =
              [](EventContext& context, auto& object, auto& p, auto& c) {
                  const std::optional<std::string> name = animationOf(p, "animation");
-                 return eachCopy(context, object, c, [&](RuntimeInstance& inst, const PickContext&) {
+                 return filterPicked(context, object, c.negated, [&](RuntimeInstance& inst, const PickContext&) {
                      return name && inst.anim && inst.anim->finished && inst.anim->seq == *name;
                  });
              }},
@@ -314,7 +308,7 @@ CatalogueFamily spriteConditionFamily() {
          .evaluate =
              [](EventContext& context, auto& object, auto& p, auto& c) {
                  const std::optional<std::string> name = animationOf(p, "animation");
-                 return eachCopy(context, object, c, [&](RuntimeInstance& inst, const PickContext&) {
+                 return filterPicked(context, object, c.negated, [&](RuntimeInstance& inst, const PickContext&) {
                      return name && inst.anim && inst.anim->seq == *name;
                  });
              }},
@@ -334,7 +328,7 @@ CatalogueFamily spriteConditionFamily() {
              [](EventContext& context, auto& object, auto& p, auto& c) {
                  const std::size_t index = altIndexOf(p, "alt");
                  const Comparison op = comparisonOf(p, "op");
-                 return eachCopy(context, object, c, [&](RuntimeInstance& inst, const PickContext& pick) {
+                 return filterPicked(context, object, c.negated, [&](RuntimeInstance& inst, const PickContext& pick) {
                      return compareNumbers(inst.alt[index], op, evalNumber(p, "value", context, pick));
                  });
              }},
@@ -352,7 +346,7 @@ CatalogueFamily spriteConditionFamily() {
          .evaluate =
              [](EventContext& context, auto& object, auto& p, auto& c) {
                  const std::uint32_t bit = 1u << flagIndexOf(p, "flag");
-                 return eachCopy(context, object, c, [&](RuntimeInstance& inst, const PickContext&) { return (inst.flags & bit) != 0; });
+                 return filterPicked(context, object, c.negated, [&](RuntimeInstance& inst, const PickContext&) { return (inst.flags & bit) != 0; });
              }},
         {.id = "active.flagIsOff",
          .name = "Switch is off",
@@ -368,7 +362,7 @@ CatalogueFamily spriteConditionFamily() {
          .evaluate =
              [](EventContext& context, auto& object, auto& p, auto& c) {
                  const std::uint32_t bit = 1u << flagIndexOf(p, "flag");
-                 return eachCopy(context, object, c, [&](RuntimeInstance& inst, const PickContext&) { return (inst.flags & bit) == 0; });
+                 return filterPicked(context, object, c.negated, [&](RuntimeInstance& inst, const PickContext&) { return (inst.flags & bit) == 0; });
              }},
         {.id = "active.isVisible",
          .name = "Is visible",
@@ -379,7 +373,7 @@ CatalogueFamily spriteConditionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return d.self + " is visible"; },
          .evaluate =
              [](EventContext& context, auto& object, auto&, auto& c) {
-                 return eachCopy(context, object, c, [](RuntimeInstance& inst, const PickContext&) { return inst.visible; });
+                 return filterPicked(context, object, c.negated, [](RuntimeInstance& inst, const PickContext&) { return inst.visible; });
              }},
 
         // --- Gravity: the three moments are true only on the tick they happen
@@ -395,7 +389,7 @@ CatalogueFamily spriteConditionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return d.self + " lands on the ground"; },
          .evaluate =
              [](EventContext& context, auto& object, auto&, auto& c) {
-                 return eachCopy(context, object, c, [](RuntimeInstance& inst, const PickContext&) { return inst.grav.landed; });
+                 return filterPicked(context, object, c.negated, [](RuntimeInstance& inst, const PickContext&) { return inst.grav.landed; });
              }},
         {.id = "active.startedFalling",
          .name = "Starts falling",
@@ -408,7 +402,7 @@ CatalogueFamily spriteConditionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return d.self + " starts falling"; },
          .evaluate =
              [](EventContext& context, auto& object, auto&, auto& c) {
-                 return eachCopy(context, object, c, [](RuntimeInstance& inst, const PickContext&) { return inst.grav.startedFalling; });
+                 return filterPicked(context, object, c.negated, [](RuntimeInstance& inst, const PickContext&) { return inst.grav.startedFalling; });
              }},
         {.id = "active.hitCeiling",
          .name = "Bumps its head",
@@ -421,7 +415,7 @@ CatalogueFamily spriteConditionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return d.self + " bumps its head"; },
          .evaluate =
              [](EventContext& context, auto& object, auto&, auto& c) {
-                 return eachCopy(context, object, c, [](RuntimeInstance& inst, const PickContext&) { return inst.grav.hitCeiling; });
+                 return filterPicked(context, object, c.negated, [](RuntimeInstance& inst, const PickContext&) { return inst.grav.hitCeiling; });
              }},
         {.id = "active.isFalling",
          .name = "Is falling",
@@ -434,7 +428,7 @@ CatalogueFamily spriteConditionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return d.self + " is falling"; },
          .evaluate =
              [](EventContext& context, auto& object, auto&, auto& c) {
-                 return eachCopy(context, object, c, [&](RuntimeInstance& inst, const PickContext&) {
+                 return filterPicked(context, object, c.negated, [&](RuntimeInstance& inst, const PickContext&) {
                      return isFalling(context.scene, inst);
                  });
              }},
@@ -449,7 +443,7 @@ CatalogueFamily spriteConditionFamily() {
          .describe = [](auto&, auto& d) -> std::string { return d.self + " is standing on the ground"; },
          .evaluate =
              [](EventContext& context, auto& object, auto&, auto& c) {
-                 return eachCopy(context, object, c, [](RuntimeInstance& inst, const PickContext&) { return inst.grav.onGround; });
+                 return filterPicked(context, object, c.negated, [](RuntimeInstance& inst, const PickContext&) { return inst.grav.onGround; });
              }},
 
         // --- Nearness: positions (hot spots), not boxes -----------------------
