@@ -67,7 +67,9 @@ ViewSnapshot takeSnapshot(const Editor& editor) {
 }
 
 void beginTutorial(Editor& editor, const Tutorial& tutorial) {
-    showDocument(editor, tutorial.starter(), std::string(tutorial.starter().name), std::nullopt);
+    Project game = tutorial.starter();
+    std::string title = game.name;
+    showDocument(editor, std::move(game), std::move(title), std::nullopt);
     editor.tutorial = std::make_shared<TutorialState>();
     editor.tutorial->tutorial = &tutorial;
     goToStep(editor, 0);
