@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, describe, test } from 'node:test';
 
 import { anchor, openEditor, screenshot } from './editor_browser.mjs';
@@ -141,6 +142,20 @@ describe('the Zozerovove tutorial', () => {
       assert.equal(await anchor(page, 'tutorial-next').textContent(), 'Finish');
       const saved = JSON.parse(fs.readFileSync(path.join(folder, 'Zozerovove.marzipod'), 'utf8'));
       assert.equal(saved.frames[0].events.length, 7);
+
+      // Share, as the last step says: the page it writes plays the game, and a brick breaks.
+      await anchor(page, 'share').click();
+      const [shared] = await Promise.all([page.waitForEvent('download'), anchor(page, 'export-save').click()]);
+      const sharedPage = path.join(folder, shared.suggestedFilename());
+      await shared.saveAs(sharedPage);
+      const game = await editor.context.newPage();
+      await game.goto(pathToFileURL(sharedPage).href);
+      await game.waitForFunction(() => document.getElementById('overlay')?.innerText.includes('Tap to play'));
+      const before = await game.evaluate(() => globalThis.MarzipodRuntime.current.player.objectCount());
+      await game.click('#overlay');
+      await game.waitForFunction((count) => globalThis.MarzipodRuntime.current.player.objectCount() < count, before,
+        { timeout: 20_000 });
+      await game.close();
 
       await page.emulateMedia({ colorScheme: 'dark' });
       await page.setViewportSize({ width: 1100, height: 760 });
