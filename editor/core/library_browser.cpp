@@ -177,6 +177,13 @@ std::string libraryBrowserJson(const Editor& editor, std::string_view tab, std::
 
 std::string newObjectCardsJson(const Editor& editor) {
     JsonOut out(false);
+    out.beginObject();
+    out.key("tabs");
+    out.beginObject();
+    out.member("library", "Library");
+    out.member("new", "New");
+    out.endObject();
+    out.key("cards");
     out.beginArray();
     for (const NewObjectRow& row : newObjectRows()) {
         if (row.mode > editor.view.mode) continue;
@@ -188,6 +195,7 @@ std::string newObjectCardsJson(const Editor& editor) {
         out.endObject();
     }
     out.endArray();
+    out.endObject();
     return out.take();
 }
 

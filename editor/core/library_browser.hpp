@@ -23,7 +23,8 @@ LibraryEntry entryByKey(const Editor& editor, std::string_view key);
 // The card's picture as a PNG data URL: the built-in ones are made the first
 // time a key is asked for and then kept for the run; none for sounds.
 std::optional<SharedText> cardPicture(const Editor& editor, std::string_view key);
-// The "New" cards offered in the editor's mode: [{"kind","name","description"}].
+// Add an object's tab names and the "New" cards offered in the editor's mode:
+// {"tabs":{"library","new"},"cards":[{"kind","name","description"}]}.
 std::string newObjectCardsJson(const Editor& editor);
 
 // ---- My library, around the host ----

@@ -6,12 +6,12 @@ import type { GridDialog, GridNumbers, LayersPanel, LevelViewAnswer } from './le
 import type { HelpTopic, ShareDialog, ShellView, WelcomeTexts } from './shell_types.js';
 import type { EditorTab, ViewState } from './view_types.js';
 import type { PlaySessionView } from './play_types.js';
-import type { DialogArgs, DialogIds, DropTarget, EventGrid, EventListRow, EventMenu, EventPicker, FormulaPanel, ParameterDialog } from './event_types.js';
+import type { DialogArgs, DialogIds, DropTarget, EventGrid, FormulaPanel, EventListRow, EventMenu, EventPicker, ParameterDialog } from './event_types.js';
+import type { MapViewAnswer } from './map_types.js';
+import type { PropertiesPanel } from './properties_types.js';
 import type { PictureAnswer, PictureEditorView, PictureSetArgs } from './picture_types.js';
 import type { SoundsSection, StoryboardView } from './storyboard_types.js';
 import type { TutorialView } from './tutorial_types.js';
-import type { MapViewAnswer } from './map_types.js';
-import type { PropertiesPanel } from './properties_types.js';
 
 // Arguments every edit takes: the undo label (each command has its own
 // default) and a merge key for continuous gestures.
@@ -47,6 +47,8 @@ export interface LibraryBrowser {
     'saveAllTip' | 'rename' | 'newName' | 'remove' | 'listen', string>;
 }
 export interface NewObjectCard { kind: string; name: string; description: string }
+// Add an object's two tabs, named, and the empty objects the mode offers.
+export interface NewObjectCards { tabs: { library: string; new: string }; cards: NewObjectCard[] }
 
 export type PageAction = 'new' | 'open' | 'save' | 'saveAs' | 'learn' | 'quit' | 'closePopover';
 export interface ActionAnswer { done: boolean; pageAction: PageAction | null }
@@ -264,7 +266,7 @@ export interface Commands {
   cardPicture: Command<{ key: string }, string | null>;
   cardSound: Command<{ key: string }, string>;
   useLibraryCard: Command<{ key: string; x?: number; y?: number; toast?: boolean }, { message: string; movingNotice: string | null }>;
-  newObjectCards: Command<NoArgs, NewObjectCard[]>;
+  newObjectCards: Command<NoArgs, NewObjectCards>;
   placeNewObject: Command<{ kind: string; name: string; x?: number; y?: number }, string>;
   pathButton: Command<{ instanceId: Id }, { label: string; drawing: boolean } | null>;
   startPathDrawing: Command<{ instanceId: Id }, boolean>;
@@ -282,13 +284,6 @@ export interface Commands {
   borrowGame: Command<{ text: string; fileName: string }, string>;
   closeLibrary: Command<NoArgs, null>;
 
-  // ---- the properties panel ----
-  propertiesPanel: Command<NoArgs, PropertiesPanel>;
-  // A control's new value (typed text, an option's value, "true"/"false"); false when nothing changed.
-  setProperty: Command<{ id: string; value?: string; index?: number; mergeKey?: string }, boolean>;
-  // The pixels the page put into the module (width 0 when the file could not be decoded).
-  useOwnBackground: Command<{ width: number; height: number; fileName: string }, boolean>;
-
   // ---- the Game tab and the sounds ----
   storyboard: Command<NoArgs, StoryboardView>;
   storyboardAddLevel: Command<{ firstPerson?: boolean }, Id>;
@@ -301,6 +296,13 @@ export interface Commands {
   soundFileProblem: Command<{ fileName: string; type?: string; size: number }, string | null>;
   importSound: Command<{ fileName: string; type?: string; data: string }, Id | null>;
   deleteSound: Command<EditArgs & { soundId: Id }, null>;
+
+  // ---- the properties panel ----
+  propertiesPanel: Command<NoArgs, PropertiesPanel>;
+  // A control's new value (typed text, an option's value, "true"/"false"); false when nothing changed.
+  setProperty: Command<{ id: string; value?: string; index?: number; mergeKey?: string }, boolean>;
+  // The pixels the page put into the module (width 0 when the file could not be decoded).
+  useOwnBackground: Command<{ width: number; height: number; fileName: string }, boolean>;
 
   // ---- playing in the editor ----
   playSession: Command<NoArgs, PlaySessionView>;
@@ -353,9 +355,9 @@ const names: { [K in CommandName]: true } = {
   pathButton: true, startPathDrawing: true, saveToMineButton: true, mineLoaded: true, loadMine: true, mineItemToSave: true, keepMine: true, mineSaveFailed: true, savableObjects: true,
   savedAllMessage: true, renamedMine: true, removeMineQuestion: true, forgetMine: true, borrowGame: true,
   closeLibrary: true,
-  propertiesPanel: true, setProperty: true, useOwnBackground: true,
   storyboard: true, storyboardAddLevel: true, moveCard: true, duplicateCard: true, deleteCardQuestion: true,
   deleteCard: true, dropCard: true, soundsSection: true, soundFileProblem: true, importSound: true, deleteSound: true,
+  propertiesPanel: true, setProperty: true, useOwnBackground: true,
   playSession: true, pausePlay: true, restartPlay: true, mutePlay: true, teachPlay: true, answerTeachMe: true,
   endPlay: true,
 };

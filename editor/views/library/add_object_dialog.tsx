@@ -7,15 +7,15 @@ import { LibraryBrowser } from './library_browser.js';
 export function AddObjectDialog({ at, close }: { at: { x: number; y: number } | null; close: () => void }) {
   const session = useSession();
   const [tab, setTab] = useState<'library' | 'new'>('library');
-  const cards = useMemo(() => session.ask('newObjectCards', {}), [session, session.state.view.mode]);
+  const { tabs, cards } = useMemo(() => session.ask('newObjectCards', {}), [session, session.state.view.mode]);
   const kinds = useMemo(() => ['sprite', 'tile'], []);
   return (
     <div class="add-object">
       <div class="library-tabs" role="tablist">
         <button type="button" role="tab" aria-selected={tab === 'library'} data-anchor="insert-tab-library"
-          class={tab === 'library' ? 'selected' : ''} onClick={() => setTab('library')}>Library</button>
+          class={tab === 'library' ? 'selected' : ''} onClick={() => setTab('library')}>{tabs.library}</button>
         <button type="button" role="tab" aria-selected={tab === 'new'} data-anchor="insert-tab-new"
-          class={tab === 'new' ? 'selected' : ''} onClick={() => setTab('new')}>New</button>
+          class={tab === 'new' ? 'selected' : ''} onClick={() => setTab('new')}>{tabs.new}</button>
       </div>
       {tab === 'library'
         ? <LibraryBrowser kinds={kinds} at={at} toastOnUse={false} onUse={close} />
