@@ -167,6 +167,9 @@ describe('files without pickers', () => {
   test('opening a game takes the first file chosen in the file chooser, or nothing when cancelled', async () => {
     const { page, close } = await openPage({ pickers: false });
     try {
+      // The page's own file fields (sounds, pictures) stay; the chooser adds none for good.
+      const fileFields = () => page.locator('input[type=file]').count();
+      const fieldsBefore = await fileFields();
       const cases = [
         { choose: [{ name: 'Bird.marzipod', mimeType: 'application/json', buffer: Buffer.from(awkwardText) }],
           value: { text: awkwardText, name: 'Bird.marzipod', handle: null } },
@@ -187,7 +190,7 @@ describe('files without pickers', () => {
         assert.equal(await chooser.element().getAttribute('accept'), '.marzipod,.json');
         assert.deepEqual(answer, { value });
       }
-      assert.equal(await page.locator('input[type=file]').count(), 0, 'the chooser leaves nothing behind');
+      assert.equal(await fileFields(), fieldsBefore, 'the chooser leaves nothing behind');
     } finally {
       await close();
     }
