@@ -172,7 +172,8 @@ std::map<std::string, std::string> textsFromJson(const std::string& json) {
     if (document.HasParseError() || !document.IsObject())
         throw CommandError("The dialog needs \"texts\" as a record of texts.");
     std::map<std::string, std::string> texts;
-    for (const auto& member : document.GetObject()) {
+    const rapidjson::Document& read = document;  // const members compare without a conversion
+    for (const auto& member : read.GetObject()) {
         if (!member.value.IsString()) throw CommandError("The dialog needs \"texts\" as a record of texts.");
         texts[member.name.GetString()] = std::string(member.value.GetString(), member.value.GetStringLength());
     }

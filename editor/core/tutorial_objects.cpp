@@ -137,8 +137,10 @@ void makeSureOfEvent(Project& project, const WantedRow& condition, const std::ve
         eventId = addEvent(project, level.id,
                            newCondition(condition.def, condition.madeObject ? condition.madeObject : condition.object,
                                         condition.madeParams, condition.negated.value_or(false)));
+    std::vector<WantedRow> one(1);  // the action asked for on its own
     for (const WantedRow& wanted : actions) {
-        if (hasMatchingEvent(project, condition, {wanted})) continue;
+        one.front() = wanted;
+        if (hasMatchingEvent(project, condition, one)) continue;
         addAction(project, level.id, *eventId,
                   newAction(wanted.def, wanted.madeObject ? wanted.madeObject : wanted.object, wanted.madeParams));
     }
