@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "current_level.hpp"
 #include "edit_operations.hpp"
 #include "model/model_queries.hpp"
 
 namespace marzipod {
 
 namespace {
-
-const Frame& currentLevel(const Editor& editor) {
-    return editor.store.project.frames.at(currentFrameIndex(editor.view, editor.store.project));
-}
 
 std::string levelId(const Editor& editor) { return currentLevel(editor).id; }
 

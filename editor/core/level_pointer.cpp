@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "current_level.hpp"
 #include "edit_operations.hpp"
 #include "editor.hpp"
 #include "level_hit_test.hpp"
@@ -12,10 +13,6 @@
 namespace marzipod {
 
 namespace {
-
-const Frame& currentLevel(const Editor& editor) {
-    return editor.store.project.frames.at(currentFrameIndex(editor.view, editor.store.project));
-}
 
 bool contains(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();

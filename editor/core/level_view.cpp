@@ -3,15 +3,12 @@
 
 #include <cmath>
 
+#include "current_level.hpp"
 #include "editor.hpp"
 
 namespace marzipod {
 
 namespace {
-
-const Frame& currentLevel(const Editor& editor) {
-    return editor.store.project.frames.at(currentFrameIndex(editor.view, editor.store.project));
-}
 
 void fit(LevelViewState& view, const Frame& frame) {
     view.camera = fitCamera(view.canvasWidth, view.canvasHeight, static_cast<double>(frame.width),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "current_level.hpp"
 #include "layers_panel.hpp"
 #include "level_toolbar.hpp"
 #include "model/js_number.hpp"
@@ -10,10 +11,6 @@
 namespace marzipod {
 
 namespace {
-
-const Frame& currentLevel(const Editor& editor) {
-    return editor.store.project.frames.at(currentFrameIndex(editor.view, editor.store.project));
-}
 
 void button(JsonOut& out, std::string_view name, std::string_view label, std::string_view tooltip) {
     out.key(name);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "current_level.hpp"
 #include "edit_operations.hpp"
 #include "editor.hpp"
 #include "map_palette.hpp"
@@ -17,10 +18,6 @@ namespace {
 
 // A sprite is hit within this many level pixels of its position.
 constexpr double spriteReach = 25.6;
-
-const Frame& currentLevel(const Editor& editor) {
-    return editor.store.project.frames.at(currentFrameIndex(editor.view, editor.store.project));
-}
 
 const LevelMap* mapOfLevel(const Editor& editor, const std::string& frameId) {
     for (const Frame& frame : editor.store.project.frames)

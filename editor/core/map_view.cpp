@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "current_level.hpp"
 #include "edit_operations.hpp"
 #include "editor.hpp"
 #include "map_palette.hpp"
@@ -12,10 +13,6 @@
 namespace marzipod {
 
 namespace {
-
-const Frame& currentLevel(const Editor& editor) {
-    return editor.store.project.frames.at(currentFrameIndex(editor.view, editor.store.project));
-}
 
 void fit(MapViewState& view, const Frame& frame) {
     if (frame.map) view.camera = fitMapCamera(view.canvasWidth, view.canvasHeight, *frame.map);

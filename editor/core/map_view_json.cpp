@@ -1,5 +1,6 @@
 #include "map_view_json.hpp"
 
+#include "current_level.hpp"
 #include "level_toolbar.hpp"
 #include "level_zoom.hpp"
 #include "map_palette.hpp"
@@ -8,10 +9,6 @@
 namespace marzipod {
 
 namespace {
-
-const Frame& currentLevel(const Editor& editor) {
-    return editor.store.project.frames.at(currentFrameIndex(editor.view, editor.store.project));
-}
 
 void button(JsonOut& out, std::string_view name, std::string_view label, std::string_view tooltip) {
     out.key(name);
