@@ -7,6 +7,8 @@ SHELL := /bin/bash
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 120
+# -1: no limit on the executions, only on the time.
+FUZZ_RUNS ?= -1
 CTEST_ARGS ?=
 
 # Node test files of every module (`*/tests/*.test.mjs`) and the browser
@@ -40,7 +42,7 @@ help:
 	@echo "make build   build the WebAssembly modules (build/wasm), the editor page ($(EDITOR_PAGE)), the native tool ($(TOOL)) and the desktop program ($(EDITOR_PROGRAM))"
 	@echo "make install install the desktop program under PREFIX (default $(PREFIX)), so game files open in it"
 	@echo "make bench   run the benchmarks"
-	@echo "make fuzz    run the game file and formula fuzzers for FUZZ_SECONDS each (default $(FUZZ_SECONDS))"
+	@echo "make fuzz    run the game file and formula fuzzers for FUZZ_SECONDS each (default $(FUZZ_SECONDS)), or FUZZ_RUNS executions if sooner"
 	@echo "make setup   only install the missing Debian and npm packages"
 	@echo "make clean   remove build/"
 
@@ -126,14 +128,14 @@ bench: setup build-wasm build/bench/CMakeCache.txt
 	done
 
 fuzz: setup build/fuzz/CMakeCache.txt
-	cmake --build --preset fuzz -j $(JOBS)
+	cmake --build --preset fuzz -j $(JOBS) --target read_game_fuzzer expression_fuzzer
 	@mkdir -p build/fuzz/corpus
-	build/fuzz/model/fuzz/read_game_fuzzer build/fuzz/corpus model/tests/corpus \
-	  -dict=model/fuzz/game.dict -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	build/fuzz/model/fuzz/read_game_fuzzer build/fuzz/corpus model/fuzz/corpus \
+	  -dict=model/fuzz/game.dict -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) -max_len=65536 \
 	  -print_final_stats=1 -artifact_prefix=build/fuzz/
 	@mkdir -p build/fuzz/expression-corpus
 	build/fuzz/events/fuzz/expression_fuzzer build/fuzz/expression-corpus events/fuzz/corpus \
-	  -dict=events/fuzz/expression.dict -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	  -dict=events/fuzz/expression.dict -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) -max_len=4096 \
 	  -print_final_stats=1 -artifact_prefix=build/fuzz/expression-
 
 clean:

@@ -1,6 +1,6 @@
 // libFuzzer target for the game file reader: any bytes either give a game or
 // a GameFileError, never a crash; and a game that was read writes a text that
-// reads back to the same text, in both layouts.
+// reads back to the same text, in both layouts (read, write, read, write).
 
 #include <cstddef>
 #include <cstdint>
@@ -31,10 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const GameFileError&) {
         return 0;
     }
-    std::string indented = writeGame(project);
-    std::string compact = writeGame(project, GameTextLayout::Compact);
+    const std::string indented = writeGame(project);
+    const std::string compact = writeGame(project, GameTextLayout::Compact);
     requireSame(indented, writeGame(readGame(indented)), "indented");
-    requireSame(compact, writeGame(readGame(compact), GameTextLayout::Compact), "compact");
-    requireSame(indented, writeGame(readGame(compact)), "compact read back indented");
+    // One reading of the compact text serves both layouts.
+    const Project fromCompact = readGame(compact);
+    requireSame(compact, writeGame(fromCompact, GameTextLayout::Compact), "compact");
+    requireSame(indented, writeGame(fromCompact), "compact read back indented");
     return 0;
 }
