@@ -24,18 +24,30 @@ const bytes = fs.statSync(playerScriptPath).size;
 console.log(`player script: ${bytes} bytes (${(bytes / 1024).toFixed(0)} KB; goal 400 KB)`);
 
 // Navigation to the first picture on the canvas, best of five fresh pages,
-// for a small test game and for every sample game.
+// for a small test game and for every sample game; for the best run, when
+// each step of the start ended (the marks the page's player script sets,
+// and the end of the page's parsing).
+const steps = [
+  ['marzipod-script-runs', 'script runs'], ['parsed', 'page parsed'], ['marzipod-module-ready', 'module ready'],
+  ['marzipod-game-read', 'game read'], ['marzipod-first-pictures', 'first pictures decoded'],
+];
 async function firstFrame(pagePath) {
-  const times = [];
+  const runs = [];
   for (let run = 0; run < 5; run++) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await context.newPage();
     await page.goto(pathToFileURL(pagePath).href);
     await page.waitForFunction(() => globalThis.MarzipodRuntime?.current?.firstFrameAt !== undefined);
-    times.push(await page.evaluate(() => globalThis.MarzipodRuntime.current.firstFrameAt));
+    runs.push(await page.evaluate(() => {
+      const marks = Object.fromEntries(performance.getEntriesByType('mark').map((mark) => [mark.name, mark.startTime]));
+      marks.parsed = performance.getEntriesByType('navigation')[0].domInteractive;
+      return { time: globalThis.MarzipodRuntime.current.firstFrameAt, marks };
+    }));
     await context.close();
   }
-  return `${Math.min(...times).toFixed(0)} ms after navigation (runs ${times.map((t) => t.toFixed(0)).join(', ')})`;
+  const best = runs.reduce((a, b) => (b.time < a.time ? b : a));
+  const when = steps.filter(([mark]) => best.marks[mark] !== undefined).map(([mark, name]) => `${name} ${best.marks[mark].toFixed(0)}`);
+  return `${best.time.toFixed(0)} ms after navigation (runs ${runs.map((r) => r.time.toFixed(0)).join(', ')}; best: ${when.join(', ')})`;
 }
 console.log(`first frame, goal 150 ms: walker ${await firstFrame(exportPage(folder, 'walker', walkerGame()))}`);
 const samples = spawnSync(toolPath, ['sample', '--list'], { encoding: 'utf8' }).stdout.split('\n').filter(Boolean).map((line) => line.split(/\s+/)[0]);

@@ -115,7 +115,7 @@ std::string buildPage(const Project& game, std::string_view playerScript, std::o
             escapeJsonScript(writeGame(game, GameTextLayout::Compact)) + "</script>\n";
     page += "<script>\n"
             "  MarzipodRuntime.boot(\n"
-            "    JSON.parse(document.getElementById('marzipod-game').textContent),\n"
+            "    document.getElementById('marzipod-game').textContent,\n"
             "    document.getElementById('game'),\n"
             "    document.getElementById('overlay')\n"
             "  );\n"

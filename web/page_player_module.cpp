@@ -39,17 +39,18 @@ public:
     // `gameBytes`: the game file's text in UTF-8 (a Uint8Array: copied in one
     // go, where a string would be converted character by character).
     // `pictures`: the pictures the browser decoded, [{id, width, height, pixels}]
-    // with RGBA pixels, row by row.
+    // with RGBA pixels, row by row; or none, and `addPictures` before `play`.
     PagePlayer(val gameBytes, val host, val pictures) {
         try {
             auto script = std::make_shared<ScriptHost>(std::move(host));
             std::string gameText(gameBytes["length"].as<std::size_t>(), '\0');
             val(emscripten::typed_memory_view(gameText.size(), gameText.data())).call<void>("set", gameBytes);
             Project game = readGame(gameText, PictureData::Skip);  // the browser hands over the pixels
-            auto images = std::make_shared<PageImageStore>(game);
-            addPictures(*images, pictures);
+            pictures_ = std::make_shared<PageImageStore>(game);
+            pictures_->noteMissing = true;
+            addPictures(*pictures_, pictures);
             PageServices services{script, script, script, [] { return emscripten_get_now(); }, std::nullopt,
-                                  builtinEventSystem(), std::move(images)};
+                                  builtinEventSystem(), pictures_};
             game_ = std::make_unique<PageGame>(std::move(game), std::move(services));
         } catch (const std::exception& problem) {
             error_ = problem.what();
@@ -92,6 +93,22 @@ public:
     void setMuted(bool muted) { game_->audio->setMuted(muted); }
     bool muted() const { return game_->audio->isMuted(); }
 
+    // Pictures
+    // The pictures the browser has decoded so far, by id: drawn from now on.
+    void picturesDecoded(val ids) {
+        const int count = ids["length"].as<int>();
+        for (int i = 0; i < count; ++i) pictures_->decoded(ids[i].as<std::string>());
+    }
+    // The pixels of every picture the browser decoded, as in the constructor.
+    // Collision masks are looked up as the game runs, so pictures handed over
+    // before `play` count from its first tick.
+    void addAllPictures(val pictures) {
+        addPictures(*pictures_, pictures);
+        pictures_->complete();
+    }
+    // The pictures a draw asked for that the browser had not decoded yet.
+    val missingPictures() const { return stringArray({pictures_->missing.begin(), pictures_->missing.end()}); }
+
     // Running and drawing
     void play() { guard([&] { game_->play(); }); }
     bool refresh(double timestamp) {
@@ -115,6 +132,7 @@ private:
         }
     }
 
+    std::shared_ptr<PageImageStore> pictures_;
     std::unique_ptr<PageGame> game_;
     std::string error_;
 };
@@ -131,6 +149,9 @@ EMSCRIPTEN_BINDINGS(marzipod_page_player) {
         .function("startScreen", &PagePlayer::startScreen)
         .function("texts", &PagePlayer::texts)
         .function("soundButton", &PagePlayer::soundButtonFor)
+        .function("picturesDecoded", &PagePlayer::picturesDecoded)
+        .function("addPictures", &PagePlayer::addAllPictures)
+        .function("missingPictures", &PagePlayer::missingPictures)
         .function("setMuted", &PagePlayer::setMuted)
         .function("muted", &PagePlayer::muted)
         .function("play", &PagePlayer::play)

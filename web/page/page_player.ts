@@ -63,6 +63,12 @@ export interface PagePlayer extends GameControls {
   startScreen(): { style: string; lines: StartLine[] };
   texts(): { loading: string; end: string; fullScreen: CornerButtonText; touchCss: string };
   soundButton(muted: boolean): CornerButtonText;
+  // The pictures the browser has decoded so far, by id: drawn from now on.
+  picturesDecoded(ids: string[]): void;
+  // The pixels of every picture the browser decoded, for the collision masks; before `play`.
+  addPictures(pictures: DecodedPicture[]): void;
+  // The pictures a draw asked for that the browser had not decoded yet.
+  missingPictures(): string[];
   setMuted(muted: boolean): void;
   muted(): boolean;
   play(): void;
@@ -79,7 +85,10 @@ export interface PagePlayerModule {
 
 declare global {
   // Defined by the WebAssembly module's script, which comes first in the player script.
-  function createMarzipodPagePlayer(settings: { wasmBinary: Uint8Array }): Promise<PagePlayerModule>;
+  // `instantiateWasm` instantiates the module compiled by the page and hands the instance to `receive`.
+  function createMarzipodPagePlayer(settings: {
+    instantiateWasm(imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void): object;
+  }): Promise<PagePlayerModule>;
   // The module's WebAssembly, compressed, written first in the player script.
   const marzipodPlayerWasm: string;
 }

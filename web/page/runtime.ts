@@ -1,8 +1,10 @@
 // The game page's player: `MarzipodRuntime.boot(game, canvas, overlay)`
-// starts a game on a page. It binds the browser to the WebAssembly player:
-// the canvas and its fitting to the window, the overlay's states, the
-// corner buttons, the touch controls, sound, storage and the display loop.
+// starts a game on a page, given the game's text (or the game itself). It
+// binds the browser to the WebAssembly player: the canvas and its fitting to
+// the window, the overlay's states, the corner buttons, the touch controls,
+// sound, storage and the display loop.
 
+import { base64Bytes } from './base64';
 import { BrowserAudio, soundCalls } from './browser_audio';
 import { BrowserInput } from './browser_input';
 import { browserStorage } from './browser_storage';
@@ -12,19 +14,40 @@ import type { PageHost, PagePlayer, PagePlayerModule } from './page_player';
 import { buildTouchOverlay, type TouchOverlay } from './touch_overlay';
 
 // The WebAssembly module travels in the player script compressed (raw
-// deflate, Base64: see build_player_script.mjs); the browser inflates it.
-async function inflateModule(packed: string): Promise<Uint8Array> {
-  const text = atob(packed);
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
-  return new Uint8Array(await new Response(stream).arrayBuffer());
+// deflate, Base64: see build_player_script.mjs); the browser inflates it and
+// compiles it as it comes out of the inflater.
+function inflated(packed: Uint8Array<ArrayBuffer>): ReadableStream<Uint8Array> {
+  return new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+}
+async function compileModule(text: string): Promise<WebAssembly.Module> {
+  const packed = base64Bytes(text);
+  if (typeof WebAssembly.compileStreaming === 'function') {
+    try {
+      return await WebAssembly.compileStreaming(new Response(inflated(packed), { headers: { 'Content-Type': 'application/wasm' } }));
+    } catch {
+      // A browser that will not stream from a response made on the page compiles the whole module below.
+    }
+  }
+  return WebAssembly.compile(await new Response(inflated(packed)).arrayBuffer());
 }
 
-// Started as soon as the script runs, so compiling overlaps the page's parsing.
+// Started as soon as the script runs, so inflating and compiling overlap the
+// page's parsing and the decoding of the game's pictures. The page marks its
+// steps (marzipod-script-runs, -module-ready, -game-read, -first-pictures,
+// -first-frame) on the performance timeline, for bench/page_speed.mjs.
 let modulePromise: Promise<PagePlayerModule> | null = null;
 function loadModule(): Promise<PagePlayerModule> {
-  modulePromise ??= inflateModule(marzipodPlayerWasm).then((wasmBinary) => createMarzipodPagePlayer({ wasmBinary }));
+  if (!modulePromise) {
+    performance.mark('marzipod-script-runs');
+    modulePromise = compileModule(marzipodPlayerWasm).then((compiled) => new Promise<PagePlayerModule>((resolve, reject) => {
+      createMarzipodPagePlayer({
+        instantiateWasm: (imports, receive) => {
+          WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), reject);
+          return {};
+        },
+      }).then(resolve, reject);
+    }));
+  }
   return modulePromise;
 }
 
@@ -40,7 +63,7 @@ const runtime = {
   current: null as RunningGame | null,
   ready: null as Promise<RunningGame | null> | null,
   boot(game: unknown, canvas: HTMLCanvasElement, overlay: HTMLElement): Promise<RunningGame | null> {
-    runtime.ready = start(game as Record<string, any>, canvas, overlay);
+    runtime.ready = start(game, canvas, overlay);
     return runtime.ready;
   },
 };
@@ -50,8 +73,16 @@ function showText(overlay: HTMLElement, text: string): void {
   overlay.hidden = false;
 }
 
-async function start(game: Record<string, any>, canvas: HTMLCanvasElement, overlay: HTMLElement): Promise<RunningGame | null> {
-  const images = new LoadedImageStore(game);
+async function start(game: unknown, canvas: HTMLCanvasElement, overlay: HTMLElement): Promise<RunningGame | null> {
+  let text: string, images: LoadedImageStore;
+  try {
+    // The module reads the page's text as it is; a game given as an object is written out.
+    text = typeof game === 'string' ? game : JSON.stringify(game);
+    images = new LoadedImageStore(typeof game === 'string' ? JSON.parse(game) : game as object);
+  } catch (problem) {
+    showText(overlay, `This game could not start: ${String(problem)}`);
+    return null;
+  }
   const replay = new CanvasReplay(canvas, images);
   const audio = new BrowserAudio();
   let player: PagePlayer | null = null;
@@ -59,6 +90,10 @@ async function start(game: Record<string, any>, canvas: HTMLCanvasElement, overl
   let clickedWhileLoading = false;
   let frameRequested = false;
   let running: RunningGame | null = null;
+  // Settles once every decoded picture's pixels are in the game: no tick
+  // runs before, so collisions test the same masks from the first tick.
+  let allPictures: Promise<void> | null = null;
+  let loading = true;
 
   const host: PageHost = {
     measureText: (font, text) => replay.measure(font, text),
@@ -108,21 +143,23 @@ async function start(game: Record<string, any>, canvas: HTMLCanvasElement, overl
   };
 
   overlay.addEventListener('click', () => {
-    if (!player) {
+    if (loading) {
       clickedWhileLoading = true;
       return;
     }
-    play();
+    allPictures!.then(play);
   });
 
+  const gameBytes = new TextEncoder().encode(text);
   let module: PagePlayerModule;
   try {
-    [module] = await Promise.all([loadModule(), images.ready]);
+    module = await loadModule();
   } catch (problem) {
     showText(overlay, `This game could not start: ${String(problem)}`);
     return null;
   }
-  const made = new module.PagePlayer(new TextEncoder().encode(JSON.stringify(game)), host, images.pixels());
+  performance.mark('marzipod-module-ready');
+  const made = new module.PagePlayer(gameBytes, host, []);
   const problem = made.error();
   if (problem) {
     console.warn(`[Marzipod] ${problem}`);
@@ -131,6 +168,8 @@ async function start(game: Record<string, any>, canvas: HTMLCanvasElement, overl
   }
   player = made;
   audio.player = player;
+  performance.mark('marzipod-game-read');
+  const addPixels = () => images.ready.then(() => made.addPictures(images.pixels()));
 
   canvas.width = player.width();
   canvas.height = player.height();
@@ -144,13 +183,24 @@ async function start(game: Record<string, any>, canvas: HTMLCanvasElement, overl
   running = { player, audio, touch };
   runtime.current = running;
 
+  // The first picture waits only for the pictures it shows, which a draw
+  // finds; it shows them before their pixels are read back for the masks.
+  player.drawOnce();
+  await images.decoded(player.missingPictures());
+  performance.mark('marzipod-first-pictures');
   if (clickedWhileLoading) {
+    await (allPictures = addPixels());
+    loading = false;
     play();
     return running;
   }
+  player.picturesDecoded(images.drawable());
   player.drawOnce();
   drawBuffer();
   showStartScreen(overlay, player);
+  // In a task of its own, after the page has shown the first picture.
+  allPictures = new Promise((resolve) => setTimeout(resolve)).then(addPixels);
+  loading = false;
   return running;
 }
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "events/catalogue/catalogue.hpp"
 #include "model/defaults.hpp"
+#include "model/game_file.hpp"
+#include "web/page/page_image_store.hpp"
 
 namespace marzipod {
 namespace {
@@ -60,6 +64,56 @@ TEST(PageGame, PlaysDrawsWarnsAndEnds) {
     page.play();  // a click on "The End" plays again from the start
     EXPECT_FALSE(page.ended);
     EXPECT_EQ(host->frameChanges, 2);
+}
+
+
+// Two levels, each showing one sprite with a picture of its own.
+constexpr const char* twoLevelGame = R"({"version": 1, "name": "Two", "settings": {"width": 320, "height": 240},
+  "objectTypes": {
+    "obj-a": {"id": "obj-a", "name": "A", "kind": "active", "visibleAtStart": true, "animations": {"stopped": {"fps": 8,
+      "loop": true, "backTo": 0, "directions": {"0": {"frames": [{"imageId": "img-a", "hotspot": {"x": 0, "y": 0}}]}}}}},
+    "obj-b": {"id": "obj-b", "name": "B", "kind": "active", "visibleAtStart": true, "animations": {"stopped": {"fps": 8,
+      "loop": true, "backTo": 0, "directions": {"0": {"frames": [{"imageId": "img-b", "hotspot": {"x": 0, "y": 0}}]}}}}}},
+  "frames": [
+    {"id": "f1", "name": "One", "width": 320, "height": 240, "instances": [{"id": "i1", "typeId": "obj-a", "x": 10, "y": 10}]},
+    {"id": "f2", "name": "Two", "width": 320, "height": 240, "instances": [{"id": "i2", "typeId": "obj-b", "x": 10, "y": 10}]}],
+  "assets": {"images": {
+    "img-a": {"id": "img-a", "name": "A", "width": 2, "height": 2, "png": "data:image/png;base64,"},
+    "img-b": {"id": "img-b", "name": "B", "width": 2, "height": 2, "png": "data:image/png;base64,"}}}})";
+
+bool drawsPicture(const PageGame& page, const std::string& imageId) {
+    const auto& strings = page.canvas->strings;
+    return std::find(strings.begin(), strings.end(), imageId) != strings.end();
+}
+
+// The page draws its first picture as soon as the pictures that picture
+// shows are decoded, which a draw finds; their pixels, and so their masks,
+// come before the first tick.
+TEST(PageImageStore, FirstPicturesFirstPixelsLater) {
+    Project game = readGame(twoLevelGame, PictureData::Skip);
+    auto images = std::make_shared<PageImageStore>(game);
+    images->noteMissing = true;
+    auto host = std::make_shared<RecordingHost>();
+    PageGame page(game, PageServices{host, host, host, [] { return 0.0; }, 1.0, builtinEventSystem(), images});
+
+    page.drawOnce();
+    EXPECT_EQ(images->missing, std::set<std::string>{"img-a"}) << "only the first level's picture";
+    EXPECT_FALSE(drawsPicture(page, "img-a"));
+
+    images->decoded("img-a");
+    page.drawOnce();
+    EXPECT_TRUE(drawsPicture(page, "img-a")) << "drawn before its pixels come";
+
+    images->add("img-a", RgbaImage{2, 2, std::vector<std::uint8_t>(16, 255)});
+    images->add("img-unknown", RgbaImage{2, 2, std::vector<std::uint8_t>(16, 255)});
+    images->decoded("img-b");
+    images->add("img-b", RgbaImage{2, 2, std::vector<std::uint8_t>(15, 255)});  // pixels that do not fit their size
+    images->complete();
+    ASSERT_NE(images->image("img-a"), nullptr);
+    EXPECT_TRUE(images->image("img-a")->mask);
+    EXPECT_EQ(images->image("img-unknown"), nullptr);
+    EXPECT_EQ(images->image("img-b"), nullptr) << "without pixels, as if the browser could not decode it";
+    EXPECT_TRUE(images->missing.empty());
 }
 
 }  // namespace
