@@ -2,9 +2,10 @@
 // Animate and the zoom controls.
 import type { LevelViewAnswer } from '../../../web/editor/editor_client.js';
 import { useSession } from '../shell/use_session.js';
+import { ZoomControls, type ZoomKind } from './zoom_controls.js';
 
 export function LevelToolbar({ toolbar, zoom }: {
-  toolbar: LevelViewAnswer['toolbar']; zoom: (kind: 'in' | 'out' | 'fit') => void;
+  toolbar: LevelViewAnswer['toolbar']; zoom: (kind: ZoomKind) => void;
 }) {
   const session = useSession();
   const { snapToGrid, animateInEditor } = session.state.view;
@@ -24,15 +25,7 @@ export function LevelToolbar({ toolbar, zoom }: {
         {toolbar.animate.label}
       </label>
       <span class="gap" />
-      <div class="zoom group">
-        <button type="button" class="tool" title={toolbar.zoomOut.tooltip} aria-label={toolbar.zoomOut.tooltip}
-          data-anchor="zoom-out" onClick={() => zoom('out')}>{toolbar.zoomOut.label}</button>
-        <span class="zoom-label" data-anchor="zoom-label">{toolbar.zoom}</span>
-        <button type="button" class="tool" title={toolbar.zoomIn.tooltip} aria-label={toolbar.zoomIn.tooltip}
-          data-anchor="zoom-in" onClick={() => zoom('in')}>{toolbar.zoomIn.label}</button>
-        <button type="button" class="tool" title={toolbar.fit.tooltip} data-anchor="zoom-fit"
-          onClick={() => zoom('fit')}>{toolbar.fit.label}</button>
-      </div>
+      <ZoomControls toolbar={toolbar} zoom={zoom} />
     </div>
   );
 }

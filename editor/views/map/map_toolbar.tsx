@@ -2,9 +2,10 @@
 // level's caption and the zoom controls.
 import type { MapViewAnswer } from '../../../web/editor/editor_client.js';
 import { useSession } from '../shell/use_session.js';
+import { ZoomControls, type ZoomKind } from '../frame/zoom_controls.js';
 
 export function MapToolbar({ toolbar, zoom, setFilled }: {
-  toolbar: MapViewAnswer['toolbar']; zoom: (kind: 'in' | 'out' | 'fit') => void; setFilled: (filled: boolean) => void;
+  toolbar: MapViewAnswer['toolbar']; zoom: (kind: ZoomKind) => void; setFilled: (filled: boolean) => void;
 }) {
   const session = useSession();
   return (
@@ -25,15 +26,7 @@ export function MapToolbar({ toolbar, zoom, setFilled }: {
       )}
       <span class="caption" data-anchor="map-caption">{toolbar.caption}</span>
       <span class="gap" />
-      <div class="zoom group">
-        <button type="button" class="tool" title={toolbar.zoomOut.tooltip} aria-label={toolbar.zoomOut.tooltip}
-          data-anchor="zoom-out" onClick={() => zoom('out')}>{toolbar.zoomOut.label}</button>
-        <span class="zoom-label" data-anchor="zoom-label">{toolbar.zoom}</span>
-        <button type="button" class="tool" title={toolbar.zoomIn.tooltip} aria-label={toolbar.zoomIn.tooltip}
-          data-anchor="zoom-in" onClick={() => zoom('in')}>{toolbar.zoomIn.label}</button>
-        <button type="button" class="tool" title={toolbar.fit.tooltip} data-anchor="zoom-fit"
-          onClick={() => zoom('fit')}>{toolbar.fit.label}</button>
-      </div>
+      <ZoomControls toolbar={toolbar} zoom={zoom} />
     </div>
   );
 }

@@ -91,3 +91,37 @@ export async function eventually(read, expected, timeoutMs = 3000) {
   }
   assert.deepEqual(value, expected);
 }
+
+// The editor page without the browser's file-system pickers, so that Save
+// downloads the game, which a test can read, and Open uses a file field.
+// `alsoBefore` runs in the page too, before the page's own script.
+export async function openEditorWithoutPickers(options = {}, alsoBefore) {
+  const editor = await openEditor({ ...options, ready: false });
+  await editor.page.addInitScript(() => {
+    delete window.showOpenFilePicker;
+    delete window.showSaveFilePicker;
+  });
+  if (alsoBefore) await editor.page.addInitScript(alsoBefore);
+  await editor.page.reload();
+  return editor;
+}
+
+// The open game as Save (⌘S) writes it, downloaded into `folder`.
+export async function savedGame(page, folder) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Control+KeyS')]);
+  const file = path.join(folder, download.suggestedFilename());
+  await download.saveAs(file);
+  return { file, game: JSON.parse(fs.readFileSync(file, 'utf8')) };
+}
+
+// Where a level position is on the Level tab's canvas, found the way a user
+// would: the zoom from its label and the position under the canvas's centre
+// from the readout.
+export async function levelToPage(page) {
+  const box = await anchor(page, 'frame-canvas').boundingBox();
+  const zoom = Number.parseInt(await anchor(page, 'zoom-label').textContent(), 10) / 100;
+  const centre = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  await page.mouse.move(centre.x, centre.y);
+  const [x0, y0] = (await anchor(page, 'pointer-readout').textContent()).split(', ').map(Number);
+  return (x, y) => ({ x: centre.x + (x - x0 - 0.5) * zoom, y: centre.y + (y - y0 - 0.5) * zoom });
+}

@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { toolPath } from '../../../web/tests/build_outputs.mjs';
-import { anchor, openEditor, screenshot } from './editor_browser.mjs';
+import { anchor, openEditorWithoutPickers, screenshot } from './editor_browser.mjs';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-events-'));
 const dialogTitle = (page) => page.locator('.dialog-header h1');
@@ -29,14 +29,8 @@ const eventRow = (page, number) => page.locator('.event-row', { has: anchor(page
 describe('the Events tab', () => {
   let editor, page;
   before(async () => {
-    // Without the file-system pickers a save is a download the test can read.
-    editor = await openEditor({ width: 1280, height: 800, ready: false });
+    editor = await openEditorWithoutPickers({ width: 1280, height: 800 });
     page = editor.page;
-    await page.addInitScript(() => {
-      delete window.showOpenFilePicker;
-      delete window.showSaveFilePicker;
-    });
-    await page.reload();
     await dialogTitle(page).waitFor();
     await page.keyboard.press('Escape');
     await anchor(page, 'samples').click();

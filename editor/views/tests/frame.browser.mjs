@@ -7,7 +7,7 @@ import { spawnSync } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
 
 import { toolPath } from '../../../web/tests/build_outputs.mjs';
-import { anchor, eventually, openEditor, screenshot } from './editor_browser.mjs';
+import { anchor, eventually, levelToPage, openEditor, screenshot } from './editor_browser.mjs';
 
 const dialogTitle = (page) => page.locator('.dialog-header h1');
 const undoTitle = (page) => anchor(page, 'undo').getAttribute('title');
@@ -29,17 +29,6 @@ async function openBreakout(options) {
   await anchor(page, 'sample-zozerovove').click();
   await page.waitForFunction(() => document.title === 'Zozerovove — Marzipod');
   return editor;
-}
-
-// Where a level position is on the page, found the way a user would: the
-// zoom from its label and the position under the canvas's centre from the readout.
-async function levelToPage(page) {
-  const box = await anchor(page, 'frame-canvas').boundingBox();
-  const zoom = Number.parseInt(await zoomLabel(page), 10) / 100;
-  const centre = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-  await page.mouse.move(centre.x, centre.y);
-  const [x0, y0] = (await anchor(page, 'pointer-readout').textContent()).split(', ').map(Number);
-  return (x, y) => ({ x: centre.x + (x - x0 - 0.5) * zoom, y: centre.y + (y - y0 - 0.5) * zoom });
 }
 
 async function dragOnCanvas(page, from, to, steps = 8) {

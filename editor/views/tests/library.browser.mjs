@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { anchor, openEditor } from './editor_browser.mjs';
+import { anchor, levelToPage, openEditorWithoutPickers, savedGame } from './editor_browser.mjs';
 
 const dialogTitle = (page) => page.locator('.dialog-header h1');
 const toast = (page) => anchor(page, 'toast');
@@ -18,28 +18,9 @@ async function startNewGame(page) {
   await dialogTitle(page).waitFor({ state: 'detached' });
 }
 
-// The open game as Save writes it.
-async function savedGame(page, folder) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Control+KeyS')]);
-  const target = path.join(folder, download.suggestedFilename());
-  await download.saveAs(target);
-  return JSON.parse(fs.readFileSync(target, 'utf8'));
-}
-
 function instancesNamed(game, name) {
   const ids = Object.values(game.objectTypes).filter((type) => type.name === name).map((type) => type.id);
   return game.frames[0].instances.filter((instance) => ids.includes(instance.typeId));
-}
-
-// Where a level position is on the page: the zoom from its label and the
-// position under the canvas's centre from the readout.
-async function levelToPage(page) {
-  const box = await anchor(page, 'frame-canvas').boundingBox();
-  const zoom = Number.parseInt(await anchor(page, 'zoom-label').textContent(), 10) / 100;
-  const centre = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-  await page.mouse.move(centre.x, centre.y);
-  const [x0, y0] = (await anchor(page, 'pointer-readout').textContent()).split(', ').map(Number);
-  return (x, y) => ({ x: centre.x + (x - x0 - 0.5) * zoom, y: centre.y + (y - y0 - 0.5) * zoom });
 }
 
 // The page point whose level position is just past (x, y), found by moving the
@@ -65,14 +46,8 @@ describe('the library', () => {
     folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-library-'));
     profile = path.join(folder, 'profile');
     // Wide enough that beside the properties panel the level fits at the zoom the spots below were found at.
-    editor = await openEditor({ userDataDir: profile, ready: false, width: 1501 });
+    editor = await openEditorWithoutPickers({ userDataDir: profile, width: 1501 });
     page = editor.page;
-    // Without the browser's file pickers, Save downloads the game, which the tests read.
-    await page.addInitScript(() => {
-      delete window.showOpenFilePicker;
-      delete window.showSaveFilePicker;
-    });
-    await page.reload();
     await startNewGame(page);
   });
   after(async () => {
@@ -87,7 +62,7 @@ describe('the library', () => {
     await anchor(page, 'library-paddle').click();
     await dialogTitle(page).waitFor({ state: 'detached' });
     assert.match(await toast(page).textContent(), /^Paddle moves by itself: /);
-    const game = await savedGame(page, folder);
+    const game = (await savedGame(page, folder)).game;
     const [paddle] = instancesNamed(game, 'Paddle');
     assert.deepEqual([paddle.x, paddle.y], [game.frames[0].width / 2, game.frames[0].height / 2]);
   });
@@ -99,7 +74,7 @@ describe('the library', () => {
     await page.locator('.library-search').fill('coin');
     await anchor(page, 'library-coin').click();
     await dialogTitle(page).waitFor({ state: 'detached' });
-    const [coin] = instancesNamed(await savedGame(page, folder), 'Coin');
+    const [coin] = instancesNamed((await savedGame(page, folder)).game, 'Coin');
     assert.deepEqual([coin.x, coin.y], [100, 50]);
   });
 
@@ -152,6 +127,6 @@ describe('the library', () => {
     await page.locator('.library-card', { hasText: 'Coin' }).first().click();
     await dialogTitle(page).waitFor({ state: 'detached' });
     assert.equal(await toast(page).textContent(), 'Added Coin');
-    assert.equal(instancesNamed(await savedGame(page, folder), 'Coin').length, 1);
+    assert.equal(instancesNamed((await savedGame(page, folder)).game, 'Coin').length, 1);
   });
 });

@@ -12,7 +12,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { toolPath } from '../../../web/tests/build_outputs.mjs';
 import { launchChromium } from '../../../web/tests/page_games.mjs';
-import { anchor, openEditor, screenshot } from './editor_browser.mjs';
+import { anchor, openEditorWithoutPickers, screenshot } from './editor_browser.mjs';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-play-'));
 after(() => fs.rmSync(folder, { recursive: true, force: true }));
@@ -42,13 +42,8 @@ const playCount = (page) => page.evaluate(() => Number(document.documentElement.
 describe('playing in the editor', () => {
   let editor, page;
   before(async () => {
-    editor = await openEditor({ ready: false });
+    editor = await openEditorWithoutPickers();
     page = editor.page;
-    await page.addInitScript(() => {
-      delete window.showOpenFilePicker;
-      delete window.showSaveFilePicker;
-    });
-    await page.reload();
     await page.locator('.dialog-header h1').waitFor();
     await page.keyboard.press('Escape');
   });

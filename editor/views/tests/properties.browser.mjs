@@ -11,7 +11,7 @@ import { after, before, describe, test } from 'node:test';
 import zlib from 'node:zlib';
 
 import { toolPath } from '../../../web/tests/build_outputs.mjs';
-import { anchor, eventually, openEditor, screenshot } from './editor_browser.mjs';
+import { anchor, eventually, levelToPage, openEditor, savedGame, screenshot } from './editor_browser.mjs';
 
 const dialogTitle = (page) => page.locator('.dialog-header h1');
 const undoTitle = (page) => anchor(page, 'undo').getAttribute('title');
@@ -51,27 +51,13 @@ const smallPng = png(2, 1, [255, 0, 0, 255, 0, 0, 255, 255]);
 const breakout = JSON.parse(spawnSync(toolPath, ['sample', 'zozerovove'], { encoding: 'utf8' }).stdout);
 const ball = breakout.frames[0].instances.find((instance) => instance.typeId === 'obj-ball');
 
-async function savedGame(page, folder) {
-  // Without the browser's save picker, which a test cannot answer, a save is a download.
+// Without the browser's save picker, which a test cannot answer, a save is a download.
+async function savedWithoutPicker(page, folder) {
   await page.evaluate(() => {
     window.showSaveFilePicker = undefined;
     document.activeElement?.blur();
   });
-  const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Control+KeyS')]);
-  const target = path.join(folder, download.suggestedFilename());
-  await download.saveAs(target);
-  return { file: target, game: JSON.parse(fs.readFileSync(target, 'utf8')) };
-}
-
-// Where a level position is on the page: the zoom from its label and the
-// position under the canvas's centre from the readout.
-async function levelToPage(page) {
-  const box = await anchor(page, 'frame-canvas').boundingBox();
-  const zoom = Number.parseInt(await anchor(page, 'zoom-label').textContent(), 10) / 100;
-  const centre = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-  await page.mouse.move(centre.x, centre.y);
-  const [x0, y0] = (await anchor(page, 'pointer-readout').textContent()).split(', ').map(Number);
-  return (x, y) => ({ x: centre.x + (x - x0 - 0.5) * zoom, y: centre.y + (y - y0 - 0.5) * zoom });
+  return savedGame(page, folder);
 }
 
 describe('the properties panel', () => {
@@ -104,14 +90,14 @@ describe('the properties panel', () => {
   });
 
   test('a background scene chosen and then dropped leaves no picture behind', async () => {
-    const before = (await savedGame(page, folder)).game;
+    const before = (await savedWithoutPicker(page, folder)).game;
     const scene = page.locator('[data-anchor^="background-"][aria-label]').nth(1);
     await scene.click();
     assert.equal(await scene.getAttribute('aria-pressed'), 'true');
     assert.equal(await undoTitle(page), 'Undo Background picture (⌘Z)');
     await anchor(page, 'background-none').click();
     assert.equal(await undoTitle(page), 'Undo No background picture (⌘Z)');
-    const after = (await savedGame(page, folder)).game;
+    const after = (await savedWithoutPicker(page, folder)).game;
     assert.deepEqual(Object.keys(after.assets.images), Object.keys(before.assets.images));
     assert.equal(after.frames[0].background, undefined);
   });
@@ -120,7 +106,7 @@ describe('the properties panel', () => {
     const file = anchor(page, 'background-file');
     await file.setInputFiles({ name: 'Two Dots.png', mimeType: 'image/png', buffer: smallPng });
     await eventually(() => undoTitle(page), 'Undo Background picture (⌘Z)');
-    const { game, file: saved } = await savedGame(page, folder);
+    const { game, file: saved } = await savedWithoutPicker(page, folder);
     const picture = game.assets.images[game.frames[0].background.imageId];
     assert.deepEqual([picture.name, picture.width, picture.height], ['Two Dots', 2, 1]);
     const check = spawnSync(toolPath, ['check', saved], { encoding: 'utf8' });

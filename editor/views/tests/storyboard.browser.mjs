@@ -9,7 +9,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { anchor, openEditor, screenshot } from './editor_browser.mjs';
+import { anchor, openEditorWithoutPickers, savedGame, screenshot } from './editor_browser.mjs';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-storyboard-'));
 after(() => fs.rmSync(folder, { recursive: true, force: true }));
@@ -37,22 +37,10 @@ function wav() {
 const cardNames = (page) => page.locator('.level-card .card-name').allTextContents();
 const toast = (page) => anchor(page, 'toast');
 
-// The open game as Save writes it.
-async function savedGame(page) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Control+KeyS')]);
-  const target = path.join(folder, download.suggestedFilename());
-  await download.saveAs(target);
-  return JSON.parse(fs.readFileSync(target, 'utf8'));
-}
-
 describe('the Game tab and the sounds', () => {
   let editor, page;
   before(async () => {
-    editor = await openEditor({ ready: false });
-    page = editor.page;
-    await page.addInitScript(() => {
-      delete window.showOpenFilePicker;
-      delete window.showSaveFilePicker;
+    editor = await openEditorWithoutPickers({}, () => {
       // Every sound the page starts, by the start of its data URL.
       const Original = window.Audio;
       window.soundsStarted = [];
@@ -61,7 +49,7 @@ describe('the Game tab and the sounds', () => {
         return new Original(src);
       };
     });
-    await page.reload();
+    page = editor.page;
     await page.locator('.dialog-header h1').waitFor();
     await page.keyboard.press('Escape');
   });
@@ -143,7 +131,7 @@ describe('the Game tab and the sounds', () => {
     assert.deepEqual(await page.evaluate(() => window.soundsStarted), ['data:audio/wav;']);
 
     // A game whose first level plays the sound as it starts.
-    const game = await savedGame(page);
+    const { game } = await savedGame(page, folder);
     const [soundId] = Object.keys(game.assets.sounds);
     assert.equal(game.assets.sounds[soundId].name, 'hit');
     assert.match(game.assets.sounds[soundId].data, /^data:audio\/wav;base64,UklGR/);

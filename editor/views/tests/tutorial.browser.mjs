@@ -10,7 +10,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, describe, test } from 'node:test';
 
-import { anchor, openEditor, screenshot } from './editor_browser.mjs';
+import { anchor, levelToPage, openEditorWithoutPickers, screenshot } from './editor_browser.mjs';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-tutorial-'));
 after(() => fs.rmSync(folder, { recursive: true, force: true }));
@@ -38,17 +38,6 @@ async function ringIsOnItsControl(page, n) {
     return near(r.left, box.left - 6) && near(r.top, box.top - 6) && near(r.width, box.width + 12) ? name : null;
   }, undefined, { timeout: 3000 }).catch(() => null);
   assert.ok(placed, `step ${n}: the ring is not on its control`);
-}
-
-// Where a level position is on the page: the zoom from its label and the
-// position under the canvas's centre from the readout.
-async function levelToPage(page) {
-  const box = await anchor(page, 'frame-canvas').boundingBox();
-  const zoom = Number.parseInt(await anchor(page, 'zoom-label').textContent(), 10) / 100;
-  const centre = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-  await page.mouse.move(centre.x, centre.y);
-  const [x0, y0] = (await anchor(page, 'pointer-readout').textContent()).split(', ').map(Number);
-  return (x, y) => ({ x: centre.x + (x - x0 - 0.5) * zoom, y: centre.y + (y - y0 - 0.5) * zoom });
 }
 
 async function drag(page, from, to) {
@@ -121,14 +110,9 @@ async function forMe(page, n) {
 
 describe('the Zozerovove tutorial', () => {
   test('from the welcome dialog to a saved game, step by step', async () => {
-    const editor = await openEditor({ ready: false, width: 1280, height: 800 });
+    const editor = await openEditorWithoutPickers({ width: 1280, height: 800 });
     const { page } = editor;
     try {
-      await page.addInitScript(() => {
-        delete window.showOpenFilePicker;
-        delete window.showSaveFilePicker;
-      });
-      await page.reload();
       await anchor(page, 'start-tutorial').click();
       for (let n = 1; n <= 30; n += 1) {
         await waitForStep(page, n);
