@@ -25,3 +25,13 @@ export const browserStorage = {
     }
   },
 };
+
+// The first use of local storage reads all of it, which takes a while; a page
+// does it while its module compiles rather than when the game first reads.
+export function openStorage(): void {
+  try {
+    void window.localStorage.length;
+  } catch {
+    // the game's reads will find it failing too
+  }
+}

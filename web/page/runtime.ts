@@ -7,7 +7,7 @@
 import { base64Bytes } from './base64';
 import { BrowserAudio, soundCalls } from './browser_audio';
 import { BrowserInput } from './browser_input';
-import { browserStorage } from './browser_storage';
+import { browserStorage, openStorage } from './browser_storage';
 import { CanvasReplay } from './canvas_replay';
 import { LoadedImageStore } from './image_store';
 import type { PageHost, PagePlayer, PagePlayerModule } from './page_player';
@@ -151,6 +151,7 @@ async function start(game: unknown, canvas: HTMLCanvasElement, overlay: HTMLElem
   });
 
   const gameBytes = new TextEncoder().encode(text);
+  openStorage();
   let module: PagePlayerModule;
   try {
     module = await loadModule();
