@@ -117,6 +117,24 @@ describe('the exported page', () => {
     await context.close();
   });
 
+  test('a click while the page is still loading starts the game once it is ready', async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    // Clicked as soon as the page is parsed, while the module is still on its way.
+    await context.addInitScript(() => document.addEventListener('DOMContentLoaded', () => {
+      const overlay = document.getElementById('overlay');
+      globalThis.clickedOver = overlay.innerText;
+      overlay.click();
+    }));
+    const page = await context.newPage();
+    await page.goto(pathToFileURL(walkerPage()).href);
+    await page.waitForFunction(() => globalThis.MarzipodRuntime?.current?.player.tickCount() > 5);
+    assert.equal(await page.evaluate(() => globalThis.clickedOver), 'Loading\u2026');
+    assert.equal(await page.locator('#overlay').isHidden(), true);
+    const at = await redCentre(page);
+    assert.ok(at && Math.abs(at.x - 100) < 2 && Math.abs(at.y - 240) < 2, JSON.stringify(at));
+    await context.close();
+  });
+
   test('high scores survive a reload; the sound button mutes the music at once', async () => {
     const { context, page } = await open(walkerPage());
     await start(page);
