@@ -54,12 +54,13 @@ using ExecuteFn = void (*)(EventContext& context, const ObjectId& object, const 
 // only the fields a row sets.
 struct ConditionDef {
     std::string id{};      // family.name, such as "keyboard.uponPressing"
+    int order = 0;         // place in the catalogue order, lowest first (0: after all others)
     std::string name{};    // label in the editor's menus
     std::string help{};    // what it does, for the pickers' tooltips and the parameter dialog
     std::string column{};  // event-editor column: "system", "timer", "object" ...
     std::optional<std::vector<ObjectKind>> appliesTo{};  // object column: kinds offered for; none: all
     std::optional<std::string> menu{};                   // sub-heading in the column's menu
-    std::optional<CatalogueMode> mode{};                 // tier; none: from the fixed lists
+    CatalogueMode mode = CatalogueMode::Advanced;        // tier: the lowest mode that offers it
     bool triggered = false;  // true at one moment; editor only
     bool filters = false;    // narrows the selection and applies `negated` itself
     OrderedMap<ParamSpec> params{};
@@ -71,12 +72,13 @@ struct ConditionDef {
 
 struct ActionDef {
     std::string id{};
+    int order = 0;
     std::string name{};
     std::string help{};
     std::string column{};
     std::optional<std::vector<ObjectKind>> appliesTo{};
     std::optional<std::string> menu{};
-    std::optional<CatalogueMode> mode{};
+    CatalogueMode mode = CatalogueMode::Advanced;
     OrderedMap<ParamSpec> params{};
     DescribeFn describe = nullptr;
     ExecuteFn execute = nullptr;

@@ -1,7 +1,7 @@
 #include "catalogue.hpp"
 
 #include <algorithm>
-#include <unordered_map>
+#include <climits>
 #include <utility>
 
 #include "events/catalogue/families.hpp"
@@ -11,23 +11,23 @@ namespace marzipod {
 
 namespace {
 
-// Rows the order lists come first, by their place there; the others keep
-// their family order after them. Each row's place is found once.
+// Rows by their `order`, lowest first; rows without one keep their family
+// order after them.
 template <typename Def>
-std::vector<Def> inOrder(std::vector<Def> rows, const std::vector<std::string_view>& order) {
-    std::unordered_map<std::string_view, std::size_t> placeOf;
-    for (std::size_t i = 0; i < order.size(); ++i) placeOf.emplace(order[i], i);
-    std::vector<std::pair<std::size_t, std::size_t>> keys;  // (place, position in the families)
-    keys.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto found = placeOf.find(rows[i].id);
-        keys.emplace_back(found == placeOf.end() ? order.size() : found->second, i);
-    }
-    std::sort(keys.begin(), keys.end());
-    std::vector<Def> sorted;
-    sorted.reserve(rows.size());
-    for (const auto& [place, i] : keys) sorted.push_back(std::move(rows[i]));
-    return sorted;
+std::vector<Def> inOrder(std::vector<Def> rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const Def& a, const Def& b) {
+        auto key = [](const Def& row) { return row.order > 0 ? row.order : INT_MAX; };
+        return key(a) < key(b);
+    });
+    return rows;
+}
+
+template <typename Def>
+std::vector<std::string_view> idsOf(const OrderedMap<Def>& rows) {
+    std::vector<std::string_view> ids;
+    ids.reserve(rows.size());
+    for (const auto& [id, row] : rows) ids.push_back(id);
+    return ids;
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ Registry assembleRegistry(std::vector<CatalogueFamily> families) {
         std::move(family.conditions.begin(), family.conditions.end(), std::back_inserter(conditions));
         std::move(family.actions.begin(), family.actions.end(), std::back_inserter(actions));
     }
-    return Registry(inOrder(std::move(conditions), conditionOrder()), inOrder(std::move(actions), actionOrder()));
+    return Registry(inOrder(std::move(conditions)), inOrder(std::move(actions)));
 }
 
 std::vector<CatalogueFamily> builtinFamilies() {
@@ -80,6 +80,16 @@ std::shared_ptr<const Registry> builtinRegistry() {
 std::shared_ptr<const EventSystem> builtinEventSystem() {
     static const std::shared_ptr<const EventSystem> system = makeEventSystem(builtinRegistry());
     return system;
+}
+
+const std::vector<std::string_view>& conditionOrder() {
+    static const std::vector<std::string_view> ids = idsOf(builtinRegistry()->conditions);
+    return ids;
+}
+
+const std::vector<std::string_view>& actionOrder() {
+    static const std::vector<std::string_view> ids = idsOf(builtinRegistry()->actions);
+    return ids;
 }
 
 }  // namespace marzipod

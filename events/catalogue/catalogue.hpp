@@ -1,6 +1,7 @@
 #pragma once
 // The built-in catalogue: every condition and action the games can use,
-// gathered from the family tables and put in catalogue order.
+// gathered from the family tables and put in catalogue order. Each row
+// carries its own place in that order and its tier.
 
 #include <memory>
 #include <string_view>
@@ -23,13 +24,13 @@ std::shared_ptr<const Registry> builtinRegistry();
 // The built-in registry with the runner that plays it, for PlayerOptions::registry.
 std::shared_ptr<const EventSystem> builtinEventSystem();
 
-// Assembling: the rows of all families ordered by the catalogue order; rows
-// whose id the order does not list come after, in family order.
+// Assembling: the rows of all families by their `order`, lowest first; rows
+// without one come after, in family order.
 Registry assembleRegistry(std::vector<CatalogueFamily> families);
 // Every family of the built-in catalogue.
 std::vector<CatalogueFamily> builtinFamilies();
 
-// The catalogue order: where each id stands in the menus and pickers.
+// The catalogue order of the built-in rows: the ids as the menus and pickers list them.
 const std::vector<std::string_view>& conditionOrder();
 const std::vector<std::string_view>& actionOrder();
 

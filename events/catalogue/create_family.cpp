@@ -44,10 +44,12 @@ CatalogueFamily createFamily() {
     CatalogueFamily family;
     family.actions = {
         {.id = "create.object",
+         .order = 170,
          .name = "Create an object",
          .help = "Makes a new copy of an object at a place you choose. Later actions in the same event work on the new "
                  "copy.",
          .column = "create",
+         .mode = CatalogueMode::Simple,
          .params = paramList({{"object", madeObject("Object to create")}, {"pos", position("Where")}}),
          .describe = [](auto& p, auto& d) -> std::string {
              return "Create " + objectText(p, "object", d) + " at " + positionText(p, "pos", d);

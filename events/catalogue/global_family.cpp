@@ -21,6 +21,7 @@ CatalogueFamily globalFamily() {
     CatalogueFamily family;
     family.conditions = {
         {.id = "global.compare",
+         .order = 640,
          .name = "Compare a global value",
          .help = "Checks one of the 26 global values. Global values keep their number when you go to another level.",
          .column = "system",
@@ -37,6 +38,7 @@ CatalogueFamily globalFamily() {
     };
     family.actions = {
         {.id = "global.set",
+         .order = 870,
          .name = "Set a global value",
          .help = "Changes a global value. Global values keep their number from level to level, like keys or coins "
                  "collected.",
@@ -52,6 +54,7 @@ CatalogueFamily globalFamily() {
                  valueOf(context, p) = value;
              }},
         {.id = "global.add",
+         .order = 880,
          .name = "Add to a global value",
          .help = "Adds to a global value. It keeps its number when you go to another level.",
          .column = "system",
@@ -66,6 +69,7 @@ CatalogueFamily globalFamily() {
                  valueOf(context, p) += value;
              }},
         {.id = "global.sub",
+         .order = 890,
          .name = "Take away from a global value",
          .help = "Takes away from a global value.",
          .column = "system",

@@ -23,6 +23,7 @@ CatalogueFamily gravityFamily() {
     CatalogueFamily family;
     family.conditions = {
         {.id = "gravity.compareStrength",
+         .order = 380,
          .name = "Compare gravity strength",
          .help = "Checks how strong the level's gravity is (0 to 100).",
          .column = "gravity",
@@ -35,6 +36,7 @@ CatalogueFamily gravityFamily() {
                  return compareNumbers(context.scene.gravity.strength, comparisonOf(p, "op"), evalNumber(p, "n", context));
              }},
         {.id = "gravity.directionIs",
+         .order = 390,
          .name = "Gravity is pulling…",
          .help = "Checks which way gravity is pulling: down, up, or off.",
          .column = "gravity",
@@ -48,6 +50,7 @@ CatalogueFamily gravityFamily() {
     };
     family.actions = {
         {.id = "gravity.setStrength",
+         .order = 450,
          .name = "Set gravity strength",
          .help = "Makes gravity stronger or weaker. 0 means things float.",
          .column = "gravity",
@@ -59,6 +62,7 @@ CatalogueFamily gravityFamily() {
                  context.scene.gravity.strength = within(evalNumber(p, "value", context), 0, 100);
              }},
         {.id = "gravity.setDirection",
+         .order = 460,
          .name = "Make gravity pull…",
          .help = "Makes gravity pull down, up, or turns it off.",
          .column = "gravity",
@@ -70,6 +74,7 @@ CatalogueFamily gravityFamily() {
          .execute = [](EventContext& context, auto&, auto& p, auto&) { context.scene.gravity.direction = directionOf(p); }},
         // Gravity that is off stays off.
         {.id = "gravity.flip",
+         .order = 470,
          .name = "Flip gravity upside down",
          .help = "Turns gravity upside down: things that fell down now fall up!",
          .column = "gravity",

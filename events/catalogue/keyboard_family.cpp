@@ -12,9 +12,11 @@ CatalogueFamily keyboardFamily() {
     CatalogueFamily family;
     family.conditions = {
         {.id = "keyboard.uponPressing",
+         .order = 80,
          .name = "Upon pressing a key",
          .help = "True once, the moment a key goes down. Holding it doesn't repeat it.",
          .column = "keyboardMouse",
+         .mode = CatalogueMode::Simple,
          .triggered = true,
          .params = paramList({{"key", key()}}),
          .describe = [](auto& p, auto& d) -> std::string { return "Upon pressing " + keyText(p, "key", d); },
@@ -24,9 +26,11 @@ CatalogueFamily keyboardFamily() {
                  return key && context.input.pressed(key->code);
              }},
         {.id = "keyboard.whilePressed",
+         .order = 90,
          .name = "Repeat while a key is pressed",
          .help = "True all the time a key is held down.",
          .column = "keyboardMouse",
+         .mode = CatalogueMode::Simple,
          .params = paramList({{"key", key()}}),
          .describe = [](auto& p, auto& d) -> std::string { return "While " + keyText(p, "key", d) + " is pressed"; },
          .evaluate =
@@ -35,6 +39,7 @@ CatalogueFamily keyboardFamily() {
                  return key && context.input.down(key->code);
              }},
         {.id = "keyboard.anyKey",
+         .order = 670,
          .name = "Upon pressing any key",
          .help = "True once whenever any key goes down. Perfect for \"Press any key to start\".",
          .column = "keyboardMouse",

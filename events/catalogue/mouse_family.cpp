@@ -27,6 +27,7 @@ CatalogueFamily mouseFamily() {
     CatalogueFamily family;
     family.conditions = {
         {.id = "mouse.clicked",
+         .order = 100,
          .name = "User clicks",
          .help = "True once whenever the player clicks anywhere.",
          .column = "keyboardMouse",
@@ -34,6 +35,7 @@ CatalogueFamily mouseFamily() {
          .describe = [](auto&, auto&) -> std::string { return "User clicks the mouse"; },
          .evaluate = [](EventContext& context, auto&, auto&, auto&) { return context.input.mousePressed(); }},
         {.id = "mouse.buttonDown",
+         .order = 110,
          .name = "Mouse button is held down",
          .help = "True all the time the mouse button is held down.",
          .column = "keyboardMouse",
@@ -42,9 +44,11 @@ CatalogueFamily mouseFamily() {
         // Without a click it is false, negated or not: it applies `negated`
         // only to which instances it keeps.
         {.id = "mouse.clickOnObject",
+         .order = 120,
          .name = "User clicks on an object",
          .help = "True when the player clicks on that object. Only the clicked copy is picked.",
          .column = "keyboardMouse",
+         .mode = CatalogueMode::Simple,
          .triggered = true,
          .filters = true,
          .params = paramList({{"object", object("Object")}}),
@@ -54,6 +58,7 @@ CatalogueFamily mouseFamily() {
                  return context.input.mousePressed() && pickUnderPointer(context, p, c);
              }},
         {.id = "mouse.overObject",
+         .order = 680,
          .name = "The mouse is over an object",
          .help = "True while the mouse pointer is over the object. Only the ones under the pointer are picked.",
          .column = "keyboardMouse",
@@ -63,6 +68,7 @@ CatalogueFamily mouseFamily() {
          .describe = [](auto& p, auto& d) -> std::string { return "The mouse is over " + objectText(p, "object", d); },
          .evaluate = [](EventContext& context, auto&, auto& p, auto& c) { return pickUnderPointer(context, p, c); }},
         {.id = "mouse.clickedWith",
+         .order = 690,
          .name = "User clicks with a button",
          .help = "True once when the player clicks with the button you choose: left, right, or a double-click.",
          .column = "keyboardMouse",
@@ -86,12 +92,14 @@ CatalogueFamily mouseFamily() {
     };
     family.actions = {
         {.id = "mouse.hidePointer",
+         .order = 900,
          .name = "Hide the mouse pointer",
          .help = "Hides the mouse pointer over the game, so you can use a sprite as your own pointer or crosshair.",
          .column = "keyboardMouse",
          .describe = [](auto&, auto&) -> std::string { return "Hide the mouse pointer"; },
          .execute = [](EventContext& context, auto&, auto&, auto&) { context.scene.hidePointer = true; }},
         {.id = "mouse.showPointer",
+         .order = 910,
          .name = "Show the mouse pointer",
          .help = "Shows the mouse pointer again.",
          .column = "keyboardMouse",

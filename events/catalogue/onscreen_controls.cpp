@@ -26,10 +26,9 @@ CatalogueFamily buttonFamily() {
     CatalogueFamily family;
     family.conditions = {
         {.id = "button.isTicked",
+         .order = 450,
          .name = "Tick box is ticked",
          .help = "True while a tick box is ticked. The player ticks and unticks it by clicking.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Button}),
          .filters = true,
          .describe = [](auto&, auto& d) -> std::string { return d.self + " is ticked"; },
          .evaluate =
@@ -38,10 +37,9 @@ CatalogueFamily buttonFamily() {
                                      [](RuntimeInstance& inst, const PickContext&) { return inst.value != 0; });
              }},
         {.id = "button.clicked",
+         .order = 500,
          .name = "Button is clicked",
          .help = "True once when the player clicks the button.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Button}),
          .mode = CatalogueMode::Simple,
          .triggered = true,
          .filters = true,
@@ -52,55 +50,49 @@ CatalogueFamily buttonFamily() {
     };
     family.actions = {
         {.id = "button.tick",
+         .order = 520,
          .name = "Tick it",
          .help = "Ticks a tick box.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Button}),
          .describe = [](auto&, auto& d) -> std::string { return d.self + " gets ticked"; },
          .execute = [](EventContext& c, auto& o, auto&, auto&) { setValue(c, o, 1); }},
         {.id = "button.untick",
+         .order = 530,
          .name = "Untick it",
          .help = "Unticks a tick box.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Button}),
          .describe = [](auto&, auto& d) -> std::string { return d.self + " gets unticked"; },
          .execute = [](EventContext& c, auto& o, auto&, auto&) { setValue(c, o, 0); }},
         {.id = "button.disable",
+         .order = 540,
          .name = "Grey it out",
          .help = "Greys a button out so it can't be clicked, like a level that isn't unlocked yet.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Button}),
          .describe = [](auto&, auto& d) -> std::string { return d.self + " is greyed out (can't be clicked)"; },
          .execute = [](EventContext& c, auto& o, auto&, auto&) { setPaused(c, o, true); }},
         {.id = "button.enable",
+         .order = 550,
          .name = "Make it clickable again",
          .help = "Makes a greyed-out button clickable again.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Button}),
          .describe = [](auto&, auto& d) -> std::string { return d.self + " can be clicked again"; },
          .execute = [](EventContext& c, auto& o, auto&, auto&) { setPaused(c, o, false); }},
     };
-    return family;
+    return offeredFor(ObjectKind::Button, std::move(family));
 }
 
 CatalogueFamily quizFamily() {
     CatalogueFamily family;
     family.conditions = {
         {.id = "quiz.right",
+         .order = 710,
          .name = "The player picks the right answer",
          .help = "True once when the player clicks the right answer.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Quiz}),
          .mode = CatalogueMode::Simple,
          .triggered = true,
          .filters = true,
          .describe = [](auto&, auto& d) -> std::string { return "The player gets " + d.self + " right"; },
          .evaluate = [](EventContext& c, auto& o, auto&, auto& condition) { return answered(c, o, condition, true); }},
         {.id = "quiz.wrong",
+         .order = 720,
          .name = "The player picks a wrong answer",
          .help = "True once when the player clicks a wrong answer.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Quiz}),
          .mode = CatalogueMode::Simple,
          .triggered = true,
          .filters = true,
@@ -109,15 +101,14 @@ CatalogueFamily quizFamily() {
     };
     family.actions = {
         {.id = "quiz.again",
+         .order = 950,
          .name = "Ask it again",
          .help = "Clears the answer so the question can be answered again.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Quiz}),
          .mode = CatalogueMode::Simple,
          .describe = [](auto&, auto& d) -> std::string { return "Ask " + d.self + " again"; },
          .execute = [](EventContext& c, auto& o, auto&, auto&) { setValue(c, o, 0); }},
     };
-    return family;
+    return offeredFor(ObjectKind::Quiz, std::move(family));
 }
 
 }  // namespace marzipod

@@ -44,21 +44,19 @@ CatalogueFamily hiscoresFamily() {
     CatalogueFamily family;
     family.conditions = {
         {.id = "hiscores.isHigh",
+         .order = 750,
          .name = "The score is good enough for the table",
          .help = "True when the score is big enough to get into the high-score table.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Hiscores}),
          .mode = CatalogueMode::Simple,
          .describe = [](auto&, auto& d) -> std::string { return "The score is good enough for " + d.self; },
          .evaluate = [](EventContext& c, auto& o, auto&, auto&) { return goodEnough(c, o); }},
     };
     family.actions = {
         {.id = "hiscores.add",
+         .order = 1010,
          .name = "Add the score to the table",
          .help = "Puts the score into the high-score table with a name. Use Text(\"Name box\") to use what the player "
                  "typed.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Hiscores}),
          .mode = CatalogueMode::Simple,
          .params = paramList({{"name", text("Name", "Player")}}),
          .describe = [](auto& p, auto& d) -> std::string {
@@ -66,10 +64,9 @@ CatalogueFamily hiscoresFamily() {
          },
          .execute = [](EventContext& c, auto& o, auto& p, auto&) { addScore(c, o, p); }},
         {.id = "hiscores.clear",
+         .order = 1020,
          .name = "Wipe the table",
          .help = "Empties the high-score table.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Hiscores}),
          .describe = [](auto&, auto& d) -> std::string { return "Wipe " + d.self; },
          .execute =
              [](EventContext& c, auto&, auto&, auto&) {
@@ -78,7 +75,7 @@ CatalogueFamily hiscoresFamily() {
                  writeTable(c);
              }},
     };
-    return family;
+    return offeredFor(ObjectKind::Hiscores, std::move(family));
 }
 
 }  // namespace marzipod

@@ -50,10 +50,10 @@ CatalogueFamily counterFamily() {
     CatalogueFamily family;
     family.conditions = {
         {.id = "counter.compare",
+         .order = 370,
          .name = "Compare the counter",
          .help = "Checks the number in a counter.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Counter}),
+         .mode = CatalogueMode::Simple,
          .filters = true,
          .params = paramList({{"op", compare()}, {"value", number("Value", 0)}}),
          .describe = [](auto& p, auto& d) -> std::string {
@@ -63,43 +63,42 @@ CatalogueFamily counterFamily() {
     };
     family.actions = {
         {.id = "counter.set",
+         .order = 410,
          .name = "Set the counter",
          .help = "Changes the counter to a number.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Counter}),
+         .mode = CatalogueMode::Simple,
          .params = paramList({{"value", number("Value", 0)}}),
          .describe = [](auto& p, auto& d) -> std::string { return "Set " + d.self + " to " + exprText(p, "value", d); },
          .execute = [](EventContext& c, auto& o, auto& p, auto&) { changeEach<setCounter>(c, o, p, replaced); }},
         {.id = "counter.add",
+         .order = 420,
          .name = "Add to the counter",
          .help = "Adds to the counter.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Counter}),
+         .mode = CatalogueMode::Simple,
          .params = paramList({{"value", number("Add", 1)}}),
          .describe = [](auto& p, auto& d) -> std::string { return "Add " + exprText(p, "value", d) + " to " + d.self; },
          .execute = [](EventContext& c, auto& o, auto& p, auto&) { changeEach<setCounter>(c, o, p, added); }},
         {.id = "counter.sub",
+         .order = 430,
          .name = "Subtract from the counter",
          .help = "Takes away from the counter.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Counter}),
+         .mode = CatalogueMode::Simple,
          .params = paramList({{"value", number("Subtract", 1)}}),
          .describe = [](auto& p, auto& d) -> std::string {
              return "Subtract " + exprText(p, "value", d) + " from " + d.self;
          },
          .execute = [](EventContext& c, auto& o, auto& p, auto&) { changeEach<setCounter>(c, o, p, taken); }},
     };
-    return family;
+    return offeredFor(ObjectKind::Counter, std::move(family));
 }
 
 CatalogueFamily barFamily() {
     CatalogueFamily family;
     family.conditions = {
         {.id = "bar.compare",
+         .order = 480,
          .name = "Compare the bar",
          .help = "Checks how full a health bar is.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Bar}),
          .mode = CatalogueMode::Simple,
          .filters = true,
          .params = paramList({{"op", compare()}, {"value", number("Amount", 0)}}),
@@ -108,10 +107,9 @@ CatalogueFamily barFamily() {
          },
          .evaluate = compareEach},
         {.id = "bar.isEmpty",
+         .order = 490,
          .name = "Bar is empty",
          .help = "True when the bar has nothing left.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Bar}),
          .mode = CatalogueMode::Simple,
          .filters = true,
          .describe = [](auto&, auto& d) -> std::string { return d.self + " is empty"; },
@@ -122,34 +120,31 @@ CatalogueFamily barFamily() {
     };
     family.actions = {
         {.id = "bar.set",
+         .order = 600,
          .name = "Set the bar",
          .help = "Fills the bar to an exact amount.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Bar}),
          .mode = CatalogueMode::Simple,
          .params = paramList({{"value", number("Amount", 100)}}),
          .describe = [](auto& p, auto& d) -> std::string { return "Set " + d.self + " to " + exprText(p, "value", d); },
          .execute = [](EventContext& c, auto& o, auto& p, auto&) { changeEach<setBar>(c, o, p, replaced); }},
         {.id = "bar.add",
+         .order = 610,
          .name = "Fill the bar up",
          .help = "Fills the bar up a bit, like picking up a health potion.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Bar}),
          .mode = CatalogueMode::Simple,
          .params = paramList({{"value", number("Add", 10)}}),
          .describe = [](auto& p, auto& d) -> std::string { return "Add " + exprText(p, "value", d) + " to " + d.self; },
          .execute = [](EventContext& c, auto& o, auto& p, auto&) { changeEach<setBar>(c, o, p, added); }},
         {.id = "bar.sub",
+         .order = 620,
          .name = "Take some away from the bar",
          .help = "Empties the bar a bit, like taking damage.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Bar}),
          .mode = CatalogueMode::Simple,
          .params = paramList({{"value", number("Take away", 10)}}),
          .describe = [](auto& p, auto& d) -> std::string { return "Take " + exprText(p, "value", d) + " from " + d.self; },
          .execute = [](EventContext& c, auto& o, auto& p, auto&) { changeEach<setBar>(c, o, p, taken); }},
     };
-    return family;
+    return offeredFor(ObjectKind::Bar, std::move(family));
 }
 
 }  // namespace marzipod

@@ -2,6 +2,24 @@
 
 namespace marzipod::catalogue {
 
+namespace {
+
+template <typename Def>
+void offerFor(ObjectKind kind, std::vector<Def>& rows) {
+    for (Def& row : rows) {
+        row.column = "object";
+        if (!row.appliesTo) row.appliesTo = std::vector<ObjectKind>{kind};
+    }
+}
+
+}  // namespace
+
+CatalogueFamily offeredFor(ObjectKind kind, CatalogueFamily family) {
+    offerFor(kind, family.conditions);
+    offerFor(kind, family.actions);
+    return family;
+}
+
 std::vector<ObjectKind> onlyFor(std::initializer_list<ObjectKind> kinds) { return kinds; }
 
 void setPaused(EventContext& context, const ObjectId& object, bool paused) {

@@ -5,10 +5,14 @@
 #include <initializer_list>
 #include <vector>
 
+#include "events/catalogue/catalogue.hpp"
 #include "events/catalogue/catalogue_rows.hpp"
 
 namespace marzipod::catalogue {
 
+// The family's rows put in the object column and offered for `kind`, but
+// for the rows that name their own kinds.
+CatalogueFamily offeredFor(ObjectKind kind, CatalogueFamily family);
 // The object kinds a row is offered for in the object column.
 std::vector<ObjectKind> onlyFor(std::initializer_list<ObjectKind> kinds);
 

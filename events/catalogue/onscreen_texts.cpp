@@ -42,10 +42,9 @@ CatalogueFamily stringFamily() {
     CatalogueFamily family;
     family.conditions = {
         {.id = "string.onLastLine",
+         .order = 740,
          .name = "Is showing its last line",
          .help = "True when a Text object with several lines is showing its last one.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::String}),
          .filters = true,
          .describe = [](auto&, auto& d) -> std::string { return d.self + " is showing its last line"; },
          .evaluate =
@@ -57,10 +56,11 @@ CatalogueFamily stringFamily() {
     };
     family.actions = {
         {.id = "string.setText",
+         .order = 440,
          .name = "Set the text",
          .help = "Changes the words shown.",
-         .column = "object",
          .appliesTo = onlyFor({ObjectKind::String, ObjectKind::Button, ObjectKind::TextInput}),
+         .mode = CatalogueMode::Simple,
          .params = paramList({{"text", text("Text", "Hello!")}}),
          .describe = [](auto& p, auto& d) -> std::string {
              return "Set text of " + d.self + " to " + exprText(p, "text", d);
@@ -72,30 +72,27 @@ CatalogueFamily stringFamily() {
                  });
              }},
         {.id = "string.nextLine",
+         .order = 980,
          .name = "Show the next line",
          .help = "Shows the next of the Text object's lines, like the next thing a character says.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::String}),
          .describe = [](auto&, auto& d) -> std::string { return d.self + " shows its next line"; },
          .execute =
              [](EventContext& c, auto& o, auto&, auto&) {
                  showEach(c, o, [](RuntimeInstance& inst, const PickContext&) { return inst.value + 1; });
              }},
         {.id = "string.previousLine",
+         .order = 990,
          .name = "Show the line before",
          .help = "Shows the line before.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::String}),
          .describe = [](auto&, auto& d) -> std::string { return d.self + " shows the line before"; },
          .execute =
              [](EventContext& c, auto& o, auto&, auto&) {
                  showEach(c, o, [](RuntimeInstance& inst, const PickContext&) { return inst.value - 1; });
              }},
         {.id = "string.showLine",
+         .order = 1000,
          .name = "Show line number…",
          .help = "Shows one of the lines by its number (1 is the first).",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::String}),
          .params = paramList({{"line", number("Line number", 1)}}),
          .describe = [](auto& p, auto& d) -> std::string { return d.self + " shows line " + exprText(p, "line", d); },
          .execute =
@@ -105,18 +102,17 @@ CatalogueFamily stringFamily() {
                  });
              }},
     };
-    return family;
+    return offeredFor(ObjectKind::String, std::move(family));
 }
 
 CatalogueFamily textInputFamily() {
     CatalogueFamily family;
     family.conditions = {
         {.id = "textInput.entered",
+         .order = 730,
          .name = "The player presses Enter",
          .help = "True once when the player presses Enter after typing in the box. Read what they typed with "
                  "Text(\"Name box\").",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::TextInput}),
          .triggered = true,
          .filters = true,
          .describe = [](auto&, auto& d) -> std::string {
@@ -128,10 +124,9 @@ CatalogueFamily textInputFamily() {
     };
     family.actions = {
         {.id = "textInput.focus",
+         .order = 960,
          .name = "Start typing in it",
          .help = "Puts the typing cursor in the box, so the player can type straight away.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::TextInput}),
          .describe = [](auto&, auto& d) -> std::string { return "Start typing in " + d.self; },
          .execute =
              [](EventContext& c, auto& o, auto&, auto&) {
@@ -142,17 +137,16 @@ CatalogueFamily textInputFamily() {
                  });
              }},
         {.id = "textInput.clear",
+         .order = 970,
          .name = "Empty it",
          .help = "Empties the box.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::TextInput}),
          .describe = [](auto&, auto& d) -> std::string { return "Empty " + d.self; },
          .execute =
              [](EventContext& c, auto& o, auto&, auto&) {
                  forEachPicked(c, o, [](RuntimeInstance& inst, const PickContext&) { inst.text.clear(); });
              }},
     };
-    return family;
+    return offeredFor(ObjectKind::TextInput, std::move(family));
 }
 
 }  // namespace marzipod

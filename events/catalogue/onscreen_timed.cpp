@@ -42,10 +42,9 @@ CatalogueFamily timerDisplayFamily() {
     CatalogueFamily family;
     family.conditions = {
         {.id = "timerDisplay.reachedZero",
+         .order = 460,
          .name = "Time runs out",
          .help = "True once, when a countdown clock reaches zero.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::TimerDisplay}),
          .mode = CatalogueMode::Simple,
          .triggered = true,
          .filters = true,
@@ -54,10 +53,9 @@ CatalogueFamily timerDisplayFamily() {
              return signalled(c, o, condition, ObjectKind::TimerDisplay);
          }},
         {.id = "timerDisplay.compare",
+         .order = 470,
          .name = "Compare the seconds shown",
          .help = "Checks how many seconds the clock is showing.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::TimerDisplay}),
          .filters = true,
          .params = paramList({{"op", compare()}, {"seconds", number("Seconds", 10)}}),
          .describe = [](auto& p, auto& d) -> std::string {
@@ -73,10 +71,9 @@ CatalogueFamily timerDisplayFamily() {
     };
     family.actions = {
         {.id = "timerDisplay.set",
+         .order = 560,
          .name = "Set the time",
          .help = "Sets the clock to a number of seconds.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::TimerDisplay}),
          .mode = CatalogueMode::Simple,
          .params = paramList({{"seconds", number("Seconds", 30)}}),
          .describe = [](auto& p, auto& d) -> std::string {
@@ -85,10 +82,9 @@ CatalogueFamily timerDisplayFamily() {
          .execute =
              [](EventContext& c, auto& o, auto& p, auto&) { changeTime(c, o, p, [](double, double ms) { return ms; }); }},
         {.id = "timerDisplay.add",
+         .order = 570,
          .name = "Add time",
          .help = "Adds seconds to the clock, like a time bonus.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::TimerDisplay}),
          .mode = CatalogueMode::Simple,
          .params = paramList({{"seconds", number("Seconds", 5)}}),
          .describe = [](auto& p, auto& d) -> std::string {
@@ -99,47 +95,42 @@ CatalogueFamily timerDisplayFamily() {
                  changeTime(c, o, p, [](double value, double ms) { return value + ms; });
              }},
         {.id = "timerDisplay.pause",
+         .order = 580,
          .name = "Pause the clock",
          .help = "Stops the clock counting.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::TimerDisplay}),
          .describe = [](auto&, auto& d) -> std::string { return "Pause " + d.self; },
          .execute = [](EventContext& c, auto& o, auto&, auto&) { setPaused(c, o, true); }},
         {.id = "timerDisplay.resume",
+         .order = 590,
          .name = "Start the clock again",
          .help = "Starts the clock counting again.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::TimerDisplay}),
          .describe = [](auto&, auto& d) -> std::string { return "Start " + d.self + " again"; },
          .execute = [](EventContext& c, auto& o, auto&, auto&) { setPaused(c, o, false); }},
     };
-    return family;
+    return offeredFor(ObjectKind::TimerDisplay, std::move(family));
 }
 
 CatalogueFamily spawnerFamily() {
     CatalogueFamily family;
     family.actions = {
         {.id = "spawner.start",
+         .order = 630,
          .name = "Start spawning",
          .help = "The spawner starts making new copies again.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Spawner}),
          .mode = CatalogueMode::Simple,
          .describe = [](auto&, auto& d) -> std::string { return d.self + " starts making things"; },
          .execute = [](EventContext& c, auto& o, auto&, auto&) { setPaused(c, o, false); }},
         {.id = "spawner.stop",
+         .order = 640,
          .name = "Stop spawning",
          .help = "The spawner stops making new copies.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Spawner}),
          .mode = CatalogueMode::Simple,
          .describe = [](auto&, auto& d) -> std::string { return d.self + " stops making things"; },
          .execute = [](EventContext& c, auto& o, auto&, auto&) { setPaused(c, o, true); }},
         {.id = "spawner.spawnNow",
+         .order = 650,
          .name = "Make one now",
          .help = "The spawner makes one copy straight away.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Spawner}),
          .describe = [](auto&, auto& d) -> std::string { return d.self + " makes one now"; },
          .execute =
              [](EventContext& c, auto& o, auto&, auto&) {
@@ -147,17 +138,16 @@ CatalogueFamily spawnerFamily() {
                  forEachPicked(c, o, [&](RuntimeInstance& inst, const PickContext&) { spawn(c.scene, inst, c.rng); });
              }},
         {.id = "spawner.setInterval",
+         .order = 660,
          .name = "Change how often",
          .help = "Changes how many seconds the spawner waits between copies.",
-         .column = "object",
-         .appliesTo = onlyFor({ObjectKind::Spawner}),
          .params = paramList({{"seconds", number("Every (seconds)", 2)}}),
          .describe = [](auto& p, auto& d) -> std::string {
              return d.self + " makes one every " + exprText(p, "seconds", d) + " seconds";
          },
          .execute = [](EventContext& c, auto& o, auto& p, auto&) { setInterval(c, o, p); }},
     };
-    return family;
+    return offeredFor(ObjectKind::Spawner, std::move(family));
 }
 
 }  // namespace marzipod

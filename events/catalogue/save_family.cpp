@@ -84,6 +84,7 @@ CatalogueFamily saveFamily() {
     CatalogueFamily family;
     family.conditions = {
         {.id = "save.exists",
+         .order = 700,
          .name = "There is a saved game",
          .help = "True if this game has been saved before on this computer. Use it to show a \"Carry on\" button.",
          .column = "storyboard",
@@ -93,6 +94,7 @@ CatalogueFamily saveFamily() {
     };
     family.actions = {
         {.id = "save.save",
+         .order = 920,
          .name = "Save the game",
          .help = "Remembers the level, score, lives and global values on this computer, so the player can carry on "
                  "another day.",
@@ -101,6 +103,7 @@ CatalogueFamily saveFamily() {
          .describe = [](auto&, auto&) -> std::string { return "Save the game (level, score, lives and global values)"; },
          .execute = [](EventContext& context, auto&, auto&, auto&) { save(context); }},
         {.id = "save.load",
+         .order = 930,
          .name = "Carry on from the saved game",
          .help = "Goes back to the saved level with the saved score, lives and global values.",
          .column = "storyboard",
@@ -108,6 +111,7 @@ CatalogueFamily saveFamily() {
          .describe = [](auto&, auto&) -> std::string { return "Carry on from the saved game"; },
          .execute = [](EventContext& context, auto&, auto&, auto&) { load(context); }},
         {.id = "save.forget",
+         .order = 940,
          .name = "Forget the saved game",
          .help = "Wipes the saved game, for a fresh start.",
          .column = "storyboard",

@@ -24,6 +24,7 @@ CatalogueFamily soundFamily() {
     CatalogueFamily family;
     family.conditions = {
         {.id = "sound.musicPlaying",
+         .order = 570,
          .name = "Music is playing",
          .help = "True while background music is playing. Use NOT to start the next tune when one ends.",
          .column = "sound",
@@ -32,9 +33,11 @@ CatalogueFamily soundFamily() {
     };
     family.actions = {
         {.id = "sound.play",
+         .order = 90,
          .name = "Play a sound",
          .help = "Plays a sound once.",
          .column = "sound",
+         .mode = CatalogueMode::Simple,
          .params = paramList({{"sound", sound("Sound")}}),
          .describe = [](auto& p, auto& d) -> std::string { return "Play sound " + soundText(p, "sound", d); },
          .execute =
@@ -42,6 +45,7 @@ CatalogueFamily soundFamily() {
                  if (const std::string* id = soundOf(context, p)) context.audio.play(*id);
              }},
         {.id = "sound.stopAll",
+         .order = 100,
          .name = "Stop all sounds",
          .help = "Stops every sound that is playing.",
          .column = "sound",
@@ -49,6 +53,7 @@ CatalogueFamily soundFamily() {
          .execute = [](EventContext& context, auto&, auto&, auto&) { context.audio.stopAll(); }},
         // The sound player keeps a tune that is already the playing music going.
         {.id = "sound.playMusic",
+         .order = 780,
          .name = "Play music (loops)",
          .help = "Plays a tune over and over in the background. Starting new music stops the old tune.",
          .column = "sound",
@@ -62,6 +67,7 @@ CatalogueFamily soundFamily() {
                  if (const std::string* id = soundOf(context, p)) context.audio.playMusic(*id);
              }},
         {.id = "sound.stopMusic",
+         .order = 790,
          .name = "Stop the music",
          .help = "Stops the background music. Sound effects keep playing.",
          .column = "sound",
@@ -69,12 +75,14 @@ CatalogueFamily soundFamily() {
          .describe = [](auto&, auto&) -> std::string { return "Stop the music"; },
          .execute = [](EventContext& context, auto&, auto&, auto&) { context.audio.stopMusic(); }},
         {.id = "sound.stopEffects",
+         .order = 800,
          .name = "Stop sound effects (not the music)",
          .help = "Stops the sound effects but leaves the music playing.",
          .column = "sound",
          .describe = [](auto&, auto&) -> std::string { return "Stop sound effects"; },
          .execute = [](EventContext& context, auto&, auto&, auto&) { context.audio.stopEffects(); }},
         {.id = "sound.setVolume",
+         .order = 810,
          .name = "Set the volume",
          .help = "Makes the music or the sound effects louder or quieter. 0 is silent, 100 is full.",
          .column = "sound",

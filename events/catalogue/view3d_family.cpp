@@ -14,6 +14,7 @@ CatalogueFamily view3dFamily() {
         // The just-opened mark lasts until the next door update; a level
         // without doors has none.
         {.id = "view3d.doorOpened",
+         .order = 560,
          .name = "A door starts to open (3D)",
          .help = "True once, the moment any door in a 3D level starts to open.",
          .column = "system",

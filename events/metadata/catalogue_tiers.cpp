@@ -1,23 +1,6 @@
 #include "catalogue_tiers.hpp"
 
-#include <algorithm>
-
 namespace marzipod {
-
-namespace {
-
-bool listed(const std::vector<std::string_view>& ids, std::string_view id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-CatalogueMode tierFor(const std::optional<CatalogueMode>& own, std::string_view id) {
-    if (own) return *own;
-    if (listed(simpleTierIds(), id)) return CatalogueMode::Simple;
-    if (listed(expertTierIds(), id)) return CatalogueMode::Expert;
-    return CatalogueMode::Advanced;
-}
-
-}  // namespace
 
 const std::array<CatalogueTier, 3>& catalogueTiers() {
     static const std::array<CatalogueTier, 3> tiers = {{
@@ -41,29 +24,8 @@ CatalogueMode modeFromStored(std::optional<std::string_view> stored) {
     return CatalogueMode::Simple;
 }
 
-const std::vector<std::string_view>& simpleTierIds() {
-    static const std::vector<std::string_view> ids = {
-        "system.always", "system.startOfFrame", "timer.every", "keyboard.uponPressing", "keyboard.whilePressed",
-        "mouse.clickOnObject", "player.compareScore", "player.compareLives", "player.pressedFire1",
-        "active.collidesWith", "active.collidesWithBackdrop", "active.leavesPlayArea", "active.countIs",
-        "active.destroy", "active.setPosition", "active.setX", "active.setY", "active.stop", "active.start",
-        "active.bounce", "active.show", "active.hide", "active.shoot", "active.setSpeed", "active.changeAnimation",
-        "counter.compare", "counter.set", "counter.add", "counter.sub", "string.setText", "player.addScore",
-        "player.subScore", "player.addLives", "player.subLives", "storyboard.nextFrame", "storyboard.restartFrame",
-        "storyboard.restartGame", "storyboard.jumpToFrame", "sound.play", "create.object"};
-    return ids;
-}
-
-const std::vector<std::string_view>& expertTierIds() {
-    static const std::vector<std::string_view> ids = {
-        "system.groupIsActive", "system.activateGroup", "system.deactivateGroup", "active.compareAltValue",
-        "active.flagIsOn", "active.flagIsOff", "active.setAltValue", "active.addAltValue", "active.subAltValue",
-        "active.spreadValue", "active.setFlagOn", "active.setFlagOff", "active.toggleFlag", "timer.equals"};
-    return ids;
-}
-
-CatalogueMode tierOf(const ConditionDef& definition) { return tierFor(definition.mode, definition.id); }
-CatalogueMode tierOf(const ActionDef& definition) { return tierFor(definition.mode, definition.id); }
+CatalogueMode tierOf(const ConditionDef& definition) { return definition.mode; }
+CatalogueMode tierOf(const ActionDef& definition) { return definition.mode; }
 
 bool offeredAt(CatalogueMode tier, CatalogueMode mode) { return tierInfo(tier).rank <= tierInfo(mode).rank; }
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "events/definitions.hpp"
 
@@ -26,11 +25,7 @@ const CatalogueTier& tierInfo(CatalogueMode mode);
 // The mode a stored word names; anything unreadable or unknown is Simple.
 CatalogueMode modeFromStored(std::optional<std::string_view> stored);
 
-// The ids that belong to Simple or Expert without a `mode` of their own.
-const std::vector<std::string_view>& simpleTierIds();
-const std::vector<std::string_view>& expertTierIds();
-
-// A definition's tier: its own `mode`, else Simple or Expert by the lists, else Advanced.
+// A definition's tier: the `mode` its row gives.
 CatalogueMode tierOf(const ConditionDef& definition);
 CatalogueMode tierOf(const ActionDef& definition);
 // Whether `mode` offers definitions of `tier`.

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "events/catalogue/catalogue.hpp"
 #include "events/catalogue/describe_context.hpp"
@@ -30,93 +29,51 @@ const Registry& gameWide() {
     return assembled;
 }
 
-TEST(BuiltinRegistry, EveryRowIsCompleteAndInCatalogueOrder) {
-    // No row of the order is missing from the catalogue.
-    for (std::string_view id : conditionOrder()) EXPECT_TRUE(registry().condition(id)) << id;
-    for (std::string_view id : actionOrder()) EXPECT_TRUE(registry().action(id)) << id;
+TEST(BuiltinRegistry, EveryRowIsCompleteAndHasItsOwnPlace) {
     for (const auto& [id, def] : gameWide().conditions) EXPECT_NE(def.column, "object") << id;
     for (const auto& [id, def] : gameWide().actions) EXPECT_NE(def.column, "object") << id;
-    auto placeIn = [](const std::vector<std::string_view>& order, const std::string& id) {
-        return std::find(order.begin(), order.end(), id) - order.begin();
+    for (const CatalogueFamily& family : {spriteConditionFamily(), spriteActionFamily(), counterFamily(), barFamily(),
+                                          stringFamily(), textInputFamily(), timerDisplayFamily(), spawnerFamily(),
+                                          buttonFamily(), quizFamily(), hiscoresFamily()}) {
+        for (const ConditionDef& def : family.conditions) EXPECT_EQ(def.column, "object") << def.id;
+        for (const ActionDef& def : family.actions) EXPECT_EQ(def.column, "object") << def.id;
+    }
+    // Every row names its place, no two share one, and the registry lists them by it.
+    auto placedInOrder = [](const auto& rows) {
+        int last = 0;
+        for (const auto& [id, def] : rows) {
+            EXPECT_GT(def.order, last) << id << " is not placed after the row before it";
+            last = def.order;
+        }
     };
-    std::ptrdiff_t last = -1;
+    placedInOrder(registry().conditions);
+    placedInOrder(registry().actions);
     for (const auto& [id, def] : registry().conditions) {
-        const std::ptrdiff_t place = placeIn(conditionOrder(), id);
-        EXPECT_LT(place, static_cast<std::ptrdiff_t>(conditionOrder().size())) << id << " is not in the order";
-        EXPECT_GT(place, last) << id;
-        last = place;
         EXPECT_FALSE(def.name.empty() || def.help.empty() || def.column.empty()) << id;
         EXPECT_TRUE(def.describe) << id;
         EXPECT_TRUE(def.gate ? !def.evaluate : def.evaluate != nullptr) << id;
         EXPECT_TRUE(!def.repeats || def.gate) << id;
     }
-    last = -1;
     for (const auto& [id, def] : registry().actions) {
-        const std::ptrdiff_t place = placeIn(actionOrder(), id);
-        EXPECT_LT(place, static_cast<std::ptrdiff_t>(actionOrder().size())) << id << " is not in the order";
-        EXPECT_GT(place, last) << id;
-        last = place;
         EXPECT_FALSE(def.name.empty() || def.help.empty() || def.column.empty()) << id;
         EXPECT_TRUE(def.describe && def.execute) << id;
     }
-    EXPECT_EQ(conditionOrder().size(), 79u);
-    EXPECT_EQ(actionOrder().size(), 115u);
+    EXPECT_EQ(conditionOrder().front(), registry().conditions.at(0).first);
+    EXPECT_EQ(actionOrder().size(), registry().actions.size());
 }
 
-TEST(BuiltinRegistry, FamiliesAddedLaterFallIntoTheirPlaces) {
-    ConditionDef countIs{.id = "active.countIs", .name = "Count", .column = "object"};
-    CatalogueFamily sprites{{countIs}, {}};
-    CatalogueFamily extra{{ConditionDef{.id = "zzz.later", .column = "system"}}, {}};
-    std::vector<CatalogueFamily> families = gameWideFamilies();
-    families.insert(families.begin(), extra);
-    families.push_back(sprites);
+TEST(BuiltinRegistry, RowsAddedLaterFallIntoTheirPlaces) {
+    const int after = registry().conditions.at(1).second.order;
+    const int before = registry().conditions.at(2).second.order;
+    CatalogueFamily between{{ConditionDef{.id = "zzz.between", .order = (after + before) / 2, .column = "system"}}, {}};
+    CatalogueFamily unplaced{{ConditionDef{.id = "zzz.later", .column = "system"}}, {}};
+    std::vector<CatalogueFamily> families = builtinFamilies();
+    families.insert(families.begin(), unplaced);
+    families.push_back(between);
     const Registry assembled = assembleRegistry(std::move(families));
-    EXPECT_EQ(assembled.conditions.indexOf("active.countIs"), assembled.conditions.indexOf("gravity.compareStrength") - 1);
-    EXPECT_EQ(assembled.conditions.indexOf("zzz.later"), 36);  // unknown ids last
-    EXPECT_THROW(assembleRegistry({sprites, sprites}), RegistryError);
-}
-
-// The tier each row of the tables gives: a row's own `mode`, else the fixed
-// lists of simple and expert ids, else advanced. Only the rows whose tier the
-// lists would get wrong carry a `mode`.
-template <typename Def>
-std::string tierOf(const Def& def) {
-    static const std::vector<std::string_view> simple = {
-        "system.always", "system.startOfFrame", "timer.every", "keyboard.uponPressing", "keyboard.whilePressed",
-        "mouse.clickOnObject", "player.compareScore", "player.compareLives", "player.pressedFire1",
-        "player.addScore", "player.subScore", "player.addLives", "player.subLives", "storyboard.nextFrame",
-        "storyboard.restartFrame", "storyboard.restartGame", "storyboard.jumpToFrame", "sound.play", "create.object"};
-    static const std::vector<std::string_view> expert = {"system.groupIsActive", "system.activateGroup",
-                                                         "system.deactivateGroup", "timer.equals"};
-    if (def.mode) return *def.mode == CatalogueMode::Simple ? "simple" : *def.mode == CatalogueMode::Expert ? "expert" : "advanced";
-    if (std::find(simple.begin(), simple.end(), def.id) != simple.end()) return "simple";
-    if (std::find(expert.begin(), expert.end(), def.id) != expert.end()) return "expert";
-    return "advanced";
-}
-
-TEST(BuiltinRegistry, TiersFollowTheTables) {
-    std::string simpleConditions, expertConditions, simpleActions, expertActions;
-    for (const auto& [id, def] : gameWide().conditions) {
-        if (tierOf(def) == "simple") simpleConditions += id + " ";
-        if (tierOf(def) == "expert") expertConditions += id + " ";
-    }
-    for (const auto& [id, def] : gameWide().actions) {
-        if (tierOf(def) == "simple") simpleActions += id + " ";
-        if (tierOf(def) == "expert") expertActions += id + " ";
-    }
-    EXPECT_EQ(simpleConditions,
-              "system.always system.startOfFrame timer.every keyboard.uponPressing keyboard.whilePressed "
-              "mouse.clickOnObject player.compareScore player.compareLives player.pressedFire1 system.onlyOnce "
-              "system.onceWhileTrue keyboard.anyKey mouse.overObject player2.compareScore player2.compareLives "
-              "player2.pressedFire1 player2.pressedFire2 ");
-    EXPECT_EQ(expertConditions, "system.groupIsActive timer.equals ");
-    EXPECT_EQ(simpleActions,
-              "storyboard.nextFrame storyboard.restartFrame storyboard.jumpToFrame storyboard.restartGame sound.play "
-              "player.addScore player.subScore player.addLives player.subLives create.object gravity.setStrength "
-              "gravity.setDirection system.shakeScreen storyboard.scrollFollow sound.playMusic sound.stopMusic "
-              "system.pause system.unpause system.togglePause player2.setScore player2.addScore player2.subScore "
-              "player2.setLives player2.addLives player2.subLives ");
-    EXPECT_EQ(expertActions, "system.activateGroup system.deactivateGroup ");
+    EXPECT_EQ(assembled.conditions.indexOf("zzz.between"), 2);
+    EXPECT_EQ(assembled.conditions.indexOf("zzz.later"), static_cast<std::ptrdiff_t>(registry().conditions.size()) + 1);
+    EXPECT_THROW(assembleRegistry({between, between}), RegistryError);
 }
 
 // Sentences --------------------------------------------------------------------

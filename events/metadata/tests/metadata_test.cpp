@@ -62,13 +62,6 @@ TEST(CatalogueTiers, EachModeOffersItsShareOfTheCatalogue) {
         CatalogueMode mode;
         std::size_t conditions, actions;
     };
-    std::string missingConditions, missingActions;
-    for (std::string_view id : conditionOrder())
-        if (!registry().condition(id)) missingConditions += std::string(id) + " ";
-    for (std::string_view id : actionOrder())
-        if (!registry().action(id)) missingActions += std::string(id) + " ";
-    EXPECT_EQ(missingConditions, "") << "conditions not in the registry";
-    EXPECT_EQ(missingActions, "") << "actions not in the registry";
     for (const Expected& expected : {Expected{CatalogueMode::Simple, 35, 56}, Expected{CatalogueMode::Advanced, 74, 106},
                                      Expected{CatalogueMode::Expert, 79, 115}}) {
         std::size_t conditions = 0, actions = 0;
@@ -79,19 +72,15 @@ TEST(CatalogueTiers, EachModeOffersItsShareOfTheCatalogue) {
     }
 }
 
-TEST(CatalogueTiers, OwnModeWinsOverTheListsAndStoredWordsFallBackToSimple) {
+TEST(CatalogueTiers, RowsGiveTheirTierAndStoredWordsFallBackToSimple) {
     EXPECT_EQ(tierOf(ActionDef{.id = "active.shootAt", .mode = CatalogueMode::Simple}), CatalogueMode::Simple);
-    EXPECT_EQ(tierOf(ActionDef{.id = "sound.play", .mode = CatalogueMode::Expert}), CatalogueMode::Expert);
-    EXPECT_EQ(tierOf(ConditionDef{.id = "timer.equals"}), CatalogueMode::Expert);
+    EXPECT_EQ(tierOf(ConditionDef{.id = "timer.equals", .mode = CatalogueMode::Expert}), CatalogueMode::Expert);
     EXPECT_EQ(tierOf(ConditionDef{.id = "made.up"}), CatalogueMode::Advanced);
     EXPECT_TRUE(offeredAt(CatalogueMode::Simple, CatalogueMode::Advanced));
     EXPECT_FALSE(offeredAt(CatalogueMode::Expert, CatalogueMode::Advanced));
     EXPECT_EQ(modeFromStored("expert"), CatalogueMode::Expert);
     EXPECT_EQ(modeFromStored("Expert"), CatalogueMode::Simple);
     EXPECT_EQ(modeFromStored(std::nullopt), CatalogueMode::Simple);
-    // Every id the tier lists name is a row of the catalogue, so a renamed row cannot drop out of its tier.
-    for (const auto* tier : {&simpleTierIds(), &expertTierIds()})
-        for (std::string_view id : *tier) EXPECT_TRUE(registry().condition(id) || registry().action(id)) << id;
 }
 
 // Columns and menus -------------------------------------------------------------
