@@ -57,18 +57,24 @@ CellRange cellsOf(const Rect& box, double cellSize) {
             cellOf(box.bottom(), cellSize)};
 }
 
-std::vector<InstancePair> walkAll(const Scene& scene, const std::vector<RuntimeInstance*>& as,
-                                  const std::vector<RuntimeInstance*>& bs, bool within) {
+// `overlap` for boxes known to have area: the grid holds no others.
+bool crossing(const Rect& a, const Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+void walkAll(const Scene& scene, const std::vector<RuntimeInstance*>& as, const std::vector<RuntimeInstance*>& bs,
+             bool within, std::vector<InstancePair>& pairs, std::vector<ListPlaces>* places) {
     std::vector<Rect> boxes;
     boxes.reserve(bs.size());
     for (const RuntimeInstance* b : bs) boxes.push_back(scene.bounds(*b));
-    std::vector<InstancePair> pairs;
     for (std::size_t i = 0; i < as.size(); ++i) {
         const Rect boxA = within ? boxes[i] : scene.bounds(*as[i]);
         for (std::size_t j = within ? i + 1 : 0; j < bs.size(); ++j)
-            if (bs[j] != as[i] && overlap(boxA, boxes[j])) pairs.emplace_back(as[i], bs[j]);
+            if (bs[j] != as[i] && overlap(boxA, boxes[j])) {
+                pairs.emplace_back(as[i], bs[j]);
+                if (places) places->emplace_back(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j));
+            }
     }
-    return pairs;
 }
 
 // The grid walk behind both pair functions; gives false (and nothing) when
@@ -84,7 +90,8 @@ std::uint32_t slotFor(const BroadPhase& grid, const RuntimeInstance* inst, std::
 }
 
 bool walkGrid(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeInstance*>& as,
-              const std::vector<RuntimeInstance*>& bs, bool within, std::vector<InstancePair>& pairs) {
+              const std::vector<RuntimeInstance*>& bs, bool within, std::vector<InstancePair>& pairs,
+              std::vector<ListPlaces>* places) {
     grid.sync(scene);
     grid.listIndex.assign(grid.entries.size(), none);
     std::uint32_t next = 0;
@@ -94,7 +101,8 @@ bool walkGrid(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeIns
         if (slot == none || grid.listIndex[slot] != none) return false;
         grid.listIndex[slot] = static_cast<std::uint32_t>(j);
     }
-    std::vector<std::uint32_t> found, partners;
+    std::vector<std::uint32_t>& found = grid.walkFound;
+    std::vector<std::uint32_t>& partners = grid.walkPartners;
     next = 0;
     for (std::size_t i = 0; i < as.size(); ++i) {
         RuntimeInstance* a = as[i];
@@ -107,18 +115,24 @@ bool walkGrid(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeIns
         }
         std::sort(partners.begin(), partners.end());
         for (std::uint32_t j : partners) pairs.emplace_back(a, bs[j]);
+        if (places)
+            for (std::uint32_t j : partners) places->emplace_back(static_cast<std::uint32_t>(i), j);
     }
     return true;
 }
 
-std::vector<InstancePair> pairsOf(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeInstance*>& as,
-                                  const std::vector<RuntimeInstance*>& bs, bool within) {
-    if (as.empty() || bs.empty()) return {};
+void pairsOf(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeInstance*>& as,
+             const std::vector<RuntimeInstance*>& bs, bool within, std::vector<InstancePair>& pairs,
+             std::vector<ListPlaces>* places = nullptr) {
+    pairs.clear();
+    if (places) places->clear();
+    if (as.empty() || bs.empty()) return;
     if (as.size() * bs.size() > directWalkLimit) {
-        std::vector<InstancePair> pairs;
-        if (walkGrid(grid, scene, as, bs, within, pairs)) return pairs;
+        if (walkGrid(grid, scene, as, bs, within, pairs, places)) return;
+        pairs.clear();
+        if (places) places->clear();
     }
-    return walkAll(scene, as, bs, within);
+    walkAll(scene, as, bs, within, pairs, places);
 }
 
 }  // namespace
@@ -252,7 +266,7 @@ void BroadPhase::query(const Rect& box, std::vector<std::uint32_t>& found) {
     auto consider = [&](std::uint32_t i) {
         if (seen[i] == stamp) return;
         seen[i] = stamp;
-        if (overlap(boxes[i], box)) found.push_back(i);
+        if (crossing(boxes[i], box)) found.push_back(i);
     };
     const std::int64_t x0 = std::max(range.x0, firstColumn), x1 = std::min(range.x1, firstColumn + columns - 1);
     const std::int64_t y0 = std::max(range.y0, firstRow), y1 = std::min(range.y1, firstRow + rows - 1);
@@ -268,12 +282,22 @@ void BroadPhase::query(const Rect& box, std::vector<std::uint32_t>& found) {
 std::vector<InstancePair> overlappingPairs(BroadPhase& grid, const Scene& scene,
                                            const std::vector<RuntimeInstance*>& as,
                                            const std::vector<RuntimeInstance*>& bs) {
-    return pairsOf(grid, scene, as, bs, false);
+    std::vector<InstancePair> pairs;
+    pairsOf(grid, scene, as, bs, false, pairs);
+    return pairs;
+}
+
+void overlappingPairs(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeInstance*>& as,
+                      const std::vector<RuntimeInstance*>& bs, std::vector<InstancePair>& pairs,
+                      std::vector<ListPlaces>& places) {
+    pairsOf(grid, scene, as, bs, false, pairs, &places);
 }
 
 std::vector<InstancePair> overlappingPairsWithin(BroadPhase& grid, const Scene& scene,
                                                  const std::vector<RuntimeInstance*>& list) {
-    return pairsOf(grid, scene, list, list, true);
+    std::vector<InstancePair> pairs;
+    pairsOf(grid, scene, list, list, true, pairs);
+    return pairs;
 }
 
 }  // namespace marzipod

@@ -19,6 +19,8 @@ namespace marzipod {
 struct Scene;
 
 using InstancePair = std::pair<RuntimeInstance*, RuntimeInstance*>;
+// Where the two of a pair stand in the lists walked: (index in as, index in bs).
+using ListPlaces = std::pair<std::uint32_t, std::uint32_t>;
 
 // One object of the scene with its box and what the box was worked out from.
 struct BroadPhaseEntry {
@@ -54,6 +56,7 @@ struct BroadPhase {
     std::vector<std::uint32_t> seen;
     std::uint32_t stamp = 0;
     std::vector<std::uint32_t> listIndex;
+    std::vector<std::uint32_t> walkFound, walkPartners;
 
     // Brings the grid up to date with the objects and boxes of the scene now.
     // Boxes are only worked out again for objects that moved or changed picture.
@@ -70,6 +73,11 @@ private:
 std::vector<InstancePair> overlappingPairs(BroadPhase& grid, const Scene& scene,
                                            const std::vector<RuntimeInstance*>& as,
                                            const std::vector<RuntimeInstance*>& bs);
+// The same into `pairs` (emptied first), whose storage serves tick after
+// tick, with each pair's places in the lists beside it in `places`.
+void overlappingPairs(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeInstance*>& as,
+                      const std::vector<RuntimeInstance*>& bs, std::vector<InstancePair>& pairs,
+                      std::vector<ListPlaces>& places);
 // The same for the pairs i < j of one list.
 std::vector<InstancePair> overlappingPairsWithin(BroadPhase& grid, const Scene& scene,
                                                  const std::vector<RuntimeInstance*>& list);

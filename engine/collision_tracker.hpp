@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "broad_phase.hpp"
@@ -20,23 +21,31 @@ PairKey pairKey(const RuntimeInstance& a, const RuntimeInstance& b);
 PairKey backdropKey(const RuntimeInstance& inst);
 
 // One pair walk of this tick: who was on each side (ids, sorted), and the
-// pairs it handed out because their boxes overlapped.
+// pairs it handed out because their boxes overlapped. A walk whose pairs were
+// all asked about, in the order handed out, before the next walk keeps no
+// pairs: each of them was tested then, so a pair it covers that comes up
+// untested later is one it left out.
 struct PairWalk {
     std::vector<std::int64_t> as, bs;
-    PairSet candidates;
+    bool allAsked = false;
+    PairSet candidates;  // only when not allAsked
 };
-// Whether an earlier walk of this tick left the pair out (its boxes were apart then).
-bool leftOut(const std::vector<PairWalk>& walks, const RuntimeInstance& a, const RuntimeInstance& b);
+// Whether one of these walks of this tick left the pair out (its boxes were apart then).
+bool leftOut(std::span<const PairWalk> walks, const RuntimeInstance& a, const RuntimeInstance& b);
 
 struct CollisionTracker {
     explicit CollisionTracker(Scene& scene) : scene(scene) {}
 
     Scene& scene;
-    PairSet prev;    // found touching in the previous tick
-    PairSet cur;     // found touching so far in this tick
-    PairSet tested;  // each pair tested at most once a tick: touching when also in `cur`
-    BroadPhase grid;               // for the pair walks
-    std::vector<PairWalk> walks;   // this tick's walks
+    // Every pair asked about in this tick or found touching in the last one,
+    // with these marks:
+    static constexpr std::uint8_t tested = 1;         // tested in this tick (at most once)
+    static constexpr std::uint8_t touchingNow = 2;    // found touching in this tick
+    static constexpr std::uint8_t touchingBefore = 4;  // found touching in the previous tick
+    PairSet pairs;
+    PairSet spare;  // the next tick's table, kept for its storage
+    BroadPhase grid;              // for the pair walks
+    std::vector<PairWalk> walks;  // this tick's walks; the last may still be open
 
     // Tests
     bool touching(RuntimeInstance& a, RuntimeInstance& b);
@@ -47,14 +56,37 @@ struct CollisionTracker {
     bool newBackdropCollision(RuntimeInstance& inst, std::optional<CollisionNormal> normal);
     // End of the tick: this tick's touches become the previous ones.
     void endTick();
+    // Pairs found touching in the previous tick.
+    std::size_t touchingBeforeCount() const;
 
     // The pairs a pair condition has to test, in the order of a walk over
     // every a and every b (b not a): pairs whose boxes do not overlap are
     // left out, as no test can pass for them. The caller tests every pair
     // handed out; those left out count as tested and found apart for the
-    // rest of the tick, as if each had been asked.
-    std::vector<InstancePair> candidatePairs(const std::vector<RuntimeInstance*>& as,
-                                             const std::vector<RuntimeInstance*>& bs);
+    // rest of the tick, as if each had been asked. The list is the tracker's
+    // and holds until the next walk.
+    const std::vector<InstancePair>& candidatePairs(const std::vector<RuntimeInstance*>& as,
+                                                    const std::vector<RuntimeInstance*>& bs);
+    // Beside the last walk's pairs: where each pair's objects stand in its
+    // lists, and whether each list named every object at most once (then a
+    // place stands for one object).
+    const std::vector<ListPlaces>& candidatePlaces() const { return places; }
+    bool candidateListsDistinct() const { return listsDistinct; }
+
+private:
+    bool walkOpen = false;                // the last walk may still be asked about in order
+    std::vector<InstancePair> handedOut;  // its pairs
+    std::vector<ListPlaces> places;       // where each pair's objects stand in the lists
+    std::vector<std::uint8_t> answers;    // each pair's marks once asked
+    std::size_t nextAsked = 0;            // the first of them not yet asked about in order
+    // When both lists are one, (a, b) and (b, a) both come: the second takes
+    // the first's answer, found through the pairs of each list place.
+    bool oneList = false;
+    bool listsDistinct = false;
+    std::vector<std::uint32_t> firstPairOf;  // list place -> its first pair; one more at the end
+    std::optional<std::uint8_t> twinAnswer(std::size_t pair) const;
+    std::uint8_t test(RuntimeInstance& a, RuntimeInstance& b);  // the pair's marks, tested
+    void closeWalk();                     // keeps the open walk's pairs unless all were asked
 };
 
 }  // namespace marzipod

@@ -19,28 +19,37 @@ std::uint64_t mix(const PairKey& key) {
 std::size_t PairSet::slotOf(const PairKey& key) const {
     const std::size_t mask = slots.size() - 1;
     std::size_t at = static_cast<std::size_t>(mix(key)) & mask;
-    while (slots[at].low != emptyLow && !(slots[at] == key)) at = (at + 1) & mask;
+    while (slots[at].key.low != emptyLow && !(slots[at].key == key)) at = (at + 1) & mask;
     return at;
 }
 
 bool PairSet::contains(const PairKey& key) const {
     if (count == 0) return false;
-    return slots[slotOf(key)].low != emptyLow;
+    return slots[slotOf(key)].key.low != emptyLow;
 }
 
-bool PairSet::insert(const PairKey& key) {
+std::size_t PairSet::add(const PairKey& key) {
     // At most half full, so probes stay short and a free slot always exists.
     if (2 * (count + 1) > slots.size()) grow(std::max<std::size_t>(64, slots.size() * 2));
     const std::size_t at = slotOf(key);
-    if (slots[at].low != emptyLow) return false;
-    slots[at] = key;
-    ++count;
-    return true;
+    if (slots[at].key.low == emptyLow) {
+        slots[at] = Slot{key, 0};
+        ++count;
+    }
+    return at;
 }
+
+bool PairSet::insert(const PairKey& key) {
+    const std::size_t before = count;
+    add(key);
+    return count != before;
+}
+
+std::uint8_t& PairSet::marks(const PairKey& key) { return slots[add(key)].marks; }
 
 void PairSet::clear() {
     if (count == 0) return;
-    std::fill(slots.begin(), slots.end(), PairKey{emptyLow, 0});
+    std::fill(slots.begin(), slots.end(), Slot{});
     count = 0;
 }
 
@@ -51,11 +60,10 @@ void PairSet::reserve(std::size_t pairs) {
 }
 
 void PairSet::grow(std::size_t length) {
-    std::vector<PairKey> old = std::move(slots);
-    slots.assign(length, PairKey{emptyLow, 0});
-    count = 0;
-    for (const PairKey& key : old)
-        if (key.low != emptyLow) slots[slotOf(key)] = key, ++count;
+    std::vector<Slot> old = std::move(slots);
+    slots.assign(length, Slot{});
+    for (const Slot& slot : old)
+        if (slot.key.low != emptyLow) slots[slotOf(slot.key)] = slot;
 }
 
 }  // namespace marzipod

@@ -1,8 +1,9 @@
 #pragma once
-// A set of object pairs in one flat table (open addressing, linear probing).
-// The collision tracker asks its sets tens of thousands of times a tick in a
-// crowded level; a node per pair, as a standard set makes, costs more than
-// the test itself. Clearing keeps the storage for the next tick.
+// A set of object pairs in one flat table (open addressing, linear probing),
+// each pair with a few bits of marks. The collision tracker asks it tens of
+// thousands of times a tick in a crowded level; a node per pair, as a
+// standard set makes, costs more than the test itself. Clearing keeps the
+// storage for the next tick.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,16 +22,31 @@ struct PairKey {
 struct PairSet {
     bool contains(const PairKey& key) const;
     bool insert(const PairKey& key);  // true when it was not there yet
+    // The marks of a pair, added with none when it was not there yet. The
+    // reference holds until the next insertion.
+    std::uint8_t& marks(const PairKey& key);
     void clear();
     void reserve(std::size_t pairs);  // room for this many without growing
     std::size_t size() const { return count; }
 
+    // Calls visit(key, marks) for every pair, in no particular order.
+    template <class Visit>
+    void forEach(Visit visit) const {
+        for (const Slot& slot : slots)
+            if (slot.key.low != emptyLow) visit(slot.key, slot.marks);
+    }
+
 private:
     static constexpr std::int64_t emptyLow = std::numeric_limits<std::int64_t>::min();
-    std::vector<PairKey> slots;  // a power of two long; low == emptyLow: free
+    struct Slot {
+        PairKey key{emptyLow, 0};  // low == emptyLow: free
+        std::uint8_t marks = 0;
+    };
+    std::vector<Slot> slots;  // a power of two long
     std::size_t count = 0;
 
     std::size_t slotOf(const PairKey& key) const;  // its slot, or the free one where it would go
+    std::size_t add(const PairKey& key);           // its slot, taken now if it was free
     void grow(std::size_t length);
 };
 

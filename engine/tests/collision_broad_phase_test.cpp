@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -230,6 +232,96 @@ TEST(BroadPhase, PairsLeftOutCountAsAskedForTheRestOfTheTick) {
     EXPECT_FALSE(tracker.touching(brick, ball));
     tracker.endTick();
     EXPECT_EQ(collisionsOfBall(), 2);  // (ball, brick) and (brick, ball): the same pair, new in this tick
+}
+
+// The tracker's answers as the plain rules give them: each pair tested at
+// most once a tick, and a pair a walk covered but left out counts as apart.
+struct PlainTracker {
+    struct Walk {
+        std::set<std::int64_t> as, bs;
+        std::set<std::pair<std::int64_t, std::int64_t>> handedOut;
+    };
+    Scene& scene;
+    std::map<std::pair<std::int64_t, std::int64_t>, bool> tested;
+    std::set<std::pair<std::int64_t, std::int64_t>> before;
+    std::vector<Walk> walks;
+
+    static std::pair<std::int64_t, std::int64_t> key(const RuntimeInstance& a, const RuntimeInstance& b) {
+        return {std::min(a.id, b.id), std::max(a.id, b.id)};
+    }
+    void walk(const std::vector<RuntimeInstance*>& as, const std::vector<RuntimeInstance*>& bs) {
+        Walk w;
+        for (const RuntimeInstance* a : as) w.as.insert(a->id);
+        for (const RuntimeInstance* b : bs) w.bs.insert(b->id);
+        for (const auto& [a, b] : everyPair(scene, as, bs, false)) w.handedOut.insert(key(*a, *b));
+        walks.push_back(std::move(w));
+    }
+    bool newCollision(RuntimeInstance& a, RuntimeInstance& b) {
+        const auto k = key(a, b);
+        auto it = tested.find(k);
+        if (it == tested.end()) {
+            bool apart = false;
+            for (const Walk& w : walks) {
+                const bool covered = (w.as.count(a.id) && w.bs.count(b.id)) || (w.as.count(b.id) && w.bs.count(a.id));
+                apart = apart || (covered && !w.handedOut.count(k));
+            }
+            it = tested.emplace(k, !apart && scene.touching(a, b)).first;
+        }
+        return it->second && !before.count(k);
+    }
+    void endTick() {
+        before.clear();
+        for (const auto& [k, touches] : tested)
+            if (touches) before.insert(k);
+        tested.clear();
+        walks.clear();
+    }
+};
+
+TEST(BroadPhase, TrackerAnswersAsThePlainRulesWhateverTheCallerAsks) {
+    // Each tick: the same list on both sides asked in full and in order (a
+    // crowd colliding with itself), two lists asked in part and out of order,
+    // a pair asked outside any walk, objects moved between the questions, and
+    // the first walk again.
+    std::size_t collisions = 0;
+    for (double seed : {21.0, 22.0, 23.0}) {
+        RandomLevel level(seed);
+        CollisionTracker tracker(*level.scene);
+        PlainTracker plain{*level.scene, {}, {}, {}};
+        for (int tick = 0; tick < 8; ++tick) {
+            const std::string where = "seed " + std::to_string(seed) + " tick " + std::to_string(tick);
+            auto ask = [&](RuntimeInstance& a, RuntimeInstance& b) {
+                const bool expected = plain.newCollision(a, b);
+                collisions += expected;
+                ASSERT_EQ(tracker.newCollision(a, b), expected) << where << " pair " << a.id << ", " << b.id;
+            };
+            const auto all = level.someInstances(1.0);
+            plain.walk(all, all);
+            for (const auto& [a, b] : tracker.candidatePairs(all, all)) ask(*a, *b);
+
+            const auto as = level.someInstances(0.5);
+            const auto bs = level.someInstances(0.6);
+            plain.walk(as, bs);
+            auto pairs = tracker.candidatePairs(as, bs);
+            std::reverse(pairs.begin(), pairs.end());
+            pairs.resize(pairs.size() / 2);
+            for (const auto& [a, b] : pairs) ask(*a, *b);
+            for (int i = 0; i < 20; ++i) {
+                RuntimeInstance* a = level.any();
+                RuntimeInstance* b = level.any();
+                a->x = b->x + 2;  // moved onto b: apart all the same if a walk left the pair out
+                a->y = b->y;
+                if (a != b) ask(*a, *b);
+            }
+            plain.walk(all, all);
+            for (const auto& [a, b] : tracker.candidatePairs(all, all)) ask(*a, *b);
+            tracker.endTick();
+            plain.endTick();
+            level.change();
+            for (auto& inst : level.scene->instances) inst->x += 3;
+        }
+    }
+    EXPECT_GT(collisions, 100u);  // crowded enough to mean something
 }
 
 }  // namespace

@@ -25,5 +25,25 @@ TEST(PairSet, HoldsEachPairOnceThroughGrowthAndClearing) {
     }
 }
 
+TEST(PairSet, KeepsEachPairsMarksThroughGrowthAndForgetsThemWhenCleared) {
+    PairSet set;
+    for (std::int64_t i = 1; i <= 3000; ++i) {
+        std::uint8_t& marks = set.marks(PairKey{i, i + 1});
+        EXPECT_EQ(marks, 0) << i;  // a new pair starts with none
+        marks = static_cast<std::uint8_t>(i % 8);
+    }
+    EXPECT_EQ(set.size(), 3000u);
+    std::int64_t visited = 0;
+    set.forEach([&](const PairKey& key, std::uint8_t marks) {
+        EXPECT_EQ(marks, key.low % 8) << key.low;
+        ++visited;
+    });
+    EXPECT_EQ(visited, 3000);
+    EXPECT_EQ(set.marks(PairKey{7, 8}), 7);
+    EXPECT_FALSE(set.insert(PairKey{7, 8}));
+    set.clear();
+    EXPECT_EQ(set.marks(PairKey{7, 8}), 0);
+}
+
 }  // namespace
 }  // namespace marzipod
