@@ -1,12 +1,15 @@
-// The WebAssembly side of the game file benchmark: times readGame and
-// writeGame inside the module, so the figures leave out the copying of the
-// text between JavaScript and WebAssembly (the model module's calls include it).
+// The WebAssembly side of the benchmarks: times readGame and writeGame
+// inside the module, so the figures leave out the copying of the text between
+// JavaScript and WebAssembly (the model module's calls include it), and the
+// ticks of the crowd of colliding balls (bench/crowd_speed.mjs).
 
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
 
+#include <memory>
 #include <string>
 
+#include "crowd_game.hpp"
 #include "model/game_file.hpp"
 
 namespace marzipod::bench {
@@ -36,11 +39,21 @@ double timeWriteGame(const std::string& text, bool compact, int runs) {
     return size == 0 ? -1 : elapsed / runs;
 }
 
+// Milliseconds per tick of the crowd of `count` balls, over `ticks` ticks
+// after a second of play (as the native crowd benchmark measures it).
+double timeCrowdTick(int count, int ticks) {
+    std::unique_ptr<Player> player = startCrowd(count);
+    double start = emscripten_get_now();
+    for (int tick = 0; tick < ticks; ++tick) player->tick();
+    return (emscripten_get_now() - start) / ticks;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(marzipod_bench) {
     emscripten::function("timeReadGame", &timeReadGame);
     emscripten::function("timeWriteGame", &timeWriteGame);
+    emscripten::function("timeCrowdTick", &timeCrowdTick);
 }
 
 }  // namespace marzipod::bench

@@ -3,6 +3,11 @@
 // tracker's grid walk, and by asking the tracker about every one of the
 // 4,000,000 pairs. Every object moves each tick, so the grid is brought up
 // to date each time. Times are per tick, in microseconds.
+//
+// Then the crowd of the page speed script played by the player: N balls
+// that bounce off each other and the level's edges, one whole tick each
+// (movement, events with their collision tests, the end of the tick),
+// after a second of play so the crowd is spread out as it is in a page.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "crowd_game.hpp"
 #include "engine/collision_tracker.hpp"
 #include "engine/image_store.hpp"
 #include "engine/scene.hpp"
@@ -102,6 +108,14 @@ void BM_TouchingPairs_EveryPair(benchmark::State& state) {
     reportTick(state, touching);
 }
 BENCHMARK(BM_TouchingPairs_EveryPair)->Unit(benchmark::kMicrosecond)->Iterations(3);
+
+void BM_Crowd_OneTick(benchmark::State& state) {
+    std::unique_ptr<Player> player = bench::startCrowd(static_cast<int>(state.range(0)));
+    for (auto _ : state) player->tick();
+    state.counters["objects"] = static_cast<double>(player->scene->instances.size());
+    state.counters["touching"] = static_cast<double>(player->ctx->collisions->touchingBeforeCount());
+}
+BENCHMARK(BM_Crowd_OneTick)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace marzipod

@@ -11,7 +11,7 @@ import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
 import { toolPath } from '../web/tests/build_outputs.mjs';
-import { event, exportPage, game, num, playerScriptPath, solidPng, sprite, walkerGame } from '../web/tests/page_games.mjs';
+import { event, exportPage, game, playerScriptPath, solidPng, sprite, walkerGame } from '../web/tests/page_games.mjs';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-page-speed-'));
 const browser = await chromium.launch({
@@ -56,10 +56,12 @@ for (const id of samples) {
   console.log(`first frame, goal 150 ms: ${id} ${await firstFrame(exportPage(folder, id, sample))}`);
 }
 
-// N bouncing balls in a big level that collide with each other; every
-// collision adds to a value, so the events see every pair. Balls fly on
-// until an event bounces them, so the edges of the level bounce them back:
-// without that half of them are gone (destroyed far outside) within seconds.
+// N bouncing balls in a big level that bounce off each other when they
+// collide, so the events see every pair. Balls fly on until an event bounces
+// them, so the edges of the level bounce them back too: without that half of
+// them are gone (destroyed far outside) within seconds. The same game is
+// timed tick by tick natively (marzipod_bench_collision) and in WebAssembly
+// (bench/crowd_speed.mjs).
 const allEdges = { t: 'playArea', edges: { top: true, bottom: true, left: true, right: true } };
 function crowd(count) {
   const instances = [];
@@ -70,7 +72,7 @@ function crowd(count) {
     images: { 'img-ball': { id: 'img-ball', name: 'Ball', width: 8, height: 8, png: solidPng(8, 8, [255, 220, 0, 255]) } },
     instances,
     events: [
-      event([['active.collidesWith', { other: { t: 'objectRef', typeId: 'obj-ball' } }, 'obj-ball']], [['global.add', { which: { t: 'choice', value: 'A' }, value: num(1) }]]),
+      event([['active.collidesWith', { other: { t: 'objectRef', typeId: 'obj-ball' } }, 'obj-ball']], [['active.bounce', {}, 'obj-ball']]),
       event([['active.leavesPlayArea', { edges: allEdges }, 'obj-ball']], [['active.bounce', {}, 'obj-ball']]),
     ],
   });
@@ -133,12 +135,52 @@ async function rates(count) {
   return measured;
 }
 
+// The drawing floor: the same canvas, and each frame only N drawImage calls
+// of one 8 x 8 picture at moving places after clearing it, as the crowd's
+// replay draws its balls. What a frame of the crowd costs beyond this is the
+// player's own.
+async function drawingFloor(count) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 960 } });
+  const page = await context.newPage();
+  await page.setContent('<canvas id="floor" width="1280" height="960"></canvas>');
+  const measured = await page.evaluate(async ({ count, png }) => {
+    const picture = new Image();
+    picture.src = png;
+    await picture.decode();
+    const g = document.getElementById('floor').getContext('2d');
+    const xs = new Float64Array(count), ys = new Float64Array(count);
+    for (let i = 0; i < count; i++) { xs[i] = 8 + (i * 37) % 1264; ys[i] = 8 + Math.floor((i * 37) / 1264) * 9 % 944; }
+    return new Promise((resolve) => {
+      let frames = 0, busy = 0, step = 0;
+      const t0 = performance.now();
+      const frame = () => {
+        const t = performance.now();
+        g.fillStyle = '#1d2b53';
+        g.fillRect(0, 0, 1280, 960);
+        step = (step + 1) % 64;
+        for (let i = 0; i < count; i++) g.drawImage(picture, (xs[i] + step) % 1280, (ys[i] + step) % 960);
+        busy += performance.now() - t;
+        frames++;
+        if (performance.now() - t0 < 3000) requestAnimationFrame(frame);
+        else resolve({ frames: frames / ((performance.now() - t0) / 1000), drawMs: busy / frames });
+      };
+      requestAnimationFrame(frame);
+    });
+  }, { count, png: solidPng(8, 8, [255, 220, 0, 255]) });
+  await context.close();
+  return measured;
+}
+
 let best = 0;
 for (const count of [1000, 2500, 4000, 5000, 7500, 10000, 15000, 20000]) {
   const r = await rates(count);
+  const floor = await drawingFloor(count);
   const holds = r.ticks >= 59 && r.frames >= 59;
-  console.log(`${count} sprites: ${r.ticks.toFixed(1)} ticks/s, ${r.frames.toFixed(1)} frames/s, ${r.objects} objects${holds ? '' : ' (below 60)'}`);
+  console.log(`${count} sprites: ${r.ticks.toFixed(1)} ticks/s, ${r.frames.toFixed(1)} frames/s, ${r.objects} objects${holds ? '' : ' (below 60)'} (load ${os.loadavg()[0].toFixed(1)})`);
   console.log(`  ms per refresh: ticks and drawing ${r.refreshMs.toFixed(2)}, taking the buffer ${r.crossingMs.toFixed(2)}, replay ${r.replayMs.toFixed(2)}, rest of the frame ${r.browserMs.toFixed(2)}`);
+  const busy = r.refreshMs + r.crossingMs + r.replayMs;
+  console.log(`  drawing floor (${count} drawImage calls alone): ${floor.frames.toFixed(1)} frames/s, ${floor.drawMs.toFixed(2)} ms of drawing a frame; ` +
+    `the crowd's frame takes ${((1000 / r.frames) / (1000 / floor.frames)).toFixed(2)} times the floor's, its refresh ${(busy / floor.drawMs).toFixed(2)} times the floor's drawing, its replay ${(r.replayMs / floor.drawMs).toFixed(2)} times`);
   if (holds) best = Math.max(best, count);
   // One busy moment of the machine must not end the search; a crowd at half speed does.
   if (r.ticks < 30 || r.frames < 30) break;
