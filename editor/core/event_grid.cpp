@@ -223,6 +223,8 @@ void listRows(const std::vector<EventRow>& rows, const Registry& registry, const
     }
 }
 
+}  // namespace
+
 const EventRow* findRow(const std::vector<EventRow>& rows, std::string_view id) {
     for (const EventRow& row : rows) {
         if (row.id == id) return &row;
@@ -231,8 +233,6 @@ const EventRow* findRow(const std::vector<EventRow>& rows, std::string_view id) 
     }
     return nullptr;
 }
-
-}  // namespace
 
 bool filterActive(const EventFilter& filter) { return filter.objectId || !trimmed(filter.search).empty(); }
 

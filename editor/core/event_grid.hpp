@@ -70,6 +70,8 @@ struct EventGrid {
     std::optional<std::string> showing;  // the filter bar: "Showing {shown} of {total} events…"
 };
 EventGrid eventGrid(const Project& project, std::string_view levelId, const EventFilter& filter);
+// The row with this id at any depth of the groups; null when there is none.
+const EventRow* findRow(const std::vector<EventRow>& rows, std::string_view id);
 
 // Cell texts
 std::string cellMark(std::size_t count);  // "", "✓", "✓{n}"

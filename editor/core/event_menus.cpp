@@ -3,6 +3,7 @@
 #include <array>
 
 #include "edit_operations.hpp"
+#include "event_grid.hpp"
 #include "events/catalogue/catalogue.hpp"
 #include "events/metadata/event_columns.hpp"
 #include "events/metadata/row_sentence.hpp"
@@ -26,15 +27,6 @@ Level levelOf(const Project& project, std::string_view levelId) {
     for (std::size_t i = 0; i < project.frames.size(); ++i)
         if (project.frames[i].id == levelId) return {&project.frames[i], i};
     throw EditError("No frame " + std::string(levelId));
-}
-
-const EventRow* findRow(const std::vector<EventRow>& rows, std::string_view id) {
-    for (const EventRow& row : rows) {
-        if (row.id == id) return &row;
-        if (const auto* group = std::get_if<EventGroup>(&row.body))
-            if (const EventRow* found = findRow(group->rows, id)) return found;
-    }
-    return nullptr;
 }
 
 const EventRow& rowIn(const Frame& frame, std::string_view rowId) {

@@ -13,6 +13,7 @@
 #include "engine/renderer.hpp"
 #include "level_picture.hpp"
 #include "level_view.hpp"
+#include "view_canvas.hpp"
 
 namespace marzipod {
 
@@ -230,15 +231,7 @@ void drawMarquee(Canvas& g, const LevelCamera& camera, const MarqueeDrag& marque
 void drawLevelView(Editor& editor, Canvas& g) {
     syncLevelView(editor);
     LevelViewState& view = editor.levelView;
-    const auto width = static_cast<std::int64_t>(view.canvasWidth);
-    const auto height = static_cast<std::int64_t>(view.canvasHeight);
-    const Size now = g.size();
-    if (now.width != width || now.height != height) g.resize(screenSurface, width, height);
-    if (width <= 0 || height <= 0) return;
-    g.target(screenSurface);
-    g.setSmoothing(false);
-    g.setFill(groundColor);
-    g.fillRect(0, 0, view.canvasWidth, view.canvasHeight);
+    if (!clearViewCanvas(g, view.canvasWidth, view.canvasHeight, groundColor)) return;
 
     const Frame& frame = editor.store.project.frames.at(currentFrameIndex(editor.view, editor.store.project));
     if (frame.view == LevelView::FirstPerson) return;  // the map editor shows these

@@ -88,8 +88,7 @@ void move(Editor& editor, const PointerEvent& event, LevelAnswer& answer) {
         [&](auto& drag) {
             using Drag = std::decay_t<decltype(drag)>;
             if constexpr (std::is_same_v<Drag, PanDrag>) {
-                view.camera.panX = std::round(drag.panX + event.x - drag.startX);
-                view.camera.panY = std::round(drag.panY + event.y - drag.startY);
+                panTo(view.camera, drag, event.x, event.y);
                 answer.redraw = true;
             } else if constexpr (std::is_same_v<Drag, PathDrag>) {
                 answer.redraw = addPathPoint(drag, levelPointAt(view.camera, event.x, event.y));

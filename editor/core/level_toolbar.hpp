@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/frame.hpp"
+#include "model/json_out.hpp"
 
 namespace marzipod {
 
@@ -22,5 +23,12 @@ inline constexpr std::string_view fitTooltip = "Show the whole level (\u23180)";
 
 // "{name} · {width}×{height}"
 std::string levelCaption(const Frame& frame);
+
+// The toolbars' controls as the page reads them, in both of the tab's views.
+// `name`: {label, tooltip}
+void writeButton(JsonOut& out, std::string_view name, std::string_view label, std::string_view tooltip);
+// "zoomOut": {label, tooltip}, "zoom": "{percent}%", "zoomIn": {label, tooltip},
+// "fit": {label, tooltip}
+void writeZoomControls(JsonOut& out, double zoom, std::string_view fitTooltip);
 
 }  // namespace marzipod

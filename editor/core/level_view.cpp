@@ -1,6 +1,7 @@
 // The level view's canvas: fitting, zooming, panning, the cursor and the readout.
 #include "level_view.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "current_level.hpp"
@@ -10,23 +11,13 @@ namespace marzipod {
 
 namespace {
 
-void fit(LevelViewState& view, const Frame& frame) {
-    view.camera = fitCamera(view.canvasWidth, view.canvasHeight, static_cast<double>(frame.width),
-                            static_cast<double>(frame.height));
-}
-
-// Buttons and keys zoom about the canvas centre.
-void zoomStep(LevelViewState& view, int direction) {
-    if (auto zoom = nextZoomStep(view.camera.zoom, direction))
-        zoomAbout(view.camera, *zoom, view.canvasWidth / 2, view.canvasHeight / 2);
+LevelCamera fitted(const LevelViewState& view, const Frame& frame) {
+    return fitCamera(levelZoomScale, view.canvasWidth, view.canvasHeight, static_cast<double>(frame.width),
+                     static_cast<double>(frame.height));
 }
 
 void carryOut(LevelViewState& view, const Frame& frame, ZoomRequest request) {
-    switch (request) {
-        case ZoomRequest::In: zoomStep(view, +1); break;
-        case ZoomRequest::Out: zoomStep(view, -1); break;
-        case ZoomRequest::Fit: fit(view, frame); break;
-    }
+    carryOutZoom(view.camera, levelZoomScale, view.canvasWidth, view.canvasHeight, request, fitted(view, frame));
 }
 
 bool instanceInLevel(const Frame& frame, const std::optional<std::string>& id) {
@@ -55,8 +46,8 @@ LevelAnswer openLevelView(Editor& editor, double width, double height) {
 
 LevelAnswer resizeLevelView(Editor& editor, double width, double height) {
     LevelViewState& view = editor.levelView;
-    view.canvasWidth = std::max(0.0, std::floor(width));
-    view.canvasHeight = std::max(0.0, std::floor(height));
+    view.canvasWidth = canvasSide(width);
+    view.canvasHeight = canvasSide(height);
     LevelAnswer answer = syncLevelView(editor);
     answer.redraw = true;
     return answer;
@@ -69,35 +60,35 @@ LevelAnswer syncLevelView(Editor& editor) {
     const Frame& frame = currentLevel(editor);
     if (view.shownFrameId != frame.id) {
         dropLevelDrag(editor);
-        fit(view, frame);
+        view.camera = fitted(view, frame);
         view.shownFrameId = frame.id;
         answer.redraw = true;
     }
-    const auto& request = editor.view.viewRequest;
-    if (request && request->n > view.handledRequest) {
-        view.handledRequest = request->n;
-        // Carried out here, so the map of a 3D level opened later does not zoom again.
-        editor.mapView.handledRequest = request->n;
-        carryOut(view, frame, request->kind);
+    if (auto request = takeZoomRequest(editor)) {
+        carryOut(view, frame, *request);
         answer.redraw = true;
     }
     return answer;
+}
+
+std::optional<ZoomRequest> takeZoomRequest(Editor& editor) {
+    const std::optional<ViewRequest>& request = editor.view.viewRequest;
+    if (!request || request->n <= std::max(editor.levelView.handledRequest, editor.mapView.handledRequest))
+        return std::nullopt;
+    editor.levelView.handledRequest = editor.mapView.handledRequest = request->n;
+    return request->kind;
 }
 
 LevelAnswer levelWheel(Editor& editor, const WheelEvent& event) {
     LevelAnswer answer = syncLevelView(editor);
     LevelViewState& view = editor.levelView;
     if (event.command) {
-        if (event.dy == 0) return answer;
-        if (auto zoom = nextZoomStep(view.camera.zoom, event.dy < 0 ? +1 : -1)) {
-            zoomAbout(view.camera, *zoom, event.x, event.y);
+        // The wheel zooms about the pointer here; the map's, about its centre.
+        if (event.dy != 0 && zoomStepAbout(view.camera, levelZoomScale, event.dy < 0 ? +1 : -1, event.x, event.y))
             answer.redraw = true;
-        }
         return answer;
     }
-    view.camera.panX = std::round(view.camera.panX - event.dx);
-    view.camera.panY = std::round(view.camera.panY - event.dy);
-    answer.redraw = event.dx != 0 || event.dy != 0;
+    answer.redraw = panBy(view.camera, event.dx, event.dy);
     return answer;
 }
 

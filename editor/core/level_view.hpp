@@ -21,11 +21,7 @@ namespace marzipod {
 
 struct Editor;
 
-// Drags, one alternative each
-struct PanDrag {
-    double startX = 0, startY = 0;  // the press, canvas pixels
-    double panX = 0, panY = 0;      // the pan at the press
-};
+// Drags, one alternative each (PanDrag with the camera)
 struct MarqueeDrag {
     Point start, end;  // level pixels
     bool adding = false;  // Shift at the press: the hits join the selection
@@ -77,6 +73,11 @@ LevelAnswer resizeLevelView(Editor& editor, double width, double height);
 // Catches up with the editor: another level is fitted (ending any drag) and a
 // new zoom request from the keys or the menus is carried out.
 LevelAnswer syncLevelView(Editor& editor);
+// A zoom request from the keys or the menus that neither of the Level tab's
+// views has carried out, marked carried out for both: the view showing does
+// it, so the other, opened later, does not zoom again. A request made while
+// neither view shows waits for the one that opens.
+std::optional<ZoomRequest> takeZoomRequest(Editor& editor);
 
 // Pointer, wheel and keys
 enum class PointerPhase { Down, Move, Up, Cancel, Leave, DoubleClick };

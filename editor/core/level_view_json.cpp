@@ -12,14 +12,6 @@ namespace marzipod {
 
 namespace {
 
-void button(JsonOut& out, std::string_view name, std::string_view label, std::string_view tooltip) {
-    out.key(name);
-    out.beginObject();
-    out.member("label", label);
-    out.member("tooltip", tooltip);
-    out.endObject();
-}
-
 // A control with a shown text, a tooltip and an accessible name.
 void control(JsonOut& out, std::string_view name, std::string_view text, std::string_view tooltip,
              const std::string& label) {
@@ -44,10 +36,6 @@ void controlIf(JsonOut& out, bool shown, std::string_view name, std::string_view
 
 }  // namespace
 
-std::string levelCaption(const Frame& frame) {
-    return frame.name + " \u00b7 " + std::to_string(frame.width) + "\u00d7" + std::to_string(frame.height);
-}
-
 std::string levelViewJson(const Editor& editor, const LevelAnswer& answer) {
     const Frame& frame = currentLevel(editor);
     JsonOut out(false);
@@ -66,11 +54,8 @@ std::string levelViewJson(const Editor& editor, const LevelAnswer& answer) {
     out.member("addObject", addObjectLabel);
     out.member("caption", levelCaption(frame));
     out.member("snap", snapLabel);
-    button(out, "animate", animateLabel, animateTooltip);
-    button(out, "zoomOut", zoomOutLabel, zoomOutTooltip);
-    out.member("zoom", zoomLabel(editor.levelView.camera.zoom));
-    button(out, "zoomIn", zoomInLabel, zoomInTooltip);
-    button(out, "fit", fitLabel, fitTooltip);
+    writeButton(out, "animate", animateLabel, animateTooltip);
+    writeZoomControls(out, editor.levelView.camera.zoom, fitTooltip);
     out.endObject();
     // Until the properties panel shows here, the one selected object offers its grid.
     out.key("makeGrid");
@@ -93,7 +78,7 @@ std::string layersPanelJson(const Editor& editor) {
     JsonOut out(false);
     out.beginObject();
     out.member("heading", layersHeading);
-    button(out, "add", addLayerLabel, addLayerTooltip);
+    writeButton(out, "add", addLayerLabel, addLayerTooltip);
     out.member("hint", layersHint);
     out.member("nameLabel", layerNameLabel);
     out.member("emptyText", emptyLayerText);

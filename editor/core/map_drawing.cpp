@@ -10,6 +10,7 @@
 #include "editor.hpp"
 #include "map_view.hpp"
 #include "model/model_queries.hpp"
+#include "view_canvas.hpp"
 
 namespace marzipod {
 
@@ -179,15 +180,7 @@ void drawBox(Canvas& g, const Viewport& port, const BoxDrag& box) {
 void drawMapView(Editor& editor, Canvas& g) {
     syncMapView(editor);
     MapViewState& view = editor.mapView;
-    const auto width = static_cast<std::int64_t>(view.canvasWidth);
-    const auto height = static_cast<std::int64_t>(view.canvasHeight);
-    const Size now = g.size();
-    if (now.width != width || now.height != height) g.resize(screenSurface, width, height);
-    if (width <= 0 || height <= 0) return;
-    g.target(screenSurface);
-    g.setSmoothing(false);
-    g.setFill(groundColor);
-    g.fillRect(0, 0, view.canvasWidth, view.canvasHeight);
+    if (!clearViewCanvas(g, view.canvasWidth, view.canvasHeight, groundColor)) return;
 
     const Project& project = editor.store.project;
     const Frame& frame = project.frames.at(currentFrameIndex(editor.view, project));

@@ -106,7 +106,7 @@ void press(Editor& editor, const PointerEvent& event, LevelAnswer& answer) {
     MapViewState& view = editor.mapView;
     const auto button = static_cast<PointerButton>(event.button);
     if (button == PointerButton::Middle) {
-        view.drag = MapPanDrag{event.x, event.y, view.camera.panX, view.camera.panY};
+        view.drag = PanDrag{event.x, event.y, view.camera.panX, view.camera.panY};
         return;
     }
     const Frame& frame = currentLevel(editor);
@@ -167,9 +167,8 @@ void move(Editor& editor, const PointerEvent& event, LevelAnswer& answer) {
     std::visit(
         [&](auto& drag) {
             using Drag = std::decay_t<decltype(drag)>;
-            if constexpr (std::is_same_v<Drag, MapPanDrag>) {
-                view.camera.panX = std::round(drag.panX + event.x - drag.startX);
-                view.camera.panY = std::round(drag.panY + event.y - drag.startY);
+            if constexpr (std::is_same_v<Drag, PanDrag>) {
+                panTo(view.camera, drag, event.x, event.y);
                 answer.redraw = true;
             } else if constexpr (std::is_same_v<Drag, StrokeDrag>) {
                 if (paintAlong(editor, drag, levelPointAt(view.camera, event.x, event.y)))

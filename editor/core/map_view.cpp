@@ -14,21 +14,13 @@ namespace marzipod {
 
 namespace {
 
-void fit(MapViewState& view, const Frame& frame) {
-    if (frame.map) view.camera = fitMapCamera(view.canvasWidth, view.canvasHeight, *frame.map);
-}
-
-void zoomStep(MapViewState& view, int direction) {
-    if (auto zoom = nextMapZoomStep(view.camera.zoom, direction))
-        zoomAbout(view.camera, *zoom, view.canvasWidth / 2, view.canvasHeight / 2);
+std::optional<LevelCamera> fitted(const MapViewState& view, const Frame& frame) {
+    if (!frame.map) return std::nullopt;
+    return fitMapCamera(view.canvasWidth, view.canvasHeight, *frame.map);
 }
 
 void carryOut(MapViewState& view, const Frame& frame, ZoomRequest request) {
-    switch (request) {
-        case ZoomRequest::In: zoomStep(view, +1); break;
-        case ZoomRequest::Out: zoomStep(view, -1); break;
-        case ZoomRequest::Fit: fit(view, frame); break;
-    }
+    carryOutZoom(view.camera, mapZoomScale, view.canvasWidth, view.canvasHeight, request, fitted(view, frame));
 }
 
 // R and Shift+R: a quarter turn anticlockwise or clockwise of every selected object of the level.
@@ -49,27 +41,10 @@ bool turnSelection(Editor& editor, std::int64_t step) {
 
 }  // namespace
 
-std::optional<double> nextMapZoomStep(double zoom, int direction) {
-    if (direction > 0) {
-        for (double step : mapZoomSteps)
-            if (step > zoom) return step;
-    } else {
-        for (auto step = mapZoomSteps.rbegin(); step != mapZoomSteps.rend(); ++step)
-            if (*step < zoom) return *step;
-    }
-    return std::nullopt;
-}
-
 LevelCamera fitMapCamera(double canvasWidth, double canvasHeight, const LevelMap& map) {
-    const double mapWidth = std::max(1.0, static_cast<double>(map.cols) * squareSize);
-    const double mapHeight = std::max(1.0, static_cast<double>(map.rows) * squareSize);
-    const double room = std::min((canvasWidth - 2 * mapMargin) / mapWidth, (canvasHeight - 2 * mapMargin) / mapHeight);
-    LevelCamera camera{mapZoomSteps.front(), mapMargin, mapMargin};
-    for (double step : mapZoomSteps)
-        if (step <= room) camera.zoom = step;
-    camera.panX = std::max(mapMargin, std::round((canvasWidth - mapWidth * camera.zoom) / 2));
-    camera.panY = std::max(mapMargin, std::round((canvasHeight - mapHeight * camera.zoom) / 2));
-    return camera;
+    // An empty map is centred as a point.
+    return fitCamera(mapZoomScale, canvasWidth, canvasHeight, std::max(1.0, static_cast<double>(map.cols) * squareSize),
+                     std::max(1.0, static_cast<double>(map.rows) * squareSize));
 }
 
 LevelAnswer openMapView(Editor& editor, double width, double height) {
@@ -85,8 +60,8 @@ LevelAnswer openMapView(Editor& editor, double width, double height) {
 
 LevelAnswer resizeMapView(Editor& editor, double width, double height) {
     MapViewState& view = editor.mapView;
-    view.canvasWidth = std::isfinite(width) ? std::max(0.0, std::floor(width)) : 0;
-    view.canvasHeight = std::isfinite(height) ? std::max(0.0, std::floor(height)) : 0;
+    view.canvasWidth = canvasSide(width);
+    view.canvasHeight = canvasSide(height);
     LevelAnswer answer = syncMapView(editor);
     answer.redraw = true;
     return answer;
@@ -99,17 +74,12 @@ LevelAnswer syncMapView(Editor& editor) {
     const Frame& frame = currentLevel(editor);
     if (view.shownFrameId != frame.id) {
         dropMapDrag(editor);
-        fit(view, frame);
+        if (auto camera = fitted(view, frame)) view.camera = *camera;
         view.shownFrameId = frame.id;
         answer.redraw = true;
     }
-    const auto& request = editor.view.viewRequest;
-    if (request && request->n > view.handledRequest) {
-        view.handledRequest = request->n;
-        // Carried out here, so a 2D level opened later does not zoom again; a
-        // request made while neither view shows waits for the one that opens.
-        editor.levelView.handledRequest = request->n;
-        carryOut(view, frame, request->kind);
+    if (auto request = takeZoomRequest(editor)) {
+        carryOut(view, frame, *request);
         answer.redraw = true;
     }
     return answer;
@@ -127,15 +97,13 @@ LevelAnswer mapWheel(Editor& editor, const WheelEvent& event) {
     MapViewState& view = editor.mapView;
     if (event.command) {
         if (event.dy != 0) {
-            zoomStep(view, event.dy < 0 ? +1 : -1);
+            zoomStepAbout(view.camera, mapZoomScale, event.dy < 0 ? +1 : -1, view.canvasWidth / 2,
+                          view.canvasHeight / 2);
             answer.redraw = true;
         }
         return answer;
     }
-    if (!std::isfinite(event.dx) || !std::isfinite(event.dy)) return answer;
-    view.camera.panX = std::round(view.camera.panX - event.dx);
-    view.camera.panY = std::round(view.camera.panY - event.dy);
-    answer.redraw = event.dx != 0 || event.dy != 0;
+    answer.redraw = panBy(view.camera, event.dx, event.dy);
     return answer;
 }
 

@@ -22,19 +22,14 @@ struct Editor;
 
 inline constexpr std::array<double, 9> mapZoomSteps{0.25, 0.33, 0.5, 0.67, 0.75, 1, 1.25, 1.5, 2};
 inline constexpr double mapMargin = 20;  // the fitted map keeps this far from the canvas's top-left
+inline constexpr ZoomScale mapZoomScale{mapZoomSteps, mapMargin};
 
-// The next map step in (+1) or out (-1); none at either end.
-std::optional<double> nextMapZoomStep(double zoom, int direction);
 // The largest step at which the map fits the canvas with 20 pixels to spare
 // on each side (0.25 when none does), centred but never closer than 20
 // pixels to the canvas's top-left.
 LevelCamera fitMapCamera(double canvasWidth, double canvasHeight, const LevelMap& map);
 
-// Drags, one alternative each
-struct MapPanDrag {
-    double startX = 0, startY = 0;  // the press, canvas pixels
-    double panX = 0, panY = 0;      // the pan at the press
-};
+// Drags, one alternative each (PanDrag with the camera)
 // The pencil or the eraser: every square the pointer crosses gets `value`.
 struct StrokeDrag {
     std::string frameId;
@@ -53,7 +48,7 @@ struct SpriteDrag {
     std::string mergeKey;
     bool moving = false;  // the pointer has gone the threshold
 };
-using MapDrag = std::variant<std::monostate, MapPanDrag, StrokeDrag, BoxDrag, SpriteDrag>;
+using MapDrag = std::variant<std::monostate, PanDrag, StrokeDrag, BoxDrag, SpriteDrag>;
 
 struct MapViewState {
     LevelCamera camera{1, mapMargin, mapMargin};

@@ -2,21 +2,12 @@
 
 #include "current_level.hpp"
 #include "level_toolbar.hpp"
-#include "level_zoom.hpp"
 #include "map_palette.hpp"
 #include "model/json_out.hpp"
 
 namespace marzipod {
 
 namespace {
-
-void button(JsonOut& out, std::string_view name, std::string_view label, std::string_view tooltip) {
-    out.key(name);
-    out.beginObject();
-    out.member("label", label);
-    out.member("tooltip", tooltip);
-    out.endObject();
-}
 
 void checkbox(JsonOut& out, std::string_view name, std::string_view label, std::string_view tooltip, bool checked) {
     out.key(name);
@@ -28,7 +19,7 @@ void checkbox(JsonOut& out, std::string_view name, std::string_view label, std::
 }
 
 const char* cursorOf(const Editor& editor) {
-    if (std::holds_alternative<MapPanDrag>(editor.mapView.drag)) return "grabbing";
+    if (std::holds_alternative<PanDrag>(editor.mapView.drag)) return "grabbing";
     return editor.view.mapTool == MapTool::Objects ? "default" : "crosshair";
 }
 
@@ -59,10 +50,7 @@ void writeToolbar(JsonOut& out, const Editor& editor) {
         out.null();
     }
     out.member("caption", mapCaption(currentLevel(editor)));
-    button(out, "zoomOut", zoomOutLabel, zoomOutTooltip);
-    out.member("zoom", zoomLabel(editor.mapView.camera.zoom));
-    button(out, "zoomIn", zoomInLabel, zoomInTooltip);
-    button(out, "fit", fitLabel, fitMapTooltip);
+    writeZoomControls(out, editor.mapView.camera.zoom, fitMapTooltip);
     out.endObject();
 }
 

@@ -2,6 +2,8 @@
 // (move, copy, marquee, path, pan) with their undo steps, and what is drawn.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "editor/core/document_lifecycle.hpp"
 #include "editor/core/editor_commands.hpp"
 #include "editor/core/level_hit_test.hpp"
@@ -97,15 +99,15 @@ TEST(LevelZoom, FitPicksTheLargestStepThatLeavesRoom) {
         {800, 600, 10000, 480, 0.25, 16, 240},  // no step fits: the smallest, kept 16 px from the left
     };
     for (const Case& c : cases) {
-        const LevelCamera camera = fitCamera(c.canvasW, c.canvasH, c.levelW, c.levelH);
+        const LevelCamera camera = fitCamera(levelZoomScale, c.canvasW, c.canvasH, c.levelW, c.levelH);
         EXPECT_EQ(camera.zoom, c.zoom) << c.canvasW << " x " << c.canvasH;
         EXPECT_EQ(camera.panX, c.panX) << c.canvasW << " x " << c.canvasH;
         EXPECT_EQ(camera.panY, c.panY) << c.canvasW << " x " << c.canvasH;
     }
-    EXPECT_EQ(nextZoomStep(8, +1), std::nullopt);
-    EXPECT_EQ(nextZoomStep(0.25, -1), std::nullopt);
-    EXPECT_EQ(nextZoomStep(1, +1), 1.25);
-    EXPECT_EQ(nextZoomStep(1, -1), 0.75);
+    EXPECT_EQ(nextZoomStep(levelZoomScale, 8, +1), std::nullopt);
+    EXPECT_EQ(nextZoomStep(levelZoomScale, 0.25, -1), std::nullopt);
+    EXPECT_EQ(nextZoomStep(levelZoomScale, 1, +1), 1.25);
+    EXPECT_EQ(nextZoomStep(levelZoomScale, 1, -1), 0.75);
     EXPECT_EQ(zoomLabel(1.25), "125%");
 }
 
@@ -118,6 +120,9 @@ TEST(LevelView, TheWheelZoomsAboutThePointerAndPans) {
     levelWheel(editor, {0, 0, 30, -20, false});
     EXPECT_EQ(editor.levelView.camera.panX, -80);
     EXPECT_EQ(editor.levelView.camera.panY, -5);
+    // A wheel delta that is no finite number leaves the view where it is.
+    EXPECT_FALSE(levelWheel(editor, {0, 0, std::numeric_limits<double>::infinity(), 0, false}).redraw);
+    EXPECT_EQ(editor.levelView.camera.panX, -80);
     // Keys and the menu zoom about the canvas's centre, once per request.
     editor.levelView.camera = LevelCamera{1, 0, 0};
     editor.view.viewRequest = ViewRequest{ZoomRequest::In, 7};

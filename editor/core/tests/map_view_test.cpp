@@ -223,9 +223,9 @@ TEST(MapView, ZoomAndFit) {
         EXPECT_EQ(camera.panX, c.fitted.panX) << c.width;
         EXPECT_EQ(camera.panY, c.fitted.panY) << c.width;
     }
-    EXPECT_EQ(nextMapZoomStep(1, +1), 1.25);
-    EXPECT_EQ(nextMapZoomStep(0.5, -1), 0.33);
-    EXPECT_EQ(nextMapZoomStep(2, +1), std::nullopt);
+    EXPECT_EQ(nextZoomStep(mapZoomScale, 1, +1), 1.25);
+    EXPECT_EQ(nextZoomStep(mapZoomScale, 0.5, -1), 0.33);
+    EXPECT_EQ(nextZoomStep(mapZoomScale, 2, +1), std::nullopt);
 }
 
 TEST(MapView, AZoomRequestGoesToTheViewShowingOnly) {
