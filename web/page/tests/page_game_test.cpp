@@ -68,16 +68,24 @@ TEST(PageGame, PlaysDrawsWarnsAndEnds) {
 
 
 // Two levels, each showing one sprite with a picture of its own.
-constexpr const char* twoLevelGame = R"({"version": 1, "name": "Two", "settings": {"width": 320, "height": 240},
+constexpr const char* twoLevelGame = R"({"version": 1, "name": "Two",
+  "settings": {"width": 320, "height": 240, "initialLives": 3, "controls": {"up": "ArrowUp", "down": "ArrowDown",
+    "left": "ArrowLeft", "right": "ArrowRight", "fire1": "Space", "fire2": "ShiftLeft"}},
   "objectTypes": {
-    "obj-a": {"id": "obj-a", "name": "A", "kind": "active", "visibleAtStart": true, "animations": {"stopped": {"fps": 8,
-      "loop": true, "backTo": 0, "directions": {"0": {"frames": [{"imageId": "img-a", "hotspot": {"x": 0, "y": 0}}]}}}}},
-    "obj-b": {"id": "obj-b", "name": "B", "kind": "active", "visibleAtStart": true, "animations": {"stopped": {"fps": 8,
-      "loop": true, "backTo": 0, "directions": {"0": {"frames": [{"imageId": "img-b", "hotspot": {"x": 0, "y": 0}}]}}}}}},
+    "obj-a": {"id": "obj-a", "name": "A", "kind": "active", "visibleAtStart": true, "movement": {"kind": "static"},
+      "fineCollision": true, "destroyIfTooFar": true, "altValueNames": [], "animations": {"stopped": {"fps": 8,
+      "loop": true, "backTo": 0, "directions": {"0": {"frames": [{"imageId": "img-a", "hotspot": {"x": 0, "y": 0},
+      "actionPoint": {"x": 0, "y": 0}}]}}}}},
+    "obj-b": {"id": "obj-b", "name": "B", "kind": "active", "visibleAtStart": true, "movement": {"kind": "static"},
+      "fineCollision": true, "destroyIfTooFar": true, "altValueNames": [], "animations": {"stopped": {"fps": 8,
+      "loop": true, "backTo": 0, "directions": {"0": {"frames": [{"imageId": "img-b", "hotspot": {"x": 0, "y": 0},
+      "actionPoint": {"x": 0, "y": 0}}]}}}}}},
   "frames": [
-    {"id": "f1", "name": "One", "width": 320, "height": 240, "instances": [{"id": "i1", "typeId": "obj-a", "x": 10, "y": 10}]},
-    {"id": "f2", "name": "Two", "width": 320, "height": 240, "instances": [{"id": "i2", "typeId": "obj-b", "x": 10, "y": 10}]}],
-  "assets": {"images": {
+    {"id": "f1", "name": "One", "width": 320, "height": 240, "backgroundColor": "#000000", "events": [],
+      "instances": [{"id": "i1", "typeId": "obj-a", "x": 10, "y": 10}]},
+    {"id": "f2", "name": "Two", "width": 320, "height": 240, "backgroundColor": "#000000", "events": [],
+      "instances": [{"id": "i2", "typeId": "obj-b", "x": 10, "y": 10}]}],
+  "assets": {"sounds": {}, "images": {
     "img-a": {"id": "img-a", "name": "A", "width": 2, "height": 2, "png": "data:image/png;base64,"},
     "img-b": {"id": "img-b", "name": "B", "width": 2, "height": 2, "png": "data:image/png;base64,"}}}})";
 
