@@ -442,6 +442,7 @@ DialogRequest dialogRequestArg(const Editor& editor, const CommandArgs& args) {
     DialogRequest request;
     request.definitionId = args.text("def");
     request.isCondition = args.flag("isCondition");
+    request.negated = args.optionalFlag("negated").value_or(false);
     request.object = args.optionalText("object");
     request.levelId = args.optionalText("frameId").value_or(currentFrameId(editor.view, editor.store.project));
     const std::string target = args.text("target");

@@ -301,7 +301,7 @@ ParameterDialog parameterDialog(const Project& project, CatalogueMode mode, cons
     if (!parseError) {
         const Registry& registry = *builtinRegistry();
         dialog.sentence = request.isCondition
-                              ? sentenceOf(Condition{"", request.definitionId, request.object, false, dialog.params},
+                              ? sentenceOf(Condition{"", request.definitionId, request.object, request.negated, dialog.params},
                                            registry, project, levelIndex)
                               : sentenceOf(Action{"", request.definitionId, request.object, dialog.params}, registry,
                                            project, levelIndex);

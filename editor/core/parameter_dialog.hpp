@@ -23,6 +23,7 @@ enum class DialogTarget { NewEvent, AddCondition, AddAction, ChangeCondition, Ch
 struct DialogRequest {
     std::string definitionId;
     bool isCondition = true;
+    bool negated = false;               // a condition that holds when its sentence does not
     std::optional<std::string> object;  // the row's object
     std::string levelId;
     DialogTarget target = DialogTarget::NewEvent;

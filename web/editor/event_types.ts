@@ -51,7 +51,7 @@ export interface EventPicker {
 
 export type DialogTarget = 'newEvent' | 'addCondition' | 'addAction' | 'changeCondition' | 'changeAction';
 export interface DialogArgs {
-  def: string; isCondition: boolean; object?: Id | null; target: DialogTarget; params?: Params;
+  def: string; isCondition: boolean; negated?: boolean; object?: Id | null; target: DialogTarget; params?: Params;
   texts?: Record<string, string>;
 }
 export interface DialogIds { eventId?: Id; groupId?: Id; itemId?: Id }

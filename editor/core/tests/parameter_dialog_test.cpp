@@ -71,6 +71,9 @@ TEST(ParameterDialog, EditorsAndChecksByKind) {
     EXPECT_EQ(objects, (std::vector<std::string>{"Ball", "Brick*"}));
     EXPECT_TRUE(collides.editors[0].choices[1].icon);
     EXPECT_EQ(collides.sentence, "Ball collides with Brick");
+    DialogRequest negated = request("active.collidesWith", true, "ball", DialogTarget::ChangeCondition);
+    negated.negated = true;
+    EXPECT_EQ(parameterDialog(game, CatalogueMode::Simple, negated).sentence, "NOT: Ball collides with Brick");
 
     // Without sounds: the list's place says so and OK stays off.
     ParameterDialog sound = parameterDialog(game, CatalogueMode::Simple, request("sound.play", false, std::nullopt));

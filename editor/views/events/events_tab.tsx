@@ -97,7 +97,7 @@ export function EventsTab() {
         const condition = findItem(levelRows(session), rowId, 'conditions', open.conditionId!);
         if (condition) {
           setDialog({
-            args: { def: condition.def, isCondition: true, object: condition.object, target: 'changeCondition', params: condition.params },
+            args: { def: condition.def, isCondition: true, negated: condition.negated, object: condition.object, target: 'changeCondition', params: condition.params },
             ids: { eventId: rowId, itemId: condition.id },
           });
         }
