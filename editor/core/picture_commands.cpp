@@ -134,7 +134,9 @@ std::string pictureDoCommand(Editor& editor, const CommandArgs& args) {
 
 std::string pictureImportCommand(Editor& editor, const CommandArgs& args) {
     if (args.optionalFlag("failed").value_or(false)) {
-        showToast(editor.view, "That file could not be read.");
+        const auto width = args.optionalNumber("width"), height = args.optionalNumber("height");
+        if (width && height && pictureTooBig(*width, *height)) showToast(editor.view, pictureTooBigMessage);
+        else showToast(editor.view, "That file could not be read.");
     } else {
         importPicture(editor, whole(args.number("width")), whole(args.number("height")),
                       args.optionalText("fileName").value_or(""), args.optionalFlag("sheet").value_or(false));

@@ -176,7 +176,11 @@ void makeSpin(Editor& editor);
 void makeShrink(Editor& editor);
 void makeMorph(Editor& editor);
 
-// Import: the page decodes the file into importPixels (width × height RGBA)
+// Import: the page decodes the file into importPixels (width × height RGBA).
+// Pictures wider or taller than maxImportSide are refused with the message.
+inline constexpr int maxImportSide = 4096;
+inline constexpr const char* pictureTooBigMessage = "That picture is too big: pictures can be at most 4096 × 4096 pixels.";
+bool pictureTooBig(double width, double height);
 void importPicture(Editor& editor, int width, int height, const std::string& fileName, bool sheet);
 
 // What the page shows, and the canvas's picture

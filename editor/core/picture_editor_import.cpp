@@ -11,12 +11,18 @@
 
 namespace marzipod {
 
+bool pictureTooBig(double width, double height) { return width > maxImportSide || height > maxImportSide; }
+
 void importPicture(Editor& editor, int width, int height, const std::string& fileName, bool sheet) {
     syncPictureEditor(editor);
     PictureEditorState& state = pictureEditor(editor);
     const ObjectType* type = editedType(editor);
     const std::size_t bytes = static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
-    if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || state.importPixels.size() < bytes) {
+    if (pictureTooBig(width, height)) {
+        showToast(editor.view, pictureTooBigMessage);
+        return;
+    }
+    if (width <= 0 || height <= 0 || state.importPixels.size() < bytes) {
         showToast(editor.view, "That file could not be read.");
         return;
     }

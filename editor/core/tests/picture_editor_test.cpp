@@ -255,7 +255,10 @@ TEST_F(PictureEditorTest, ImportingASheetAddsOnePicturePerPiece) {
     EXPECT_EQ(undoLabel(editor.store), "Import picture");
     EXPECT_EQ(editor.store.project.assets.images.find("img-wall")->width, 128);
     importPicture(editor, 5000, 1, "huge.png", false);
+    EXPECT_EQ(editor.view.toast, pictureTooBigMessage);
+    importPicture(editor, 2, 2, "short.png", false);  // fewer pixels than its size needs
     EXPECT_EQ(editor.view.toast, "That file could not be read.");
+    EXPECT_EQ(undoLabel(editor.store), "Import picture");
 }
 
 TEST_F(PictureEditorTest, HotSpotsAndAnimationSettings) {

@@ -246,8 +246,10 @@ function SideColumn({ session, view, set, act, show }: {
     file.current!.click();
   };
   const importFile = async (chosen: File) => {
+    let size: { width: number; height: number } | undefined;
     try {
       const bitmap = await createImageBitmap(chosen);
+      size = { width: bitmap.width, height: bitmap.height };
       const surface = document.createElement('canvas');
       surface.width = bitmap.width;
       surface.height = bitmap.height;
@@ -257,7 +259,8 @@ function SideColumn({ session, view, set, act, show }: {
       session.client.putImportPixels(pixels.data);
       show(session.ask('pictureImport', { width: bitmap.width, height: bitmap.height, fileName: chosen.name, sheet: sheet.current }));
     } catch {
-      show(session.ask('pictureImport', { failed: true }));
+      // A picture too big for a canvas still has a size, which says why it failed.
+      show(session.ask('pictureImport', { failed: true, ...size }));
     }
   };
   return (
