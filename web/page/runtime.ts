@@ -199,7 +199,7 @@ async function start(game: unknown, canvas: HTMLCanvasElement, overlay: HTMLElem
   player.drawOnce();
   drawBuffer();
   showStartScreen(overlay, player);
-  // In a task of its own, after the page has shown the first picture.
+  // In a task of its own, so that the browser can show the first picture first.
   allPictures = new Promise((resolve) => setTimeout(resolve)).then(addPixels);
   loading = false;
   return running;
