@@ -415,10 +415,11 @@ Animation Reader::animation(const Json& o) {
         return entries<AnimationDirection>(record(v), [&](std::string_view key, const Json& d) {
             // Direction keys are "0" to "31" as numbers print them: no leading zeros.
             bool valid = !key.empty() && key.size() <= 2 && (key.size() == 1 || key[0] != '0');
+            // Only a key of at most two characters is read, so the number stays small.
             int number = 0;
-            for (char c : key) {
-                if (c < '0' || c > '9') valid = false;
-                number = number * 10 + (c - '0');
+            for (std::size_t i = 0; valid && i < key.size(); ++i) {
+                valid = key[i] >= '0' && key[i] <= '9';
+                number = number * 10 + (key[i] - '0');
             }
             if (!valid || number > 31) fail("Invalid key in record");
             const Json& direction = object(&d);

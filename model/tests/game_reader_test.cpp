@@ -282,5 +282,20 @@ TEST(ReadGame, DeepNestingIsAProblemNotACrash) {
               std::string::npos);
 }
 
+// Texts on which the reader misbehaved under the fuzzer (model/fuzz), each
+// reduced to the change to a valid game; every one is a clear problem.
+TEST(ReadGame, InputsFoundByFuzzing) {
+    struct Case {
+        std::function<void(Doc&)> change;
+        std::string path, message;
+    };
+    const std::vector<Case> cases = {
+        // The key's digits were added up past what an int holds.
+        {set("/objectTypes/obj-active/animations/walking/directions/99999999999999999999", "{\"frames\": []}"),
+         "objectTypes.obj-active.animations.walking.directions.99999999999999999999", "Invalid key in record"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(readError(mutated(c.change)), damaged(c.path, c.message)) << c.path;
+}
+
 }  // namespace
 }  // namespace marzipod
