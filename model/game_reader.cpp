@@ -18,6 +18,7 @@
 
 #include "game_file.hpp"
 #include "js_number.hpp"
+#include "json_decimal.hpp"
 #include "record_json.hpp"
 
 namespace marzipod {
@@ -103,7 +104,9 @@ public:
     static const Json* field(const Json& object, std::string_view name) {
         for (auto it = object.MemberEnd(); it != object.MemberBegin();) {
             --it;
-            if (text(it->name) == name) return &it->value;
+            // Names mostly differ in length or first letter: no call to compare those.
+            std::string_view key = text(it->name);
+            if (key.size() == name.size() && (key.empty() || (key[0] == name[0] && key == name))) return &it->value;
         }
         return nullptr;
     }
@@ -987,12 +990,59 @@ SharedText Reader::dataUrl(const Json& o, std::string_view name, std::string_vie
 
 namespace {
 
+// A number's text read exactly without strtod (json_decimal.hpp): up to 19
+// significant digits and the powers of ten integer arithmetic covers; false
+// leaves the rest to strtod. The parser has checked the syntax.
+bool readDecimal(std::string_view text, double& value) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    std::uint64_t digits = 0;
+    int count = 0;  // significant digits so far
+    int exponent = 0;
+    auto take = [&](char c) {
+        if (digits == 0 && c == '0') return true;
+        if (++count > 19) return false;
+        digits = digits * 10 + static_cast<unsigned>(c - '0');
+        return true;
+    };
+    for (; p < end && *p >= '0' && *p <= '9'; ++p)
+        if (!take(*p)) return false;
+    if (p < end && *p == '.') {
+        for (++p; p < end && *p >= '0' && *p <= '9'; ++p) {
+            if (!take(*p)) return false;
+            --exponent;
+        }
+    }
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool negativeExponent = p < end && *p == '-';
+        if (p < end && (*p == '-' || *p == '+')) ++p;
+        int written = 0;
+        for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+            written = written * 10 + (*p - '0');
+            if (written > 1000) return false;
+        }
+        exponent += negativeExponent ? -written : written;
+    }
+    if (p != end) return false;
+    std::optional<double> magnitude = exactDecimal(digits, exponent);
+    if (!magnitude) return false;
+    value = negative ? -*magnitude : *magnitude;
+    return true;
+}
+
 // Hands the parser's events to the document, reading each number from its
-// text: whole numbers of up to 15 digits directly, all others with strtod,
-// which rounds correctly everywhere (the parser's own conversion does not
-// for every input, e.g. "0e-324").
+// text: whole numbers of up to 15 digits as integers, most others exactly with
+// readDecimal, the rest with strtod, which rounds correctly everywhere
+// (the parser's own conversion does not for every input, e.g. "0e-324").
 struct NumberReadingHandler {
     rapidjson::Document& document;
+    // Containers open, and how many may be; past that the parse stops.
+    std::size_t depth = 0;
+    std::size_t maxDepth = SIZE_MAX;
+    bool tooDeep = false;
 
     bool Null() { return document.Null(); }
     bool Bool(bool b) { return document.Bool(b); }
@@ -1002,11 +1052,15 @@ struct NumberReadingHandler {
     bool Uint64(std::uint64_t u) { return document.Uint64(u); }
     bool Double(double d) { return document.Double(d); }
     bool String(const char* text, rapidjson::SizeType length, bool copy) { return document.String(text, length, copy); }
-    bool StartObject() { return document.StartObject(); }
+    bool StartObject() { return deeper() && document.StartObject(); }
     bool Key(const char* text, rapidjson::SizeType length, bool copy) { return document.Key(text, length, copy); }
-    bool EndObject(rapidjson::SizeType count) { return document.EndObject(count); }
-    bool StartArray() { return document.StartArray(); }
-    bool EndArray(rapidjson::SizeType count) { return document.EndArray(count); }
+    bool EndObject(rapidjson::SizeType count) { --depth; return document.EndObject(count); }
+    bool StartArray() { return deeper() && document.StartArray(); }
+    bool EndArray(rapidjson::SizeType count) { --depth; return document.EndArray(count); }
+    bool deeper() {
+        tooDeep = ++depth > maxDepth;
+        return !tooDeep;
+    }
 
     bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
         std::string_view digits(text, length);
@@ -1019,6 +1073,7 @@ struct NumberReadingHandler {
             if (negative && whole == 0) return document.Double(-0.0);
             return document.Int64(negative ? -whole : whole);
         }
+        if (double value; readDecimal({text, length}, value)) return document.Double(value);
         char small[64];
         std::string large;
         const char* terminated = small;
@@ -1034,28 +1089,45 @@ struct NumberReadingHandler {
 };
 
 // Parses `input` into `document`, in place in `buffer`, which the document's
-// strings point into; false when the text is not JSON.
-bool parse(std::string_view input, std::string& buffer, rapidjson::Document& document) {
+// strings point into; false when the text is not JSON, and `tooDeep` when
+// containers nest deeper than `maxDepth`.
+template <unsigned iterative>
+bool parseInPlace(std::string_view input, std::string& buffer, rapidjson::Document& document, std::size_t maxDepth,
+                  bool& tooDeep) {
     // The parser scans sixteen bytes a step, so the copy ends in padding it
     // may read without leaving the buffer.
     constexpr std::size_t padding = 64;
+    buffer.clear();
     buffer.reserve(input.size() + padding);
     buffer.append(input);
     buffer.append(padding, '\0');
 
-    constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+    constexpr unsigned flags = iterative | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag;
     rapidjson::InsituStringStream stream(buffer.data());
     bool parsed = false;
     auto parseInto = [&](rapidjson::Document& target) {
         NumberReadingHandler handler{target};
+        handler.maxDepth = maxDepth;
         rapidjson::Reader parser;
-        parsed = !parser.Parse<flags | rapidjson::kParseInsituFlag>(stream, handler).IsError();
+        parsed = !parser.Parse<flags>(stream, handler).IsError();
+        tooDeep = handler.tooDeep;
         return parsed;
     };
     document.Populate(parseInto);
     // The in-place parser stops at a NUL byte; one before the end of the text
     // means the text is not JSON.
     return parsed && stream.Tell() == input.size();
+}
+
+// The recursive parser is the faster, but its call stack grows with the
+// nesting; the few texts nested deeper than games are go again through the
+// iterative one, whose stack is on the heap.
+bool parse(std::string_view input, std::string& buffer, rapidjson::Document& document) {
+    constexpr std::size_t maxRecursiveDepth = 1000;
+    bool tooDeep = false;
+    if (parseInPlace<rapidjson::kParseDefaultFlags>(input, buffer, document, maxRecursiveDepth, tooDeep)) return true;
+    if (!tooDeep) return false;
+    return parseInPlace<rapidjson::kParseIterativeFlag>(input, buffer, document, SIZE_MAX, tooDeep);
 }
 
 // One record read on its own: the same walk as in a whole game, with the

@@ -627,7 +627,7 @@ std::string writeGame(const Project& project, GameTextLayout layout) {
     std::size_t estimate = 4096;
     for (const auto& [id, image] : project.assets.images) estimate += image.png ? image.png->size() + 128 : 128;
     for (const auto& [id, sound] : project.assets.sounds) estimate += sound.data ? sound.data->size() + 128 : 128;
-    out.text().reserve(estimate);
+    out.reserve(estimate);
 
     out.beginObject();
     out.member("version", project.version);

@@ -6,9 +6,34 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "json_decimal.hpp"
 
 namespace marzipod {
 namespace {
+
+#if !(defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L)
+// The search of shortestDigits below with integer arithmetic instead of printf
+// and strtod, where the value's range allows it.
+std::optional<int> shortestDigitsExactly(double value, char* digits, int& exponent) {
+    for (int precision = 15; precision <= 17; ++precision) {
+        std::optional<DecimalDigits> rounded = roundedDigits(value, precision);
+        if (!rounded) return std::nullopt;
+        if (precision < 17 && exactDecimal(rounded->digits, rounded->exponent) != value) continue;
+        std::string text = std::to_string(rounded->digits);
+        int count = precision;
+        while (count > 1 && text[count - 1] == '0') --count;
+        std::memcpy(digits, text.data(), static_cast<std::size_t>(count));
+        digits[count] = '\0';
+        exponent = precision + rounded->exponent;
+        return count;
+    }
+    return std::nullopt;
+}
+#endif
 
 // The shortest decimal digits of a positive finite double and its decimal
 // exponent n, such that value = 0.d1d2d3... x 10^n. Where the standard library
@@ -21,6 +46,7 @@ int shortestDigits(double value, char* digits, int& exponent) {
     auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific);
     *written.ptr = '\0';
 #else
+    if (std::optional<int> count = shortestDigitsExactly(value, digits, exponent)) return *count;
     // Subnormals carry fewer digits, so there the search starts at one.
     int first = value < 2.2250738585072014e-308 ? 1 : 15;
     for (int precision = first; precision <= 17; ++precision) {
@@ -51,21 +77,22 @@ void appendDigits(std::string& out, std::uint64_t value) {
 }
 
 // Numbers with a few decimals (3.5, 0.25, 12.125) are common in games. When
-// value x 10^k is a whole number below 10^15 that divides back to exactly the
-// value, its digits are the shortest form: below 16 significant digits only
-// one decimal of that length rounds to a given double.
+// value x 10^k rounds to a whole number r below 10^15 and r / 10^k is exactly
+// the value again (one correctly rounded division of two exact doubles, as a
+// reader of the text computes it), r's digits are the shortest form: below 16
+// significant digits only one decimal rounds to a given double.
 bool appendShortDecimal(std::string& out, double value) {
-    static constexpr double powers[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    static constexpr double powers[] = {1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21};
     if (value < 1e-6 || value >= 1e15) return false;
-    for (int k = 0; k < 6; ++k) {
-        double scaled = value * powers[k];
+    for (int k = 0; k < static_cast<int>(std::size(powers)); ++k) {
+        double scaled = std::nearbyint(value * powers[k]);
         if (scaled >= 1e15) return false;
-        if (scaled != std::trunc(scaled) || scaled / powers[k] != value) continue;
+        if (scaled / powers[k] != value) continue;
         std::string digits;
         appendDigits(digits, static_cast<std::uint64_t>(scaled));
         std::size_t decimals = static_cast<std::size_t>(k + 1);
-        // A larger power may be the first that divides back exactly (17.63424
-        // x 10^5 is not whole, x 10^6 is): drop the zeros that brings.
+        // Zeros the rounding brings at the end are not digits of the value.
         while (decimals > 0 && digits.back() == '0') {
             digits.pop_back();
             --decimals;

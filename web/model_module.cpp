@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "defaults.hpp"
 #include "game_file.hpp"
@@ -16,24 +17,67 @@ namespace {
 
 using emscripten::val;
 
-val success(const std::string& text) {
+// Texts cross between JavaScript and the module as UTF-8 in the module's
+// memory, through the JavaScript engine's own encoder and decoder: a game's
+// text is megabytes, which a conversion a character at a time in JavaScript
+// takes longer to carry across than the module takes to read. The encoder
+// writes a lone surrogate as U+FFFD and keeps the character after it.
+
+// The UTF-8 of a JavaScript string; any other value is taken as JavaScript
+// writes it as a string.
+std::string fromJs(const val& value) {
+    static const val encoder = val::global("TextEncoder").new_();
+    const val text = value.isString() ? value : val::global("String")(value);
+    std::size_t units = text["length"].as<std::size_t>();
+    std::string bytes;
+    // One byte per UTF-16 unit is enough for ASCII, which game texts mostly are;
+    // what is left of other texts takes at most three bytes a unit.
+    bytes.resize(units);
+    std::size_t done = 0;
+    std::size_t written = 0;
+    val rest = text;
+    for (;;) {
+        auto* room = reinterpret_cast<unsigned char*>(bytes.data()) + written;
+        val progress = encoder.call<val>("encodeInto", rest, val(emscripten::typed_memory_view(bytes.size() - written, room)));
+        done += progress["read"].as<std::size_t>();
+        written += progress["written"].as<std::size_t>();
+        if (done >= units) break;
+        rest = text.call<val>("substring", done);
+        bytes.resize(written + (units - done) * 3);
+    }
+    bytes.resize(written);
+    return bytes;
+}
+
+// A JavaScript string of UTF-8 text.
+val toJs(std::string_view text) {
+    static const val decoder = [] {
+        val options = val::object();
+        options.set("ignoreBOM", true);
+        return val::global("TextDecoder").new_(std::string("utf-8"), options);
+    }();
+    auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    return decoder.call<val>("decode", val(emscripten::typed_memory_view(text.size(), bytes)));
+}
+
+val success(std::string_view text) {
     val result = val::object();
     result.set("ok", true);
-    result.set("text", text);
+    result.set("text", toJs(text));
     return result;
 }
 
-val failure(const std::string& message) {
+val failure(std::string_view message) {
     val result = val::object();
     result.set("ok", false);
-    result.set("error", message);
+    result.set("error", toJs(message));
     return result;
 }
 
 // Reads a game text and writes it back in the given layout.
-val rewriteGame(const std::string& text, GameTextLayout layout) {
+val rewriteGame(const val& text, GameTextLayout layout) {
     try {
-        return success(writeGame(readGame(text), layout));
+        return success(writeGame(readGame(fromJs(text)), layout));
     } catch (const GameFileError& error) {
         return failure(error.what());
     } catch (const std::exception& error) {
@@ -44,15 +88,15 @@ val rewriteGame(const std::string& text, GameTextLayout layout) {
 
 // {ok: true, text} with the game as Marzipod saves it, or {ok: false, error}
 // with the reader's message.
-val readGameText(const std::string& text) { return rewriteGame(text, GameTextLayout::Indented); }
+val readGameText(const val& text) { return rewriteGame(text, GameTextLayout::Indented); }
 
 // As readGameText, in the compact layout when `compact` is true.
-val writeGameText(const std::string& text, bool compact) {
+val writeGameText(const val& text, bool compact) {
     return rewriteGame(text, compact ? GameTextLayout::Compact : GameTextLayout::Indented);
 }
 
 // The text of a new game with the given name.
-std::string newGameText(const std::string& name) { return writeGame(newProject(name)); }
+val newGameText(const val& name) { return toJs(writeGame(newProject(fromJs(name)))); }
 
 }  // namespace
 

@@ -108,6 +108,15 @@ describe('model module', () => {
     );
   });
 
+  test('a lone surrogate in the text reads as U+FFFD and the character after it is kept', () => {
+    const text = model.newGame('x');
+    for (const [name, read] of [['a\uD800b', 'a\uFFFDb'], ['\uDC00\uD800', '\uFFFD\uFFFD'], ['Zoé 🎮', 'Zoé 🎮']]) {
+      const result = model.readGame(text.replace('"name": "x"', `"name": "${name}"`));
+      assert.equal(JSON.parse(result.text).name, read);
+      assert.equal(JSON.parse(model.newGame(name)).name, read);
+    }
+  });
+
   test('bad input of every sort is answered, never thrown', () => {
     for (const input of ['', '\u0000', '{', '{}', '[1,2]', '"\ud800"', 'x'.repeat(100000), '['.repeat(100000)]) {
       const result = model.readGame(input);
