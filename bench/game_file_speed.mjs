@@ -17,17 +17,21 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const build = process.env.MARZIPOD_BUILD ?? path.join(root, 'build');
 const require = createRequire(import.meta.url);
 
-// Median milliseconds of `fn` over enough runs to fill about a second.
-function timeIt(fn) {
-  const times = [];
+// The fastest of enough runs of `fn` to fill about a second, in
+// milliseconds: on a shared machine the other programs only ever add time,
+// so the fastest run is the closest to the work's own cost.
+function fastest(fn) {
+  let best = Infinity;
   const until = performance.now() + 1000;
-  while (times.length < 5 || (performance.now() < until && times.length < 50)) {
+  for (let runs = 0; runs < 5 || (performance.now() < until && runs < 50); ++runs) best = Math.min(best, fn());
+  return best;
+}
+function timeIt(fn) {
+  return fastest(() => {
     const start = performance.now();
     fn();
-    times.push(performance.now() - start);
-  }
-  times.sort((a, b) => a - b);
-  return times[times.length >> 1];
+    return performance.now() - start;
+  });
 }
 
 const text = fs.readFileSync(gameFile, 'utf8');
@@ -60,11 +64,13 @@ row('JSON.parse (indented text)', timeIt(() => JSON.parse(text)));
 row('JSON.stringify(value, null, 2)', timeIt(() => JSON.stringify(value, null, 2)));
 row('JSON.parse (compact text)', timeIt(() => JSON.parse(compactText)), compactMegabytes);
 row('JSON.stringify(value)', timeIt(() => JSON.stringify(value)), compactMegabytes);
-row('wasm readGame (indented)', bench.timeReadGame(text, 5));
-row('wasm writeGame (indented)', bench.timeWriteGame(text, false, 5));
-row('wasm readGame (compact)', bench.timeReadGame(compactText, 5), compactMegabytes);
-row('wasm writeGame (compact)', bench.timeWriteGame(text, true, 5), compactMegabytes);
+row('JSON.stringify(JSON.parse(text), null, 2)', timeIt(() => JSON.stringify(JSON.parse(text), null, 2)));
+row('wasm readGame (indented)', fastest(() => bench.timeReadGame(text, 1)));
+row('wasm writeGame (indented)', fastest(() => bench.timeWriteGame(text, false, 1)));
+row('wasm readGame (compact)', fastest(() => bench.timeReadGame(compactText, 1)), compactMegabytes);
+row('wasm writeGame (compact)', fastest(() => bench.timeWriteGame(text, true, 1)), compactMegabytes);
 row('wasm module call readGame(text) (read, write, copy in and out)', timeIt(() => model.readGame(text)));
+row('wasm module call writeGame(text, true)', timeIt(() => model.writeGame(text, true)));
 
 if (nativeResults) {
   const names = {
@@ -93,7 +99,10 @@ const ratios = [
   ['wasm writeGame / JSON.stringify', 'wasm writeGame (indented)', 'JSON.stringify(value, null, 2)'],
   ['native readGame / JSON.parse', 'native readGame (indented)', 'JSON.parse (indented text)'],
   ['native writeGame / JSON.stringify', 'native writeGame (indented)', 'JSON.stringify(value, null, 2)'],
+  ['wasm module call readGame / JSON.parse', 'wasm module call readGame(text) (read, write, copy in and out)', 'JSON.parse (indented text)'],
+  // The module call reads and writes the game, as JavaScript's round trip does.
+  ['wasm module call readGame / JSON round trip', 'wasm module call readGame(text) (read, write, copy in and out)', 'JSON.stringify(JSON.parse(text), null, 2)'],
 ];
 for (const [label, ours, theirs] of ratios) {
-  if (speed[ours] && speed[theirs]) console.log(`  ${label.padEnd(36)} ${(speed[ours] / speed[theirs]).toFixed(2)}`);
+  if (speed[ours] && speed[theirs]) console.log(`  ${label.padEnd(46)} ${(speed[ours] / speed[theirs]).toFixed(2)}`);
 }
