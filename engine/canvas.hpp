@@ -1,8 +1,8 @@
 #pragma once
 // The 2D drawing surface the engine draws on: the browser's canvas model cut
-// down to what the game needs. Natively a recording canvas keeps the calls for
-// tests; in the browser every call becomes a few numbers in a command buffer
-// that the page replays, so the interface only sends (pictures and off-screen
+// down to what the game needs. Every call becomes a few numbers in a command
+// buffer that the page replays (tests read the same buffer back as a
+// recording), so the interface only sends (pictures and off-screen
 // surfaces are named by id, never handed over) and measuring text is the one
 // call that answers. Each surface keeps its own drawing state, and resizing a
 // surface clears it, as a browser canvas does.

@@ -20,6 +20,11 @@ void CanvasStates::resize(SurfaceId surface, std::int64_t width, std::int64_t he
     surfaces[surface] = SurfaceState{Size{width, height}, {DrawState{}}};
 }
 
+void CanvasStates::target(SurfaceId surface) {
+    targeted = surface;
+    surfaces.try_emplace(surface);
+}
+
 void CanvasStates::save() {
     auto& stack = surfaces[targeted].stack;
     stack.push_back(stack.back());
@@ -28,6 +33,11 @@ void CanvasStates::save() {
 void CanvasStates::restore() {
     auto& stack = surfaces[targeted].stack;
     if (stack.size() > 1) stack.pop_back();
+}
+
+void CanvasStates::translate(double dx, double dy) {
+    current().translateX += dx;
+    current().translateY += dy;
 }
 
 double fontPixelSize(const std::string& font) {

@@ -96,9 +96,4 @@ private:
     void put(CanvasOp op, std::initializer_list<double> args);
 };
 
-// Plays a buffer onto another canvas, as the page does; false (and nothing
-// more played) at the first call it cannot read: an unknown code, a string
-// index outside the table, or a buffer that ends inside a call.
-bool replayCommands(const std::vector<double>& numbers, const std::vector<std::string>& strings, Canvas& target);
-
 }  // namespace marzipod

@@ -1,14 +1,18 @@
 #pragma once
-// A canvas that draws nothing and remembers every call as data, with the
-// drawing state it was made in, for tests to read. Text is measured as a
-// monospace font would be: 0.6 of the font's pixel size per character.
+// A canvas for tests that draws into the browser's command buffer and reads
+// the buffer back as a list of calls, each with the drawing state it was made
+// in: what a test reads is exactly what the page would replay. Text is
+// measured as a monospace font would be (command_buffer_canvas.hpp); the page
+// answers measuring at once, so it leaves nothing in the record.
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "canvas.hpp"
 #include "canvas_op.hpp"
 #include "canvas_state.hpp"
+#include "command_buffer_canvas.hpp"
 
 namespace marzipod {
 
@@ -27,65 +31,33 @@ struct CanvasCall {
 // A one-line description ("fillRect 0 0 640 480 fill=#1d2b53"), for failure messages.
 std::string describe(const CanvasCall& call);
 
-struct RecordingCanvas : Canvas {
-    std::vector<CanvasCall> calls;
-    CanvasStates states;
-    Cursor cursor = Cursor::Default;
+// Reads a command buffer back call by call, as the page replays it, adding
+// each to `calls`. `states` holds the surfaces as they were when the buffer
+// began and is left as the buffer leaves them. Returns how many numbers were
+// read: all of them, or those before the first call that cannot be read (an
+// unknown code, a string index outside the table, a count, id or size out of
+// range, or a buffer that ends inside a call).
+std::size_t decodeCommands(std::span<const double> numbers, const std::vector<std::string>& strings,
+                           CanvasStates& states, std::vector<CanvasCall>& calls);
 
+struct RecordingCanvas : CommandBufferCanvas {
     explicit RecordingCanvas(std::int64_t width = 300, std::int64_t height = 150);
 
-    // Reading the record
-    std::vector<CanvasCall> of(CanvasOp op) const;        // the calls of one kind, in order
+    // Reading the record: the buffer drawn since the last clear, decoded
+    const std::vector<CanvasCall>& calls() const;
+    std::vector<CanvasCall> of(CanvasOp op) const;                    // the calls of one kind, in order
     std::vector<CanvasCall> withText(const std::string& text) const;  // calls whose text is this
-    std::string dump() const;                            // every call, one a line
-    void clear() { calls.clear(); }
+    std::string dump() const;                                         // every call, one a line
 
-    // Canvas
-    Size size(SurfaceId surface = screenSurface) const override { return states.size(surface); }
-    void resize(SurfaceId surface, std::int64_t width, std::int64_t height) override;
-    void target(SurfaceId surface) override;
-    void drawSurface(SurfaceId surface, double x, double y, double width, double height) override;
-    void setCursor(Cursor value) override;
-    void setSmoothing(bool smooth) override;
-
-    void save() override;
-    void restore() override;
-    void translate(double dx, double dy) override;
-    void setAlpha(double alpha) override;
-    double alpha() const override { return states.current().alpha; }
-    void setFill(const Paint& paint) override;
-    void setStroke(const std::string& color) override;
-    void setLineWidth(double width) override;
-    void setLineDash(const std::vector<double>& pattern) override;
-    void setFont(const std::string& font) override;
-    void setTextAlign(TextAlign align) override;
-    void setTextBaseline(TextBaseline baseline) override;
-
-    void fillRect(double x, double y, double width, double height) override;
-    void strokeRect(double x, double y, double width, double height) override;
-
-    void beginPath() override;
-    void moveTo(double x, double y) override;
-    void lineTo(double x, double y) override;
-    void rect(double x, double y, double width, double height) override;
-    void roundRect(double x, double y, double width, double height, double radius) override;
-    void arc(double x, double y, double radius, double startAngle, double endAngle) override;
-    void closePath() override;
-    void fill() override;
-    void stroke() override;
-    void clip() override;
-
-    void fillText(const std::string& text, double x, double y) override;
-    void strokeText(const std::string& text, double x, double y) override;
-    double measureText(const std::string& text) override;
-
-    void drawImage(const std::string& imageId, double x, double y) override;
-    void drawImageScaled(const std::string& imageId, double x, double y, double width, double height) override;
-    void drawImagePart(const std::string& imageId, double sx, double sy, double sw, double sh, double x, double y,
-                       double width, double height) override;
+    // Starts a new record and a new picture (surfaces and their states stay).
+    void clear();
 
 private:
-    void record(CanvasOp op, std::vector<double> args, std::string text = {});
+    // Decoded as the record is read; a buffer that cannot be read back is a
+    // fault of the canvas, and reading throws std::logic_error.
+    mutable std::vector<CanvasCall> decoded;
+    mutable std::size_t decodedUpTo = 0;  // how many numbers of the buffer are decoded
+    mutable CanvasStates decodedStates;   // as the decoded part of the buffer leaves them
 };
 
 }  // namespace marzipod

@@ -233,7 +233,7 @@ TEST(RendererObjects, BlocksSpritesBackdropsAndSpawnerMarks) {
     EXPECT_EQ(lines(backdrop.drawOne(0), CanvasOp::DrawImage), Lines{"drawImage 10 21 \"img-heart\""});
 
     DrawnLevel spawner = levelWith(SpawnerType{});
-    EXPECT_TRUE(spawner.drawOne(0).calls.empty());
+    EXPECT_TRUE(spawner.drawOne(0).calls().empty());
     const RecordingCanvas& mark = spawner.drawOne(0, true);
     EXPECT_EQ(lines(mark, CanvasOp::Arc), Lines{"arc 20 30 11 0 6.283185307179586"});
     EXPECT_EQ(mark.of(CanvasOp::Stroke).at(0).state.dash, (std::vector<double>{4, 3}));
@@ -242,7 +242,7 @@ TEST(RendererObjects, BlocksSpritesBackdropsAndSpawnerMarks) {
     EXPECT_EQ(describe(mark.of(CanvasOp::Stroke).at(0)), "stroke stroke=#ff77a8 width=2");
 
     DrawnLevel wall = levelWith(WallType{"img-heart", false, std::nullopt});
-    EXPECT_TRUE(wall.drawOne(0, true).calls.empty());
+    EXPECT_TRUE(wall.drawOne(0, true).calls().empty());
 }
 
 TEST(RendererObjects, FixedDecimalsRoundHalvesUp) {

@@ -15,7 +15,7 @@ using testing::withKind;
 
 std::vector<CanvasCall> imagesDrawn(const RecordingCanvas& canvas, const std::string& imageId) {
     std::vector<CanvasCall> found;
-    for (const CanvasCall& call : canvas.calls)
+    for (const CanvasCall& call : canvas.calls())
         if (call.text == imageId &&
             (call.op == CanvasOp::DrawImage || call.op == CanvasOp::DrawImageScaled || call.op == CanvasOp::DrawImagePart))
             found.push_back(call);
@@ -182,12 +182,12 @@ TEST(RendererScene, CanvasTakesTheScreenSizeOnceAndHidesThePointerOnRequest) {
     DrawnLevel level(game);
     level.draw();
     EXPECT_EQ(describe(level.canvas.of(CanvasOp::Resize).at(0)), "resize 0 400 300");
-    EXPECT_EQ(level.canvas.cursor, Cursor::Default);
+    EXPECT_EQ(level.canvas.states.cursor, Cursor::Default);
     EXPECT_FALSE(level.canvas.states.current().smoothing);
     level.scene->hidePointer = true;
     level.draw();
     EXPECT_TRUE(level.canvas.of(CanvasOp::Resize).empty());
-    EXPECT_EQ(level.canvas.cursor, Cursor::None);
+    EXPECT_EQ(level.canvas.states.cursor, Cursor::None);
 }
 
 TEST(RendererScene, ThePlayerDrawsThroughItsCanvas) {

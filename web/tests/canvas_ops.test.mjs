@@ -16,6 +16,9 @@ test('the replay reads every canvas call code the C++ canvas writes, in the same
   const cpp = read('engine/canvas_op.hpp').match(/enum class CanvasOp : std::uint8_t \{([^}]*)\}/)[1];
   const page = read('web/page/canvas_replay.ts').match(/const enum Op \{([^}]*)\}/)[1];
   assert.deepEqual(names(page), names(cpp));
+  // The names tests and messages print for the codes follow the same list.
+  const printed = read('engine/canvas_op.hpp').match(/canvasOpNames\{([^}]*)\}/)[1];
+  assert.deepEqual([...printed.matchAll(/"([^"]*)"/g)].map((m) => m[1]), names(cpp).map(camel));
 });
 
 test('the replay names text alignments and baselines in the order of the C++ enumerations', () => {
