@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/collision_tracker.hpp"
+#include "engine/pair_set.hpp"
 #include "engine/direction_math.hpp"
 #include "engine/movement.hpp"
 #include "engine/picture.hpp"
@@ -111,24 +111,52 @@ bool filterTouchingPairs(EventContext& context, const std::string& typeA, const 
 
     // Pairs come in walk order (every b for the first a, then the next a), so
     // the lists fill in the order the full walk would fill them. Every pair
-    // handed out is tested, as the tracker expects.
-    std::unordered_set<const RuntimeInstance*> passedA, inB;
-    for (const auto& [a, b] : tracker->candidatePairs(as.items, bs.items)) {
+    // handed out is tested, as the tracker expects. Objects are marked by
+    // their place in the lists when each list names an object once, by id
+    // otherwise: a crowd passes thousands of pairs a tick.
+    const std::vector<InstancePair>& pairs = tracker->candidatePairs(as.items, bs.items);
+    const std::vector<ListPlaces>& places = tracker->candidatePlaces();
+    const bool byPlace = tracker->candidateListsDistinct();
+    std::vector<std::uint8_t> passedAt(byPlace ? as.items.size() : 0), inBAt(byPlace ? bs.items.size() : 0);
+    PairSet passedIds, inBIds;
+    std::vector<std::uint32_t> keptBPlaces;
+    auto once = [&](std::vector<std::uint8_t>& marks, PairSet& ids, std::uint32_t place, const RuntimeInstance* inst) {
+        if (!byPlace) return ids.insert(PairKey{inst->id, 0});
+        if (marks[place]) return false;
+        marks[place] = 1;
+        return true;
+    };
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        const auto [a, b] = pairs[k];
         if (!test(*tracker, *a, *b)) continue;
-        if (passedA.insert(a).second && !negated) keptA.items.push_back(a);
-        if (!negated && inB.insert(b).second) keptB.items.push_back(b);
+        if (once(passedAt, passedIds, places[k].first, a) && !negated) keptA.items.push_back(a);
+        if (!negated && once(inBAt, inBIds, places[k].second, b)) {
+            keptB.items.push_back(b);
+            if (byPlace) keptBPlaces.push_back(places[k].second);
+        }
     }
     if (negated) {
-        for (RuntimeInstance* a : as.items)
-            if (!passedA.count(a)) keptA.items.push_back(a);
+        for (std::size_t i = 0; i < as.items.size(); ++i) {
+            const bool passed = byPlace ? passedAt[i] != 0 : passedIds.contains(PairKey{as.items[i]->id, 0});
+            if (!passed) keptA.items.push_back(as.items[i]);
+        }
         selection.select(typeA, PickedList(keptA.items.data(), keptA.items.size()));
         return !keptA.items.empty();
     }
     const bool any = !keptA.items.empty();
     if (typeA == typeB) {
         // One list: the first of each pair, then the others not yet in it.
-        for (RuntimeInstance* b : keptB.items)
-            if (passedA.insert(b).second) keptA.items.push_back(b);
+        // Both lists are the one picked list, so a place in one is the same object's place in the other.
+        if (byPlace && as.items == bs.items) {
+            for (std::size_t k = 0; k < keptB.items.size(); ++k)
+                if (!passedAt[keptBPlaces[k]]) keptA.items.push_back(keptB.items[k]);
+        } else {
+            if (byPlace)
+                for (std::size_t i = 0; i < as.items.size(); ++i)
+                    if (passedAt[i]) passedIds.insert(PairKey{as.items[i]->id, 0});
+            for (RuntimeInstance* b : keptB.items)
+                if (passedIds.insert(PairKey{b->id, 0})) keptA.items.push_back(b);
+        }
         selection.select(typeA, PickedList(keptA.items.data(), keptA.items.size()));
         return any;
     }
