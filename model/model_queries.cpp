@@ -4,6 +4,8 @@
 #include <cctype>
 #include <unordered_set>
 
+#include "model/typed_text.hpp"
+
 namespace marzipod {
 
 std::vector<Layer> layersOf(const Frame& frame) {
@@ -46,19 +48,13 @@ const Controls& controlsFor(const Project& project, int player) {
 
 namespace {
 
-// Case folding for name comparisons: ASCII letters only, so accents and other
-// scripts count as they are.
-std::string lowered(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return result;
-}
-
+// Names compare without case (ASCII letters only, so accents and other
+// scripts count as they are).
 std::string firstFreeName(std::string_view name, const std::unordered_set<std::string>& taken) {
-    if (!taken.contains(lowered(name))) return std::string(name);
+    if (!taken.contains(lowerCase(name))) return std::string(name);
     for (long n = 2;; ++n) {
         std::string candidate = std::string(name) + " " + std::to_string(n);
-        if (!taken.contains(lowered(candidate))) return candidate;
+        if (!taken.contains(lowerCase(candidate))) return candidate;
     }
 }
 
@@ -68,13 +64,13 @@ std::string uniqueTypeName(const Project& project, std::string_view name,
                            std::optional<std::string_view> exceptId) {
     std::unordered_set<std::string> taken;
     for (const auto& [id, type] : project.objectTypes)
-        if (!exceptId || type.id != *exceptId) taken.insert(lowered(type.name));
+        if (!exceptId || type.id != *exceptId) taken.insert(lowerCase(type.name));
     return firstFreeName(name, taken);
 }
 
 std::string uniqueFrameName(const Project& project, std::string_view name) {
     std::unordered_set<std::string> taken;
-    for (const Frame& frame : project.frames) taken.insert(lowered(frame.name));
+    for (const Frame& frame : project.frames) taken.insert(lowerCase(frame.name));
     return firstFreeName(name, taken);
 }
 

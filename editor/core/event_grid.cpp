@@ -6,22 +6,11 @@
 
 #include "events/catalogue/catalogue.hpp"
 #include "events/metadata/row_sentence.hpp"
+#include "model/typed_text.hpp"
 
 namespace marzipod {
 
 namespace {
-
-std::string lowerCase(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return result;
-}
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return "";
-    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
-}
 
 bool contains(std::string_view text, std::string_view lowerWanted) {
     return lowerCase(text).find(lowerWanted) != std::string::npos;

@@ -5,21 +5,11 @@
 #include "edit_operations.hpp"
 #include "model/ids.hpp"
 #include "model/model_queries.hpp"
+#include "model/typed_text.hpp"
 
 namespace marzipod {
 
 namespace {
-
-std::string trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return std::string(text);
-}
-
-std::string lowered(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // The first layer edit on a level gives it its own list, and puts every
 // object without a valid layer on the first layer.
@@ -50,8 +40,8 @@ std::string addLayer(Project& project, std::string_view frameId, std::optional<s
     if (wanted.empty()) {
         for (std::size_t n = layers.size() + 1;; ++n) {
             wanted = "Layer " + std::to_string(n);
-            std::string key = lowered(wanted);
-            if (std::none_of(layers.begin(), layers.end(), [&](const Layer& l) { return lowered(l.name) == key; }))
+            std::string key = lowerCase(wanted);
+            if (std::none_of(layers.begin(), layers.end(), [&](const Layer& l) { return lowerCase(l.name) == key; }))
                 break;
         }
     }

@@ -6,6 +6,7 @@
 #include "current_level.hpp"
 #include "edit_operations.hpp"
 #include "model/model_queries.hpp"
+#include "model/typed_text.hpp"
 
 namespace marzipod {
 
@@ -21,12 +22,6 @@ std::optional<Layer> layerOf(const Frame& frame, const std::string& layerId) {
     for (const Layer& layer : layersOf(frame))
         if (layer.id == layerId) return layer;
     return std::nullopt;
-}
-
-std::string trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return std::string(text);
 }
 
 std::int64_t objectsOn(const Frame& frame, std::size_t layerIndex) {

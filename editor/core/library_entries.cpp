@@ -10,6 +10,7 @@
 #include "model/json_out.hpp"
 #include "model/model_queries.hpp"
 #include "my_library.hpp"
+#include "model/typed_text.hpp"
 
 namespace marzipod {
 
@@ -28,25 +29,15 @@ std::vector<std::string> texts(const std::vector<std::string_view>& views) {
     return {views.begin(), views.end()};
 }
 
-char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = folded(c);
-    return out;
-}
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
 std::vector<std::string> words(std::string_view text) {
     std::vector<std::string> out;
     std::string word;
     for (char c : text) {
-        if (isSpace(c)) {
+        if (isAsciiSpace(c)) {
             if (!word.empty()) out.push_back(std::move(word));
             word.clear();
         } else {
-            word += folded(c);
+            word += lowerCase(c);
         }
     }
     if (!word.empty()) out.push_back(std::move(word));
@@ -162,7 +153,7 @@ std::vector<std::string> categoryChips(std::vector<LibraryEntry> cards) {
 
 bool libraryNameLess(std::string_view a, std::string_view b) {
     auto foldedLess = [](char x, char y) {
-        return static_cast<unsigned char>(folded(x)) < static_cast<unsigned char>(folded(y));
+        return static_cast<unsigned char>(lowerCase(x)) < static_cast<unsigned char>(lowerCase(y));
     };
     if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), foldedLess)) return true;
     if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), foldedLess)) return false;
@@ -180,10 +171,10 @@ std::vector<LibraryEntry> searchLibrary(const std::vector<LibraryEntry>& entries
             if (*kind == "mine" ? entry.source != EntrySource::Mine : entryKindName(entry.kind) != *kind) continue;
         }
         if (category && entry.category != *category) continue;
-        std::string name = lowered(entry.name);
+        std::string name = lowerCase(entry.name);
         std::vector<std::string> tags;
-        for (const std::string& tag : entry.tags) tags.push_back(lowered(tag));
-        std::string context = lowered(entry.category + " " + entry.description + " " + entryKindLabel(entry.kind));
+        for (const std::string& tag : entry.tags) tags.push_back(lowerCase(tag));
+        std::string context = lowerCase(entry.category + " " + entry.description + " " + entryKindLabel(entry.kind));
         int total = 0;
         bool missing = false;
         for (const std::string& word : searched) {

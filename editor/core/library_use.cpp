@@ -11,6 +11,7 @@
 #include "editor.hpp"
 #include "model/ids.hpp"
 #include "model/json_out.hpp"
+#include "model/typed_text.hpp"
 
 namespace marzipod {
 
@@ -31,13 +32,6 @@ constexpr std::array newObjects{
     NewObjectRow{ObjectKind::Hiscores, "High scores", "A table of the best scores. It remembers them on this computer.", CatalogueMode::Simple},
     NewObjectRow{ObjectKind::Spawner, "Spawner", "Invisible. Makes a new copy of a sprite every few seconds, right where it is.", CatalogueMode::Simple},
 };
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 std::string numbered(std::string_view name, int n) {
     JsonOut number(false);
@@ -91,7 +85,7 @@ std::string movingNotice(std::string_view name, std::string_view description) {
 std::string addSound(Project& project, std::string_view name, SoundMime mime, SharedText data) {
     auto taken = [&](const std::string& candidate) {
         for (const auto& [id, sound] : project.assets.sounds)
-            if (lowered(sound.name) == lowered(candidate)) return true;
+            if (lowerCase(sound.name) == lowerCase(candidate)) return true;
         return false;
     };
     std::string unique(name);

@@ -2,16 +2,11 @@
 
 #include "edit_operations.hpp"
 #include "editor.hpp"
+#include "model/typed_text.hpp"
 
 namespace marzipod {
 
 namespace {
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\n\r");
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t\n\r") - first + 1));
-}
 
 const WallType* blockOf(const Project& project, const std::optional<std::string>& typeId) {
     if (!typeId) return nullptr;

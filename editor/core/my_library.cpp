@@ -12,6 +12,7 @@
 #include "model/json_out.hpp"
 #include "model/model_queries.hpp"
 #include "model/record_json.hpp"
+#include "model/typed_text.hpp"
 
 namespace marzipod {
 
@@ -22,13 +23,6 @@ std::string textOf(const rapidjson::Value& value) {
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     value.Accept(writer);
     return {buffer.GetString(), buffer.GetSize()};
-}
-
-std::string trimmed(std::string_view text) {
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    return std::string(text);
 }
 
 // Points every picture reference of a type at the picture's new id.

@@ -6,17 +6,11 @@
 #include "model/ids.hpp"
 #include "model/model_queries.hpp"
 #include "model_json.hpp"
+#include "model/typed_text.hpp"
 
 namespace marzipod {
 
 namespace {
-
-std::string trimmed(std::string_view text) {
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    return std::string(text);
-}
 
 // The picture a button borrows from a sprite.
 const ImageAsset* firstPictureOf(const Project& project, const ActiveType& sprite) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "events/metadata/catalogue_tiers.hpp"
+#include "model/typed_text.hpp"
 
 namespace marzipod {
 
@@ -108,18 +108,6 @@ template <typename Def>
 std::vector<const Def*> offeredOnly(std::vector<const Def*> definitions, CatalogueMode mode) {
     std::erase_if(definitions, [mode](const Def* definition) { return !offeredAt(tierOf(*definition), mode); });
     return definitions;
-}
-
-std::string lowerCase(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return result;
-}
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return "";
-    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
 }
 
 template <typename Def, typename Groups>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include "model/typed_text.hpp"
 
 namespace marzipod {
 
@@ -50,11 +51,6 @@ std::string chooseObject(const ParamSpec& spec, const Project& project, std::str
     for (const std::string& id : candidates)
         if (!rowObject || id != *rowObject) return id;
     return candidates.front();
-}
-
-std::string lowerCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 bool holdsKind(const ParamValue& value, ParamKind kind) { return value.index() == static_cast<std::size_t>(kind); }
