@@ -1,5 +1,8 @@
 // Plays the game's command buffer (engine/command_buffer_canvas.hpp) onto
-// the page's canvas and its off-screen surfaces, call for call.
+// the page's canvas and its off-screen surfaces, call for call, except that
+// a long run of sprites is drawn through one composed layer (sprite_layer.ts).
+
+import { layerFits, layerPicture, type LayerPicture, SpriteLayer } from './sprite_layer';
 
 // Where a buffer's pictures come from, by id: the game page's loaded
 // pictures, or the editor's.
@@ -17,6 +20,9 @@ const enum Op {
   DrawImage, DrawImageScaled, DrawImagePart,
 }
 
+// How many sprites in a row are worth a layer: fewer cost less call by call.
+const composeFromDefault = 32;
+
 const aligns: CanvasTextAlign[] = ['left', 'center', 'right'];
 const baselines: CanvasTextBaseline[] = ['top', 'middle', 'alphabetic'];
 
@@ -25,8 +31,15 @@ export class CanvasReplay {
   private contexts = new Map<number, CanvasRenderingContext2D>();
   private g: CanvasRenderingContext2D;
   private measureContext: CanvasRenderingContext2D;
+  private layer = new SpriteLayer();
+  // Whether each context has a clip in force, and what its saves hold:
+  // a clip's soft edge blends, so clipped sprites are drawn call by call.
+  private clips = new Map<CanvasRenderingContext2D, { clipped: boolean; saved: boolean[] }>();
+  private composeFrom: number;
 
-  constructor(private canvas: HTMLCanvasElement, private images: PictureSource) {
+  // `composeFrom`: the shortest run of sprites drawn through a layer.
+  constructor(private canvas: HTMLCanvasElement, private images: PictureSource, options: { composeFrom?: number } = {}) {
+    this.composeFrom = Math.max(1, options.composeFrom ?? composeFromDefault);
     this.surfaces.set(0, canvas);
     this.g = this.context(0);
     this.measureContext = document.createElement('canvas').getContext('2d')!;
@@ -48,8 +61,34 @@ export class CanvasReplay {
       }
       context = surface.getContext('2d')!;
       this.contexts.set(id, context);
+      this.clips.set(context, { clipped: false, saved: [] });
     }
     return context;
+  }
+
+  // Draws the run of `count` sprites (DrawImage calls) from n[start]: through
+  // the layer where they fit it, the rest call by call in their place.
+  private drawRun(g: CanvasRenderingContext2D, n: Float64Array, start: number, count: number,
+                  picture: (index: number) => CanvasImageSource | undefined,
+                  pixels: (index: number) => LayerPicture | null): void {
+    this.layer.begin(g);
+    // Sprites that must be drawn alone interrupt the layer; when they are
+    // many, the rest of the run is drawn call by call.
+    let alone = 0;
+    for (let k = 0, i = start; k < count; k++, i += 4) {
+      const image = picture(n[i + 1]);
+      if (!image) continue;
+      const x = n[i + 2], y = n[i + 3];
+      const composed = alone * 16 < count && Number.isInteger(x) && Number.isInteger(y) ? pixels(n[i + 1]) : null;
+      if (composed) {
+        this.layer.add(composed, x, y);
+      } else {
+        this.layer.drawOnto(g);
+        g.drawImage(image, x, y);
+        alone++;
+      }
+    }
+    this.layer.drawOnto(g);
   }
 
   play(n: Float64Array, s: string[]): void {
@@ -64,6 +103,16 @@ export class CanvasReplay {
       }
       return found ?? undefined;
     };
+    const layerPictures: (LayerPicture | null | undefined)[] = [];
+    const pixels = (index: number): LayerPicture | null => {
+      let found = layerPictures[index];
+      if (found === undefined) {
+        const image = picture(index);
+        found = image ? layerPicture(image) : null;
+        layerPictures[index] = found;
+      }
+      return found;
+    };
     let i = 0;
     const end = n.length;
     while (i < end) {
@@ -76,6 +125,8 @@ export class CanvasReplay {
           const surface = this.surfaces.get(id)!;
           surface.width = w;
           surface.height = h;
+          // A canvas given a size starts again with no state of its own.
+          this.clips.set(this.context(id), { clipped: false, saved: [] });
           break;
         }
         case Op.Target: g = this.context(n[i++]); break;
@@ -87,8 +138,18 @@ export class CanvasReplay {
         }
         case Op.SetCursor: this.canvas.style.cursor = n[i++] === 1 ? 'none' : ''; break;
         case Op.SetSmoothing: g.imageSmoothingEnabled = n[i++] !== 0; break;
-        case Op.Save: g.save(); break;
-        case Op.Restore: g.restore(); break;
+        case Op.Save: {
+          g.save();
+          const clip = this.clips.get(g)!;
+          clip.saved.push(clip.clipped);
+          break;
+        }
+        case Op.Restore: {
+          g.restore();
+          const clip = this.clips.get(g)!;
+          if (clip.saved.length > 0) clip.clipped = clip.saved.pop()!;
+          break;
+        }
         case Op.Translate: g.translate(n[i], n[i + 1]); i += 2; break;
         case Op.SetAlpha: g.globalAlpha = n[i++]; break;
         case Op.SetFill: g.fillStyle = s[n[i++]]; break;
@@ -130,10 +191,21 @@ export class CanvasReplay {
         case Op.ClosePath: g.closePath(); break;
         case Op.Fill: g.fill(); break;
         case Op.Stroke: g.stroke(); break;
-        case Op.Clip: g.clip(); break;
+        case Op.Clip: g.clip(); this.clips.get(g)!.clipped = true; break;
         case Op.FillText: g.fillText(s[n[i]], n[i + 1], n[i + 2]); i += 3; break;
         case Op.StrokeText: g.strokeText(s[n[i]], n[i + 1], n[i + 2]); i += 3; break;
         case Op.DrawImage: {
+          let run = 1;
+          while (i - 1 + run * 4 < end && n[i - 1 + run * 4] === Op.DrawImage) run++;
+          if (run >= this.composeFrom && !this.clips.get(g)!.clipped && layerFits(g)) {
+            this.drawRun(g, n, i - 1, run, picture, pixels);
+            i += run * 4 - 1;
+            break;
+          }
+          for (let k = 1; k < run; k++, i += 4) {
+            const image = picture(n[i]);
+            if (image) g.drawImage(image, n[i + 1], n[i + 2]);
+          }
           const image = picture(n[i]);
           if (image) g.drawImage(image, n[i + 1], n[i + 2]);
           i += 3;
