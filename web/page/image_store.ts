@@ -1,7 +1,6 @@
 // The pictures the page draws: the browser decodes each stored picture from
 // its data URL, once, all of them at the same time and away from the page's
-// own work (createImageBitmap). The game gets their pixels, for its
-// collision masks.
+// own work. The game gets their pixels, for its collision masks.
 
 import { base64Bytes } from './base64';
 
@@ -12,12 +11,36 @@ export interface DecodedPicture {
   pixels: Uint8ClampedArray;
 }
 
+type Picture = CanvasImageSource & { width: number; height: number };
+
+// The image decoder takes the bytes as they are; a Blob per picture costs the
+// page's own thread a round trip to the browser's blob registry each, which
+// on a page of twenty pictures took longer than decoding them all.
+async function decodeBytes(bytes: Uint8Array<ArrayBuffer>, type: string): Promise<Picture> {
+  if (typeof ImageDecoder === 'function') {
+    let decoder: ImageDecoder | undefined;
+    try {
+      decoder = new ImageDecoder({ data: bytes, type });
+      const { image } = await decoder.decode();
+      try {
+        return await createImageBitmap(image);
+      } finally {
+        image.close();
+      }
+    } catch {
+      // A type this decoder does not take (or no decoder on a page that is not secure): a Blob below.
+    } finally {
+      decoder?.close();
+    }
+  }
+  return createImageBitmap(new Blob([bytes], { type }));
+}
+
 // A PNG data URL's picture; an Image element reads what is not Base64.
-async function decodePicture(url: string): Promise<CanvasImageSource & { width: number; height: number }> {
+async function decodePicture(url: string): Promise<Picture> {
   const comma = url.indexOf(',');
   if (typeof createImageBitmap === 'function' && url.startsWith('data:') && url.slice(0, comma).endsWith(';base64')) {
-    const type = url.slice(5, comma - 7);
-    return createImageBitmap(new Blob([base64Bytes(url.slice(comma + 1))], { type }));
+    return decodeBytes(base64Bytes(url.slice(comma + 1)), url.slice(5, comma - 7));
   }
   const image = new Image();
   image.src = url;
@@ -26,7 +49,7 @@ async function decodePicture(url: string): Promise<CanvasImageSource & { width: 
 }
 
 export class LoadedImageStore {
-  private images = new Map<string, CanvasImageSource & { width: number; height: number }>();
+  private images = new Map<string, Picture>();
   private decoding = new Map<string, Promise<void>>();
   readonly ready: Promise<void>;
   failed: string[] = [];

@@ -15,9 +15,11 @@ import { buildTouchOverlay, type TouchOverlay } from './touch_overlay';
 
 // The WebAssembly module travels in the player script compressed (raw
 // deflate, Base64: see build_player_script.mjs); the browser inflates it and
-// compiles it as it comes out of the inflater.
+// compiles it as it comes out of the inflater. A response reads the bytes
+// where they are, without the round trip to the browser's blob registry that
+// a Blob would cost.
 function inflated(packed: Uint8Array<ArrayBuffer>): ReadableStream<Uint8Array> {
-  return new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+  return new Response(packed).body!.pipeThrough(new DecompressionStream('deflate-raw'));
 }
 async function compileModule(text: string): Promise<WebAssembly.Module> {
   const packed = base64Bytes(text);

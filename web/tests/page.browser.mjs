@@ -119,12 +119,26 @@ describe('the exported page', () => {
 
   test('a click while the page is still loading starts the game once it is ready', async () => {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-    // Clicked as soon as the page is parsed, while the module is still on its way.
-    await context.addInitScript(() => document.addEventListener('DOMContentLoaded', () => {
-      const overlay = document.getElementById('overlay');
-      globalThis.clickedOver = overlay.innerText;
-      overlay.click();
-    }));
+    // Clicked the moment the game boots, while the module is still on its way
+    // (a page can be ready before it has finished parsing).
+    await context.addInitScript(() => {
+      let runtime;
+      Object.defineProperty(globalThis, 'MarzipodRuntime', {
+        configurable: true,
+        get: () => runtime,
+        set: (value) => {
+          runtime = value;
+          const boot = value.boot;
+          value.boot = (...args) => {
+            const ready = boot(...args);
+            const overlay = document.getElementById('overlay');
+            globalThis.clickedOver = overlay.innerText;
+            overlay.click();
+            return ready;
+          };
+        },
+      });
+    });
     const page = await context.newPage();
     await page.goto(pathToFileURL(walkerPage()).href);
     await page.waitForFunction(() => globalThis.MarzipodRuntime?.current?.player.tickCount() > 5);
@@ -132,6 +146,18 @@ describe('the exported page', () => {
     assert.equal(await page.locator('#overlay').isHidden(), true);
     const at = await redCentre(page);
     assert.ok(at && Math.abs(at.x - 100) < 2 && Math.abs(at.y - 240) < 2, JSON.stringify(at));
+    await context.close();
+  });
+
+  test('a browser without the image decoder (a page that is not secure) decodes the pictures from Blobs', async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    await context.addInitScript(() => { delete globalThis.ImageDecoder; });
+    const page = await context.newPage();
+    await page.goto(pathToFileURL(walkerPage()).href);
+    await start(page);
+    assert.equal(await page.evaluate(() => typeof globalThis.ImageDecoder), 'undefined');
+    const at = await redCentre(page);
+    assert.ok(at && Math.abs(at.x - 100) < 2 && Math.abs(at.y - 240) < 2 && at.count === 24 * 24, JSON.stringify(at));
     await context.close();
   });
 
