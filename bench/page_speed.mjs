@@ -2,6 +2,7 @@
 // from navigation to the first drawn frame, and how many moving, colliding
 // sprites still run at 60 ticks and 60 frames a second.
 // Usage: node bench/page_speed.mjs   (after `make build`; MARZIPOD_BUILD names another build folder)
+//        node bench/page_speed.mjs start   (the script's size and the first frames only, without the crowds)
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -31,29 +32,41 @@ const steps = [
   ['marzipod-script-runs', 'script runs'], ['parsed', 'page parsed'], ['marzipod-module-ready', 'module ready'],
   ['marzipod-game-read', 'game read'], ['marzipod-first-pictures', 'first pictures decoded'],
 ];
+function startMarks() {
+  if (globalThis.MarzipodRuntime?.current?.firstFrameAt === undefined) return null;
+  const marks = Object.fromEntries(performance.getEntriesByType('mark').map((mark) => [mark.name, mark.startTime]));
+  marks.parsed = performance.getEntriesByType('navigation')[0].domInteractive;
+  return { time: globalThis.MarzipodRuntime.current.firstFrameAt, marks };
+}
 async function firstFrame(pagePath) {
   const runs = [];
   for (let run = 0; run < 5; run++) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await context.newPage();
+    // Asked through the DevTools protocol: Playwright's own waiting first
+    // puts its helper script into the page, some 12 ms of the page's thread
+    // that would fall in the middle of the start being timed.
+    const devTools = await context.newCDPSession(page);
     await page.goto(pathToFileURL(pagePath).href);
-    await page.waitForFunction(() => globalThis.MarzipodRuntime?.current?.firstFrameAt !== undefined);
-    runs.push(await page.evaluate(() => {
-      const marks = Object.fromEntries(performance.getEntriesByType('mark').map((mark) => [mark.name, mark.startTime]));
-      marks.parsed = performance.getEntriesByType('navigation')[0].domInteractive;
-      return { time: globalThis.MarzipodRuntime.current.firstFrameAt, marks };
-    }));
+    const ask = () => devTools.send('Runtime.evaluate', { expression: `(${startMarks})()`, returnByValue: true });
+    let marks;
+    while (!(marks = (await ask()).result.value)) await new Promise((resolve) => setTimeout(resolve, 10));
+    runs.push(marks);
     await context.close();
   }
   const best = runs.reduce((a, b) => (b.time < a.time ? b : a));
   const when = steps.filter(([mark]) => best.marks[mark] !== undefined).map(([mark, name]) => `${name} ${best.marks[mark].toFixed(0)}`);
-  return `${best.time.toFixed(0)} ms after navigation (runs ${runs.map((r) => r.time.toFixed(0)).join(', ')}; best: ${when.join(', ')})`;
+  return `${best.time.toFixed(0)} ms after navigation (runs ${runs.map((r) => r.time.toFixed(0)).join(', ')}; best: ${when.join(', ')}; load ${os.loadavg()[0].toFixed(1)})`;
 }
 console.log(`first frame, goal 150 ms: walker ${await firstFrame(exportPage(folder, 'walker', walkerGame()))}`);
 const samples = spawnSync(toolPath, ['sample', '--list'], { encoding: 'utf8' }).stdout.split('\n').filter(Boolean).map((line) => line.split(/\s+/)[0]);
 for (const id of samples) {
   const sample = JSON.parse(spawnSync(toolPath, ['sample', id], { encoding: 'utf8', maxBuffer: 64 << 20 }).stdout);
   console.log(`first frame, goal 150 ms: ${id} ${await firstFrame(exportPage(folder, id, sample))}`);
+}
+if (process.argv[2] === 'start') {
+  await browser.close();
+  process.exit(0);
 }
 
 // N bouncing balls in a big level that bounce off each other when they
