@@ -92,6 +92,7 @@ async function start(game: unknown, canvas: HTMLCanvasElement, overlay: HTMLElem
   let clickedWhileLoading = false;
   let frameRequested = false;
   let running: RunningGame | null = null;
+  let firstFrameAt: number | undefined;
   // Settles once every decoded picture's pixels are in the game: no tick
   // runs before, so collisions test the same masks from the first tick.
   let allPictures: Promise<void> | null = null;
@@ -119,9 +120,10 @@ async function start(game: unknown, canvas: HTMLCanvasElement, overlay: HTMLElem
       refit = false;
       fit();
     }
-    if (running && running.firstFrameAt === undefined) {
-      running.firstFrameAt = performance.now();
+    if (firstFrameAt === undefined) {
+      firstFrameAt = performance.now();
       performance.mark('marzipod-first-frame');
+      if (running) running.firstFrameAt = firstFrameAt;
     }
   };
 
@@ -180,11 +182,17 @@ async function start(game: unknown, canvas: HTMLCanvasElement, overlay: HTMLElem
   window.addEventListener('resize', fit);
 
   new BrowserInput(canvas, player);
-  const texts = player.texts();
-  const touch = buildTouchOverlay(document.body, player, player.touch(), texts.touchCss);
-  buildCornerButtons(player, canvas, texts.fullScreen);
-  running = { player, audio, touch };
-  runtime.current = running;
+  // The touch controls and the corner buttons come after the first picture:
+  // added before it, the browser laid them out (and loaded the buttons' font)
+  // while the first picture waited for its pictures' decoding to come back.
+  const addControls = (game: PagePlayer): RunningGame => {
+    const texts = game.texts();
+    const touch = buildTouchOverlay(document.body, game, game.touch(), texts.touchCss);
+    buildCornerButtons(game, canvas, texts.fullScreen);
+    running = { player: game, audio, touch, firstFrameAt };
+    runtime.current = running;
+    return running;
+  };
 
   // The first picture waits only for the pictures it shows, which a draw
   // finds; it shows them before their pixels are read back for the masks.
@@ -192,19 +200,21 @@ async function start(game: unknown, canvas: HTMLCanvasElement, overlay: HTMLElem
   await images.decoded(player.missingPictures());
   performance.mark('marzipod-first-pictures');
   if (clickedWhileLoading) {
+    const started = addControls(player);
     await (allPictures = addPixels());
     loading = false;
     play();
-    return running;
+    return started;
   }
   player.picturesDecoded(images.drawable());
   player.drawOnce();
   drawBuffer();
+  const started = addControls(player);
   showStartScreen(overlay, player);
   // In a task of its own, so that the browser can show the first picture first.
   allPictures = new Promise((resolve) => setTimeout(resolve)).then(addPixels);
   loading = false;
-  return running;
+  return started;
 }
 
 function showStartScreen(overlay: HTMLElement, player: PagePlayer): void {
