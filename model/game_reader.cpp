@@ -69,23 +69,40 @@ public:
         : start_(start), pictureData_(pictureData) {}
 
     // ---- paths and failures ----
+    // The path is a chain of segments on the walk's own call stack, each
+    // linked to the one it is inside: entering a name or an index costs a few
+    // stores, and only a failure follows the chain. Each segment unlinks
+    // itself as it goes out of scope, so the chain never points to a segment
+    // that has gone (which GCC cannot see, hence the silenced warning).
     struct Segment {
         std::string_view name;
         std::size_t index;
         bool isIndex;
+        const Segment* outer;
     };
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
     struct At {
         Reader& reader;
-        At(Reader& r, std::string_view name) : reader(r) { r.path_.push_back({name, 0, false}); }
-        At(Reader& r, std::size_t index) : reader(r) { r.path_.push_back({{}, index, true}); }
-        ~At() { reader.path_.pop_back(); }
+        Segment segment;
+        At(Reader& r, std::string_view name) : reader(r), segment{name, 0, false, r.path_} { r.path_ = &segment; }
+        At(Reader& r, std::size_t index) : reader(r), segment{{}, index, true, r.path_} { r.path_ = &segment; }
+        ~At() { reader.path_ = segment.outer; }
         At(const At&) = delete;
         At& operator=(const At&) = delete;
     };
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
 
     [[noreturn]] void fail(std::string_view message) const {
+        std::vector<const Segment*> segments;
+        for (const Segment* segment = path_; segment; segment = segment->outer) segments.push_back(segment);
         std::string path;
-        for (const Segment& segment : path_) {
+        for (auto it = segments.rbegin(); it != segments.rend(); ++it) {
+            const Segment& segment = **it;
             if (!path.empty()) path += '.';
             if (segment.isIndex) path += std::to_string(segment.index);
             else path += segment.name;
@@ -104,11 +121,17 @@ public:
     static const Json* field(const Json& object, std::string_view name) {
         for (auto it = object.MemberEnd(); it != object.MemberBegin();) {
             --it;
-            // Names mostly differ in length or first letter: no call to compare those.
-            std::string_view key = text(it->name);
-            if (key.size() == name.size() && (key.empty() || (key[0] == name[0] && key == name))) return &it->value;
+            if (sameName(text(it->name), name)) return &it->value;
         }
         return nullptr;
+    }
+    // Names are short and mostly differ in length or first letter: compared
+    // in place, with no call to a library comparison.
+    static bool sameName(std::string_view key, std::string_view name) {
+        if (key.size() != name.size()) return false;
+        for (std::size_t i = 0; i < key.size(); ++i)
+            if (key[i] != name[i]) return false;
+        return true;
     }
 
     // ---- plain values (the path already names the value) ----
@@ -145,11 +168,15 @@ public:
         return static_cast<std::int64_t>(v);
     }
     void checkBounds(double v, Bounds bounds, const char* origin) const {
-        if (bounds.minExclusive ? !(v > bounds.min) : !(v >= bounds.min))
+        bool tooSmall = bounds.minExclusive ? !(v > bounds.min) : !(v >= bounds.min);
+        if (tooSmall || !(v <= bounds.max)) failBounds(tooSmall, bounds, origin);
+    }
+    // Apart from the check, which runs for every number, so that the check stays small enough to inline.
+    [[noreturn]] void failBounds(bool tooSmall, Bounds bounds, const char* origin) const {
+        if (tooSmall)
             fail(std::string("Too small: expected ") + origin + " to be " + (bounds.minExclusive ? ">" : ">=") +
                  jsNumber(bounds.min));
-        if (!(v <= bounds.max))
-            fail(std::string("Too big: expected ") + origin + " to be <=" + jsNumber(bounds.max));
+        fail(std::string("Too big: expected ") + origin + " to be <=" + jsNumber(bounds.max));
     }
     // A word of a closed list; a list word (or a record's tag) that is not one
     // names every allowed word in the message.
@@ -162,9 +189,15 @@ public:
         return oneOf<Enum>(value, "Invalid discriminator value. Expected ", '\'', " | ");
     }
     template <typename Enum>
-    Enum oneOf(const Json* value, std::string message, char quote, std::string_view separator) const {
-        if (value && value->IsString())
-            if (auto result = fromWord<Enum>(text(*value))) return *result;
+    Enum oneOf(const Json* value, std::string_view lead, char quote, std::string_view separator) const {
+        if (value && value->IsString()) {
+            std::string_view given = text(*value);
+            const auto& names = Words<Enum>::names;
+            for (std::size_t i = 0; i < names.size(); ++i)
+                if (sameName(given, names[i])) return static_cast<Enum>(i);
+        }
+        // The message is built only here: every word read passes through above.
+        std::string message(lead);
         bool first = true;
         for (std::string_view name : Words<Enum>::names) {
             if (!first) message += separator;
@@ -261,6 +294,17 @@ public:
     // A map's entries in stored order; a repeated key keeps its first place and its last value.
     template <typename Value, typename Read>
     OrderedMap<Value> entries(const Json& map, Read read) {
+        OrderedMap<Value> result;
+        // Every key is new to the result: repeated keys are merged first.
+        auto add = [&](std::string_view key, const Json& value) {
+            At here(*this, key);
+            result.append(std::string(key), read(key, value));
+        };
+        if (!mayRepeatKeys(map)) {
+            result.reserve(map.MemberCount());
+            for (auto it = map.MemberBegin(); it != map.MemberEnd(); ++it) add(text(it->name), it->value);
+            return result;
+        }
         std::vector<std::pair<std::string_view, const Json*>> items;
         items.reserve(map.MemberCount());
         std::unordered_map<std::string_view, std::size_t> seen;
@@ -277,13 +321,18 @@ public:
                 else items[place->second].second = &it->value;
             }
         }
-        OrderedMap<Value> result;
         result.reserve(items.size());
-        for (const auto& [key, value] : items) {
-            At here(*this, key);
-            result.set(std::string(key), read(key, *value));
-        }
+        for (const auto& [key, value] : items) add(key, *value);
         return result;
+    }
+    // False when a small map holds each key once, as nearly every map does;
+    // a large map is merged by its keys without looking first.
+    static bool mayRepeatKeys(const Json& map) {
+        if (map.MemberCount() > 16) return true;
+        for (auto it = map.MemberBegin(); it != map.MemberEnd(); ++it)
+            for (auto other = map.MemberBegin(); other != it; ++other)
+                if (text(other->name) == text(it->name)) return true;
+        return false;
     }
 
     // ---- nesting ----
@@ -326,7 +375,7 @@ public:
 private:
     ReadStart start_;
     PictureData pictureData_;
-    std::vector<Segment> path_;
+    const Segment* path_ = nullptr;
     int depth_ = 0;
 };
 

@@ -19,16 +19,21 @@ public:
 
     // Lookup
     Value* find(std::string_view key) {
-        auto it = index_.find(std::string(key));
-        return it == index_.end() ? nullptr : &entries_[it->second].second;
+        std::ptrdiff_t position = indexOf(key);
+        return position < 0 ? nullptr : &entries_[static_cast<std::size_t>(position)].second;
     }
     const Value* find(std::string_view key) const {
-        auto it = index_.find(std::string(key));
-        return it == index_.end() ? nullptr : &entries_[it->second].second;
+        std::ptrdiff_t position = indexOf(key);
+        return position < 0 ? nullptr : &entries_[static_cast<std::size_t>(position)].second;
     }
     bool contains(std::string_view key) const { return find(key) != nullptr; }
     // Position of a key in iteration order, or -1.
     std::ptrdiff_t indexOf(std::string_view key) const {
+        if (entries_.size() <= linearLimit) {
+            for (std::size_t i = 0; i < entries_.size(); ++i)
+                if (entries_[i].first == key) return static_cast<std::ptrdiff_t>(i);
+            return -1;
+        }
         auto it = index_.find(std::string(key));
         return it == index_.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
     }
@@ -39,8 +44,13 @@ public:
             *existing = std::move(value);
             return *existing;
         }
-        index_.emplace(key, entries_.size());
+        return append(std::move(key), std::move(value));
+    }
+    // Adds a key that is known not to be in the map yet, without looking it up.
+    Value& append(std::string key, Value value) {
         entries_.emplace_back(std::move(key), std::move(value));
+        if (entries_.size() == linearLimit + 1) reindex();
+        else if (entries_.size() > linearLimit) index_.emplace(entries_.back().first, entries_.size() - 1);
         return entries_.back().second;
     }
     // Inserts before the entry at position (used to keep a chosen order).
@@ -53,14 +63,17 @@ public:
         return entries_[position].second;
     }
     bool erase(std::string_view key) {
-        auto it = index_.find(std::string(key));
-        if (it == index_.end()) return false;
-        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(it->second));
+        std::ptrdiff_t position = indexOf(key);
+        if (position < 0) return false;
+        entries_.erase(entries_.begin() + position);
         reindex();
         return true;
     }
     void clear() { entries_.clear(); index_.clear(); }
-    void reserve(std::size_t n) { entries_.reserve(n); index_.reserve(n); }
+    void reserve(std::size_t n) {
+        entries_.reserve(n);
+        if (n > linearLimit) index_.reserve(n);
+    }
 
     // Iteration in order
     std::size_t size() const { return entries_.size(); }
@@ -75,12 +88,19 @@ public:
     bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
 private:
+    // Most maps are small (an action's parameters, an animation's directions):
+    // up to this many entries a walk through the keys is quicker than hashing,
+    // and the index is left empty, which also makes copies cheap.
+    static constexpr std::size_t linearLimit = 8;
+
     void reindex() {
         index_.clear();
+        if (entries_.size() <= linearLimit) return;
         for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
     }
 
     std::vector<Entry> entries_;
+    // Each key's position, kept only past linearLimit entries.
     std::unordered_map<std::string, std::size_t> index_;
 };
 

@@ -9,6 +9,7 @@
 #include "model/defaults.hpp"
 #include "model/game_file.hpp"
 #include "model/js_number.hpp"
+#include "model/record_json.hpp"
 #include "rich_project.hpp"
 
 namespace marzipod {
@@ -249,6 +250,43 @@ TEST(ReadGame, RepeatedMemberNamesKeepTheLastValue) {
     text.insert(1, "\"name\":\"Zero\",");
     text.insert(text.size() - 1, ",\"name\":\"Last\"");
     EXPECT_EQ(readGame(text).name, "Last");
+}
+
+// A map's repeated key keeps its first place and its last value, in small
+// maps and in maps large enough to be merged by their keys.
+TEST(ReadGame, RepeatedMapKeysKeepTheFirstPlaceAndTheLastValue) {
+    auto choice = [](const std::string& key, const std::string& value) {
+        return "\"" + key + "\":{\"t\":\"choice\",\"value\":\"" + value + "\"}";
+    };
+    auto keysAndValues = [](const OrderedMap<ParamValue>& params) {
+        std::string result;
+        for (const auto& [key, value] : params) result += key + "=" + std::get<ChoiceParam>(value).value + " ";
+        return result;
+    };
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> entries;
+        std::string expected;
+    };
+    std::vector<std::pair<std::string, std::string>> many;
+    std::string manyExpected;
+    for (int i = 0; i < 20; ++i) {
+        many.emplace_back("k" + std::to_string(i), "v" + std::to_string(i));
+        if (i != 3) manyExpected += "k" + std::to_string(i) + "=v" + std::to_string(i) + " ";
+        else manyExpected += "k3=last ";
+    }
+    many.emplace_back("k3", "last");
+    const std::vector<Case> cases = {
+        {{{"a", "1"}, {"b", "2"}}, "a=1 b=2 "},
+        {{{"a", "1"}, {"b", "2"}, {"a", "3"}}, "a=3 b=2 "},
+        {{{"a", "1"}, {"a", "2"}, {"a", "3"}}, "a=3 "},
+        {many, manyExpected},
+    };
+    for (const Case& c : cases) {
+        std::string json = "{";
+        for (const auto& [key, value] : c.entries) json += (json.size() > 1 ? "," : "") + choice(key, value);
+        json += "}";
+        EXPECT_EQ(keysAndValues(readParams(json)), c.expected) << json;
+    }
 }
 
 TEST(ReadGame, NumbersReadExactly) {
