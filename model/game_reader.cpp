@@ -1115,10 +1115,15 @@ struct NumberReadingHandler {
         std::string_view digits(text, length);
         bool negative = !digits.empty() && digits[0] == '-';
         if (negative) digits.remove_prefix(1);
-        if (!digits.empty() && digits.size() <= 15 &&
-            digits.find_first_not_of("0123456789") == std::string_view::npos) {
-            std::int64_t whole = 0;
-            for (char c : digits) whole = whole * 10 + (c - '0');
+        // Digits only (no fraction or exponent): one pass checks and adds them up.
+        std::int64_t whole = 0;
+        bool integral = !digits.empty() && digits.size() <= 15;
+        for (std::size_t i = 0; integral && i < digits.size(); ++i) {
+            char c = digits[i];
+            integral = c >= '0' && c <= '9';
+            whole = whole * 10 + (c - '0');
+        }
+        if (integral) {
             if (negative && whole == 0) return document.Double(-0.0);
             return document.Int64(negative ? -whole : whole);
         }
