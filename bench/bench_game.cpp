@@ -106,7 +106,10 @@ Project makeBenchGame(const BenchGameSize& size) {
     }
     for (int number = 0; number < size.spriteTypes; ++number) {
         ObjectType type = sprite(number, size, noise);
-        project.objectTypes.set(type.id, std::move(type));
+        // The key is copied before the type is moved: the order in which a
+        // call's arguments are made is the compiler's choice.
+        std::string id = type.id;
+        project.objectTypes.set(std::move(id), std::move(type));
     }
     project.frames.clear();
     for (int level = 0; level < size.levels; ++level) {
