@@ -16,7 +16,7 @@ struct BenchGameSize {
     int pictureBytes = 40000;  // PNG bytes of each picture, before Base64
 };
 
-// About 10 MB of game-file text with the default size.
+// About 13 MB of game-file text with the default size.
 Project makeBenchGame(const BenchGameSize& size = {});
 
 }  // namespace marzipod::bench

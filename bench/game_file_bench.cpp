@@ -1,4 +1,4 @@
-// Reading and writing a large game file (about 10 MB), in MB/s of game text.
+// Reading and writing a large game file (about 13 MB), in MB/s of game text.
 // Compare with JavaScript's JSON.parse and JSON.stringify on the same text:
 // bench/game_file_speed.mjs.
 
