@@ -19,12 +19,6 @@ constexpr double minimumCell = 4, maximumCell = 4096;
 // How far around the level the grid reaches when far-away boxes are left to `large`.
 constexpr double farMargin = 512;
 
-bool sameInputs(const BroadPhaseEntry& entry, const RuntimeInstance& inst) {
-    if (entry.type != inst.type || entry.x != inst.x || entry.y != inst.y || entry.dir != inst.dir) return false;
-    if (entry.animated != inst.anim.has_value()) return false;
-    return !inst.anim || (entry.frame == inst.anim->frame && entry.seq == inst.anim->seq);
-}
-
 void fill(BroadPhaseEntry& entry, RuntimeInstance& inst, const Scene& scene) {
     entry.inst = &inst;
     entry.id = inst.id;
@@ -36,6 +30,7 @@ void fill(BroadPhaseEntry& entry, RuntimeInstance& inst, const Scene& scene) {
     entry.seq = inst.anim ? inst.anim->seq : std::string();
     entry.frame = inst.anim ? inst.anim->frame : 0;
     entry.box = scene.bounds(inst);
+    entry.prevKnown = false;
 }
 
 bool finite(const Rect& box) {
@@ -100,6 +95,7 @@ bool walkGrid(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeIns
         // Not an object of this scene, or listed twice: only the plain walk answers exactly.
         if (slot == none || grid.listIndex[slot] != none) return false;
         grid.listIndex[slot] = static_cast<std::uint32_t>(j);
+        grid.walkSlotsB.push_back(slot);
     }
     std::vector<std::uint32_t>& found = grid.walkFound;
     std::vector<std::uint32_t>& partners = grid.walkPartners;
@@ -107,7 +103,9 @@ bool walkGrid(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeIns
     for (std::size_t i = 0; i < as.size(); ++i) {
         RuntimeInstance* a = as[i];
         const std::uint32_t slot = slotFor(grid, a, next);
-        grid.query(slot != none ? grid.boxes[slot] : scene.bounds(*a), found);
+        if (slot == none) return false;  // not an object of this scene
+        grid.walkSlotsA.push_back(slot);
+        grid.queryEntry(slot, found);
         partners.clear();
         for (std::uint32_t other : found) {
             const std::uint32_t j = grid.listIndex[other];
@@ -126,16 +124,26 @@ void pairsOf(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeInst
              std::vector<ListPlaces>* places = nullptr) {
     pairs.clear();
     if (places) places->clear();
+    grid.walkSlotsA.clear();
+    grid.walkSlotsB.clear();
     if (as.empty() || bs.empty()) return;
     if (as.size() * bs.size() > directWalkLimit) {
         if (walkGrid(grid, scene, as, bs, within, pairs, places)) return;
         pairs.clear();
         if (places) places->clear();
+        grid.walkSlotsA.clear();
+        grid.walkSlotsB.clear();
     }
     walkAll(scene, as, bs, within, pairs, places);
 }
 
 }  // namespace
+
+bool boxStillHolds(const BroadPhaseEntry& entry, const RuntimeInstance& inst) {
+    if (entry.type != inst.type || entry.x != inst.x || entry.y != inst.y || entry.dir != inst.dir) return false;
+    if (entry.animated != inst.anim.has_value()) return false;
+    return !inst.anim || (entry.frame == inst.anim->frame && entry.seq == inst.anim->seq);
+}
 
 void BroadPhase::sync(const Scene& scene) {
     const auto& instances = scene.instances;
@@ -146,7 +154,7 @@ void BroadPhase::sync(const Scene& scene) {
     bool boxesChanged = !sameOrder;
     if (sameOrder) {
         for (std::size_t i = 0; i < instances.size(); ++i) {
-            if (sameInputs(entries[i], *instances[i])) continue;
+            if (boxStillHolds(entries[i], *instances[i])) continue;
             fill(entries[i], *instances[i], scene);
             boxesChanged = true;
         }
@@ -159,7 +167,7 @@ void BroadPhase::sync(const Scene& scene) {
         for (std::size_t i = 0; i < instances.size(); ++i) {
             RuntimeInstance& inst = *instances[i];
             auto it = oldSlot.find(inst.id);
-            if (it != oldSlot.end() && entries[it->second].inst == &inst && sameInputs(entries[it->second], inst))
+            if (it != oldSlot.end() && entries[it->second].inst == &inst && boxStillHolds(entries[it->second], inst))
                 next[i] = std::move(entries[it->second]);
             else
                 fill(next[i], inst, scene);
@@ -174,8 +182,6 @@ void BroadPhase::sync(const Scene& scene) {
     boxes.resize(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) boxes[i] = entries[i].box;
     buildCells(scene);
-    seen.assign(entries.size(), 0);
-    stamp = 0;
 }
 
 void BroadPhase::buildCells(const Scene& scene) {
@@ -218,35 +224,53 @@ void BroadPhase::buildCells(const Scene& scene) {
     // Counted first, then filled: one flat list, each cell's entries in ascending order.
     large.clear();
     cellStart.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
-    auto gridCells = [&](std::uint32_t i, CellRange& range) {
+    entryCells.assign(boxes.size(), CellSpan{});
+    for (std::uint32_t i = 0; i < boxes.size(); ++i) {
         const Rect& box = boxes[i];
-        if (!(box.w > 0 && box.h > 0)) return false;  // a box without area overlaps nothing
-        range = cellsOf(box, cellSize);
+        if (!(box.w > 0 && box.h > 0)) continue;  // a box without area overlaps nothing
+        const CellRange range = cellsOf(box, cellSize);
         const bool inside = range.x0 >= firstColumn && range.y0 >= firstRow && range.x1 < firstColumn + columns &&
                             range.y1 < firstRow + rows;
-        return finite(box) && inside && range.count() <= maxCellsPerEntry;
-    };
-    auto cellIndex = [&](std::int64_t cx, std::int64_t cy) {
-        return static_cast<std::size_t>((cy - firstRow) * columns + (cx - firstColumn));
-    };
-    CellRange range{};
-    for (std::uint32_t i = 0; i < boxes.size(); ++i) {
-        if (!gridCells(i, range)) {
-            if (boxes[i].w > 0 && boxes[i].h > 0) large.push_back(i);
+        if (!finite(box) || !inside || range.count() > maxCellsPerEntry) {
+            large.push_back(i);
             continue;
         }
-        for (std::int64_t cy = range.y0; cy <= range.y1; ++cy)
-            for (std::int64_t cx = range.x0; cx <= range.x1; ++cx) ++cellStart[cellIndex(cx, cy) + 1];
+        CellSpan& span = entryCells[i];
+        span =
+            CellSpan{static_cast<std::int32_t>(range.x0 - firstColumn), static_cast<std::int32_t>(range.y0 - firstRow),
+                     static_cast<std::int32_t>(range.x1 - firstColumn), static_cast<std::int32_t>(range.y1 - firstRow)};
+        for (std::int32_t cy = span.y0; cy <= span.y1; ++cy)
+            for (std::int32_t cx = span.x0; cx <= span.x1; ++cx)
+                ++cellStart[static_cast<std::size_t>(cy * columns + cx) + 1];
     }
     for (std::size_t k = 1; k < cellStart.size(); ++k) cellStart[k] += cellStart[k - 1];
     cellEntries.resize(cellStart.back());
-    std::vector<std::uint32_t>& next = seen;  // borrowed as the fill cursors; reset by the caller
-    next.assign(cellStart.begin(), cellStart.end() - 1);
+    fillCursor.assign(cellStart.begin(), cellStart.end() - 1);
     for (std::uint32_t i = 0; i < boxes.size(); ++i) {
-        if (!gridCells(i, range)) continue;
-        for (std::int64_t cy = range.y0; cy <= range.y1; ++cy)
-            for (std::int64_t cx = range.x0; cx <= range.x1; ++cx) cellEntries[next[cellIndex(cx, cy)]++] = i;
+        const CellSpan& span = entryCells[i];
+        if (span.x0 < 0) continue;
+        for (std::int32_t cy = span.y0; cy <= span.y1; ++cy)
+            for (std::int32_t cx = span.x0; cx <= span.x1; ++cx)
+                cellEntries[fillCursor[static_cast<std::size_t>(cy * columns + cx)]++] =
+                    CellEntry{boxes[i], i, span.x0, span.y0};
     }
+}
+
+void BroadPhase::collect(const CellSpan& span, const Rect& box, std::vector<std::uint32_t>& found) {
+    for (std::int32_t cy = span.y0; cy <= span.y1; ++cy) {
+        const auto row = static_cast<std::size_t>(cy * columns);
+        for (std::int32_t cx = span.x0; cx <= span.x1; ++cx) {
+            const std::size_t k = row + static_cast<std::size_t>(cx);
+            for (std::uint32_t j = cellStart[k]; j < cellStart[k + 1]; ++j) {
+                const CellEntry& entry = cellEntries[j];
+                // Seen here and nowhere else: the first cell both spans share.
+                if (cx == std::max(entry.x0, span.x0) && cy == std::max(entry.y0, span.y0) && crossing(entry.box, box))
+                    found.push_back(entry.slot);
+            }
+        }
+    }
+    for (std::uint32_t i : large)
+        if (crossing(boxes[i], box)) found.push_back(i);
 }
 
 void BroadPhase::query(const Rect& box, std::vector<std::uint32_t>& found) {
@@ -259,24 +283,23 @@ void BroadPhase::query(const Rect& box, std::vector<std::uint32_t>& found) {
             if (overlap(boxes[i], box)) found.push_back(i);
         return;
     }
-    if (++stamp == 0) {
-        std::fill(seen.begin(), seen.end(), 0);
-        stamp = 1;
-    }
-    auto consider = [&](std::uint32_t i) {
-        if (seen[i] == stamp) return;
-        seen[i] = stamp;
-        if (crossing(boxes[i], box)) found.push_back(i);
-    };
     const std::int64_t x0 = std::max(range.x0, firstColumn), x1 = std::min(range.x1, firstColumn + columns - 1);
     const std::int64_t y0 = std::max(range.y0, firstRow), y1 = std::min(range.y1, firstRow + rows - 1);
-    for (std::int64_t cy = y0; cy <= y1; ++cy)
-        for (std::int64_t cx = x0; cx <= x1; ++cx) {
-            const auto k = static_cast<std::size_t>((cy - firstRow) * columns + (cx - firstColumn));
-            for (std::uint32_t j = cellStart[k]; j < cellStart[k + 1]; ++j) consider(cellEntries[j]);
-        }
-    for (std::uint32_t i : large) consider(i);
+    // Outside the cells the span comes out empty (x1 < x0 or y1 < y0), leaving the large entries.
+    auto column = [&](std::int64_t cx) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(cx - firstColumn, -1, columns));
+    };
+    auto row = [&](std::int64_t cy) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(cy - firstRow, -1, rows));
+    };
+    collect(CellSpan{column(x0), row(y0), column(x1), row(y1)}, box, found);
     std::sort(found.begin(), found.end());
+}
+
+void BroadPhase::queryEntry(std::uint32_t slot, std::vector<std::uint32_t>& found) {
+    if (entryCells[slot].x0 < 0) return query(boxes[slot], found);
+    found.clear();
+    collect(entryCells[slot], boxes[slot], found);
 }
 
 std::vector<InstancePair> overlappingPairs(BroadPhase& grid, const Scene& scene,

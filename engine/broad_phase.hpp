@@ -34,7 +34,15 @@ struct BroadPhaseEntry {
     std::string seq;
     std::int64_t frame = 0;
     Rect box;
+    // The box where the object was when the tick began, worked out on first
+    // need: it also holds while prevX and prevY stay these.
+    bool prevKnown = false;
+    double prevX = 0, prevY = 0;
+    Rect prevBox;
 };
+
+// Whether the entry's box is still the object's box: nothing it was worked out from has changed.
+bool boxStillHolds(const BroadPhaseEntry& entry, const RuntimeInstance& inst);
 
 struct BroadPhase {
     double cellSize = 32;  // chosen at each rebuild: about twice the boxes' usual side
@@ -44,28 +52,49 @@ struct BroadPhase {
     std::vector<BroadPhaseEntry> entries;
     std::vector<Rect> boxes;  // the entries' boxes side by side, for the queries
     std::unordered_map<const RuntimeInstance*, std::uint32_t> slotOf;
+    // The cells each entry reaches into, as columns and rows counted from
+    // (firstColumn, firstRow), inclusive; x0 < 0 for entries not in cells.
+    struct CellSpan {
+        std::int32_t x0 = -1, y0 = 0, x1 = 0, y1 = 0;
+    };
+    std::vector<CellSpan> entryCells;
+    // One entry in one cell, with what a query asks of it, so that a query
+    // reads its cells straight through. An entry spreading over several
+    // cells is reported from the first cell it shares with the query.
+    struct CellEntry {
+        Rect box;
+        std::uint32_t slot = 0;
+        std::int32_t x0 = 0, y0 = 0;  // the entry's first cell
+    };
     // The cells over the boxes' extent, row by row from (firstColumn,
     // firstRow): cell k holds cellEntries[cellStart[k] .. cellStart[k + 1]),
     // the entries whose box reaches into it, in ascending order.
     std::int64_t firstColumn = 0, firstRow = 0, columns = 0, rows = 0;
-    std::vector<std::uint32_t> cellStart, cellEntries;
+    std::vector<std::uint32_t> cellStart;
+    std::vector<CellEntry> cellEntries;
     // Entries too large (or too far out) for cells: checked by every query.
     std::vector<std::uint32_t> large;
 
     // Scratch space of the rebuilds and queries
-    std::vector<std::uint32_t> seen;
-    std::uint32_t stamp = 0;
+    std::vector<std::uint32_t> fillCursor;
     std::vector<std::uint32_t> listIndex;
     std::vector<std::uint32_t> walkFound, walkPartners;
+    // The slot of each place in the lists of the last pair walk; empty when
+    // the walk did without the grid.
+    std::vector<std::uint32_t> walkSlotsA, walkSlotsB;
 
     // Brings the grid up to date with the objects and boxes of the scene now.
     // Boxes are only worked out again for objects that moved or changed picture.
     void sync(const Scene& scene);
     // The entries whose boxes overlap `box`, in ascending (stacking) order.
     void query(const Rect& box, std::vector<std::uint32_t>& found);
+    // The entries whose boxes overlap that of entry `slot` (itself too), in no particular order.
+    void queryEntry(std::uint32_t slot, std::vector<std::uint32_t>& found);
 
 private:
     void buildCells(const Scene& scene);  // lays the entries' boxes out in cells
+    // Adds the entries of the cells of `span` (and the large ones) whose boxes overlap `box`.
+    void collect(const CellSpan& span, const Rect& box, std::vector<std::uint32_t>& found);
 };
 
 // Pair walks answering like `for a in as: for b in bs: if b is not a and the

@@ -29,6 +29,15 @@ std::vector<std::int64_t> sortedIds(const std::vector<RuntimeInstance*>& list) {
     return ids;
 }
 
+bool disjoint(const std::vector<std::int64_t>& as, const std::vector<std::int64_t>& bs) {
+    for (auto a = as.begin(), b = bs.begin(); a != as.end() && b != bs.end();) {
+        if (*a == *b) return false;
+        if (*a < *b) ++a;
+        else ++b;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool leftOut(std::span<const PairWalk> walks, const RuntimeInstance& a, const RuntimeInstance& b) {
@@ -52,26 +61,67 @@ std::optional<std::uint8_t> CollisionTracker::twinAnswer(std::size_t pair) const
     return std::nullopt;
 }
 
+bool CollisionTracker::useWalkBoxes(std::size_t pair, const RuntimeInstance& a, const RuntimeInstance& b) {
+    if (slotsA.empty()) return false;
+    boxSlotA = slotsA[places[pair].first];
+    boxSlotB = slotsB[places[pair].second];
+    // The boxes the grid worked out when the walk began serve while their objects stay as they were.
+    boxesAnswered = boxStillHolds(grid.entries[boxSlotA], a) && boxStillHolds(grid.entries[boxSlotB], b);
+    return boxesAnswered;
+}
+
+bool CollisionTracker::touchingInWalk(std::size_t pair, RuntimeInstance& a, RuntimeInstance& b) {
+    if (!useWalkBoxes(pair, a, b)) return scene.touching(a, b);
+    return scene.touching(a, grid.boxes[boxSlotA], b, grid.boxes[boxSlotB]);
+}
+
+const Rect& CollisionTracker::prevBox(std::uint32_t slot, const RuntimeInstance& inst) {
+    BroadPhaseEntry& entry = grid.entries[slot];
+    if (!entry.prevKnown || entry.prevX != inst.prevX || entry.prevY != inst.prevY) {
+        entry.prevBox = scene.prevBounds(inst);
+        entry.prevX = inst.prevX;
+        entry.prevY = inst.prevY;
+        entry.prevKnown = true;
+    }
+    return entry.prevBox;
+}
+
 std::uint8_t CollisionTracker::test(RuntimeInstance& a, RuntimeInstance& b) {
     // The open walk's pairs asked in the order handed out need no set of their own.
     const bool handedOutNext = walkOpen && nextAsked < handedOut.size() && handedOut[nextAsked].first == &a &&
                                handedOut[nextAsked].second == &b;
+    boxesAnswered = false;
+    // Anything else is looked up in `pairs`, which then holds every answer given.
+    if (!handedOutNext) closeWalk();
+    const PairKey key = pairKey(a, b);
+    // Whether it touched before only counts when it touches now.
+    auto withBefore = [&](std::uint8_t marks) -> std::uint8_t {
+        return (marks & touchingNow) && before.contains(key) ? marks | touchingBefore : marks;
+    };
     if (handedOutNext) {
         const std::size_t pair = nextAsked++;
         // The twin's answer is the pair's marks: nothing changes them once tested.
-        if (auto twin = twinAnswer(pair)) return answers[pair] = *twin;
+        if (auto twin = twinAnswer(pair)) {
+            if (*twin & touchingNow) useWalkBoxes(pair, a, b);  // for the sides of a new collision
+            return answers[pair] = *twin;
+        }
+        std::uint8_t marks = ownAnswers ? pairs.marksOf(key) : pairs.marks(key);
+        if (!(marks & tested)) {
+            // The open walk handed this pair out, so only the walks before it can have left it out.
+            std::span<const PairWalk> earlier(walks.data(), walks.size() - 1);
+            const bool touches = !leftOut(earlier, a, b) && touchingInWalk(pair, a, b);
+            marks |= touches ? tested | touchingNow : tested;
+            if (!ownAnswers) pairs.marks(key) = marks;
+        }
+        return answers[pair] = withBefore(marks);
     }
-    std::uint8_t& marks = pairs.marks(pairKey(a, b));  // no other pair is added before it is set
+    std::uint8_t& marks = pairs.marks(key);  // no other pair is added before it is set
     if (!(marks & tested)) {
-        if (!handedOutNext) closeWalk();
-        // A pair an earlier walk left out was, in effect, asked then and found apart;
-        // the open walk handed this one out, so only the walks before it count.
-        std::span<const PairWalk> earlier(walks.data(), walks.size() - (handedOutNext ? 1 : 0));
-        const bool touches = !leftOut(earlier, a, b) && scene.touching(a, b);
+        // A pair an earlier walk left out was, in effect, asked then and found apart.
+        const bool touches = !leftOut(walks, a, b) && scene.touching(a, b);
         marks |= touches ? tested | touchingNow : tested;
     }
-    if (handedOutNext) answers[nextAsked - 1] = marks;
-    return marks;
+    return withBefore(marks);
 }
 
 bool CollisionTracker::touching(RuntimeInstance& a, RuntimeInstance& b) { return test(a, b) & touchingNow; }
@@ -79,6 +129,13 @@ bool CollisionTracker::touching(RuntimeInstance& a, RuntimeInstance& b) { return
 bool CollisionTracker::newCollision(RuntimeInstance& a, RuntimeInstance& b) {
     const std::uint8_t marks = test(a, b);
     if (!(marks & touchingNow) || (marks & touchingBefore)) return false;
+    if (boxesAnswered) {
+        // The pair was just tested with the boxes of the walk, which still hold.
+        const Rect &boxA = grid.boxes[boxSlotA], &boxB = grid.boxes[boxSlotB];
+        a.lastCollision = collisionNormal(boxA, prevBox(boxSlotA, a), boxB);
+        b.lastCollision = collisionNormal(boxB, prevBox(boxSlotB, b), boxA);
+        return true;
+    }
     const Rect boxA = scene.bounds(a), boxB = scene.bounds(b);
     a.lastCollision = collisionNormal(boxA, scene.prevBounds(a), boxB);
     b.lastCollision = collisionNormal(boxB, scene.prevBounds(b), boxA);
@@ -87,9 +144,8 @@ bool CollisionTracker::newCollision(RuntimeInstance& a, RuntimeInstance& b) {
 
 bool CollisionTracker::newBackdropCollision(RuntimeInstance& inst, std::optional<CollisionNormal> normal) {
     if (!normal) return false;
-    std::uint8_t& marks = pairs.marks(backdropKey(inst));
-    marks |= touchingNow;
-    if (marks & touchingBefore) return false;
+    pairs.marks(backdropKey(inst)) |= touchingNow;
+    if (before.contains(backdropKey(inst))) return false;
     inst.lastCollision = normal;
     return true;
 }
@@ -97,24 +153,28 @@ bool CollisionTracker::newBackdropCollision(RuntimeInstance& inst, std::optional
 void CollisionTracker::endTick() {
     spare.clear();
     pairs.forEach([&](const PairKey& key, std::uint8_t marks) {
-        if (marks & touchingNow) spare.marks(key) = touchingBefore;
+        if (marks & touchingNow) spare.insert(key);
     });
-    std::swap(pairs, spare);
+    if (walkOpen && ownAnswers)
+        for (std::size_t pair = 0; pair < nextAsked; ++pair)
+            if (answers[pair] & touchingNow) spare.insert(pairKey(*handedOut[pair].first, *handedOut[pair].second));
+    std::swap(before, spare);
+    pairs.clear();
     walks.clear();
     walkOpen = false;
     handedOut.clear();
     nextAsked = 0;
 }
 
-std::size_t CollisionTracker::touchingBeforeCount() const {
-    std::size_t count = 0;
-    pairs.forEach([&](const PairKey&, std::uint8_t marks) { count += (marks & touchingBefore) != 0; });
-    return count;
-}
+std::size_t CollisionTracker::touchingBeforeCount() const { return before.size(); }
 
 void CollisionTracker::closeWalk() {
     if (!walkOpen) return;
     walkOpen = false;
+    if (ownAnswers)
+        for (std::size_t pair = 0; pair < nextAsked; ++pair)
+            pairs.marks(pairKey(*handedOut[pair].first, *handedOut[pair].second)) =
+                answers[pair] & (tested | touchingNow);
     PairWalk& open = walks.back();
     if (nextAsked == handedOut.size()) {
         open.allAsked = true;
@@ -137,6 +197,10 @@ const std::vector<InstancePair>& CollisionTracker::candidatePairs(const std::vec
     nextAsked = 0;
     answers.assign(handedOut.size(), 0);
     oneList = &as == &bs || as == bs;
+    // With an object on both sides of two lists, (a, b) and (b, a) could both come and not as twins.
+    ownAnswers = listsDistinct && (oneList || disjoint(walks.back().as, walks.back().bs));
+    slotsA.assign(grid.walkSlotsA.begin(), grid.walkSlotsA.end());
+    slotsB.assign(grid.walkSlotsB.begin(), grid.walkSlotsB.end());
     if (oneList) {
         // Pairs come grouped by their place in `as`, in order.
         firstPairOf.assign(as.size() + 1, 0);

@@ -37,13 +37,16 @@ struct CollisionTracker {
     explicit CollisionTracker(Scene& scene) : scene(scene) {}
 
     Scene& scene;
-    // Every pair asked about in this tick or found touching in the last one,
-    // with these marks:
+    // What is known of a pair:
     static constexpr std::uint8_t tested = 1;         // tested in this tick (at most once)
     static constexpr std::uint8_t touchingNow = 2;    // found touching in this tick
-    static constexpr std::uint8_t touchingBefore = 4;  // found touching in the previous tick
+    static constexpr std::uint8_t touchingBefore = 4;  // found touching in the previous tick (told when touching now)
+    // The pairs found touching in the previous tick (backgrounds too).
+    PairSet before;
+    // The pairs asked about in this tick, with the marks `tested` and
+    // `touchingNow`, except those the open walk keeps in its own answers.
     PairSet pairs;
-    PairSet spare;  // the next tick's table, kept for its storage
+    PairSet spare;  // the next tick's `before`, kept for its storage
     BroadPhase grid;              // for the pair walks
     std::vector<PairWalk> walks;  // this tick's walks; the last may still be open
 
@@ -79,6 +82,12 @@ private:
     std::vector<ListPlaces> places;       // where each pair's objects stand in the lists
     std::vector<std::uint8_t> answers;    // each pair's marks once asked
     std::size_t nextAsked = 0;            // the first of them not yet asked about in order
+    // No pair comes twice in the walk (but as its twin), so the answers of the
+    // pairs asked in order need no entry in `pairs` while the walk is open.
+    bool ownAnswers = false;
+    // The grid slot of each place in the lists, when the grid walked: the
+    // boxes of the walk's objects as they were when it began.
+    std::vector<std::uint32_t> slotsA, slotsB;
     // When both lists are one, (a, b) and (b, a) both come: the second takes
     // the first's answer, found through the pairs of each list place.
     bool oneList = false;
@@ -86,7 +95,14 @@ private:
     std::vector<std::uint32_t> firstPairOf;  // list place -> its first pair; one more at the end
     std::optional<std::uint8_t> twinAnswer(std::size_t pair) const;
     std::uint8_t test(RuntimeInstance& a, RuntimeInstance& b);  // the pair's marks, tested
-    void closeWalk();                     // keeps the open walk's pairs unless all were asked
+    // The grid slots of the last pair the open walk answered from its boxes.
+    std::uint32_t boxSlotA = 0, boxSlotB = 0;
+    bool boxesAnswered = false;
+    bool useWalkBoxes(std::size_t pair, const RuntimeInstance& a, const RuntimeInstance& b);
+    bool touchingInWalk(std::size_t pair, RuntimeInstance& a, RuntimeInstance& b);
+    const Rect& prevBox(std::uint32_t slot, const RuntimeInstance& inst);
+    // Keeps the open walk's pairs unless all were asked, and its own answers in `pairs`.
+    void closeWalk();
 };
 
 }  // namespace marzipod

@@ -3,6 +3,7 @@
 // never leaves nearly level (a ball could bounce between two walls for
 // ever), and gets a ball that keeps bouncing in one spot out of its corner.
 
+#include <array>
 #include <cmath>
 
 #include "movement_kinds.hpp"
@@ -26,6 +27,42 @@ Flipped leaveSurface(double& dx, double& dy, const CollisionNormal& normal) {
     if (normal.nx != 0 && dx * normal.nx < 0) dx = -dx, flipped.x = true;
     if (normal.ny != 0 && dy * normal.ny < 0) dy = -dy, flipped.y = true;
     return flipped;
+}
+
+// A bounce only ever works with the 32 directions mirrored on either axis,
+// so their directions are looked up instead of worked out with atan2 in
+// every bounce of a crowd. The table is filled by the same functions, so it
+// answers exactly as they do.
+struct MirroredDirections {
+    std::array<Vector2, 32> unit;
+    std::array<std::array<Direction, 4>, 32> mirrored;  // [direction][x mirrored + 2 x (y mirrored)]
+};
+
+const MirroredDirections& mirroredDirections() {
+    static const MirroredDirections table = [] {
+        MirroredDirections built{};
+        for (Direction d = 0; d < 32; ++d) {
+            built.unit[static_cast<std::size_t>(d)] = directionVector(d);
+            const auto [x, y] = built.unit[static_cast<std::size_t>(d)];
+            for (int flips = 0; flips < 4; ++flips)
+                built.mirrored[static_cast<std::size_t>(d)][static_cast<std::size_t>(flips)] =
+                    directionFromVector(flips & 1 ? -x : x, flips & 2 ? -y : y);
+        }
+        return built;
+    }();
+    return table;
+}
+
+bool tabled(Direction d) { return d >= 0 && d < 32; }
+
+Vector2 unitOf(const MirroredDirections& table, Direction d) {
+    return tabled(d) ? table.unit[static_cast<std::size_t>(d)] : directionVector(d);
+}
+
+// The direction of d's unit vector with the flipped components negated; (dx, dy) is that vector.
+Direction mirrored(const MirroredDirections& table, Direction d, Flipped flipped, double dx, double dy) {
+    if (!tabled(d)) return directionFromVector(dx, dy);
+    return table.mirrored[static_cast<std::size_t>(d)][(flipped.x ? 1 : 0) + (flipped.y ? 2 : 0)];
 }
 
 // Bounces in a row less than 4 pixels and 20 ticks apart count as one spot.
@@ -62,14 +99,15 @@ void setSpeed(BouncingBallMover&, RuntimeInstance& inst, double speed) { inst.sp
 void bounce(BouncingBallMover& mover, RuntimeInstance& inst, std::optional<CollisionNormal> normal, Rng& rng) {
     putBack(inst);
     const int angles = anglesOf(mover);
+    const MirroredDirections& table = mirroredDirections();
 
     // Mirror the flight off the surface; without a surface, turn right round.
-    auto [dx, dy] = directionVector(inst.dir);
+    auto [dx, dy] = unitOf(table, inst.dir);
     Flipped flipped;
     if (normal) flipped = leaveSurface(dx, dy, *normal);
-    if (!flipped.x && !flipped.y) dx = -dx, dy = -dy;
+    if (!flipped.x && !flipped.y) dx = -dx, dy = -dy, flipped = Flipped{true, true};
 
-    double d = directionFromVector(dx, dy);
+    double d = mirrored(table, inst.dir, flipped, dx, dy);
     if (mover.settings.randomizer > 0)
         d += roundHalfUp(rng.range(-1, 1) * mover.settings.randomizer / 100 * 4);
     d = snapDirection(d, angles);
@@ -82,9 +120,9 @@ void bounce(BouncingBallMover& mover, RuntimeInstance& inst, std::optional<Colli
     else if (std::abs(d - 16) < g) d = upward ? 16 - g : 16 + g;
 
     if (normal) {
-        auto [ex, ey] = directionVector(static_cast<Direction>(d));
-        leaveSurface(ex, ey, *normal);
-        d = directionFromVector(ex, ey);
+        const auto turned = static_cast<Direction>(d);
+        auto [ex, ey] = unitOf(table, turned);
+        d = mirrored(table, turned, leaveSurface(ex, ey, *normal), ex, ey);
     }
     inst.dir = static_cast<Direction>(d);
 

@@ -28,6 +28,11 @@ bool PairSet::contains(const PairKey& key) const {
     return slots[slotOf(key)].key.low != emptyLow;
 }
 
+std::uint8_t PairSet::marksOf(const PairKey& key) const {
+    if (count == 0) return 0;
+    return slots[slotOf(key)].marks;
+}
+
 std::size_t PairSet::add(const PairKey& key) {
     // At most half full, so probes stay short and a free slot always exists.
     if (2 * (count + 1) > slots.size()) grow(std::max<std::size_t>(64, slots.size() * 2));

@@ -25,6 +25,7 @@ struct PairSet {
     // The marks of a pair, added with none when it was not there yet. The
     // reference holds until the next insertion.
     std::uint8_t& marks(const PairKey& key);
+    std::uint8_t marksOf(const PairKey& key) const;  // none when it is not there
     void clear();
     void reserve(std::size_t pairs);  // room for this many without growing
     std::size_t size() const { return count; }

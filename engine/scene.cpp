@@ -346,7 +346,10 @@ Rect Scene::bounds(const RuntimeInstance& inst, double x, double y) const {
 Rect Scene::prevBounds(const RuntimeInstance& inst) const { return bounds(inst, inst.prevX, inst.prevY); }
 
 bool Scene::touching(const RuntimeInstance& a, const RuntimeInstance& b) const {
-    Rect boxA = bounds(a), boxB = bounds(b);
+    return touching(a, bounds(a), b, bounds(b));
+}
+
+bool Scene::touching(const RuntimeInstance& a, const Rect& boxA, const RuntimeInstance& b, const Rect& boxB) const {
     if (!overlap(boxA, boxB)) return false;
     auto fine = [](const RuntimeInstance& inst) {
         const ActiveType* sprite = fieldsOf<ActiveType>(*inst.type);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/broad_phase.hpp"
+#include "engine/collision.hpp"
 #include "engine/collision_tracker.hpp"
 #include "engine/image_store.hpp"
 #include "engine/scene.hpp"
@@ -293,7 +294,17 @@ TEST(BroadPhase, TrackerAnswersAsThePlainRulesWhateverTheCallerAsks) {
             auto ask = [&](RuntimeInstance& a, RuntimeInstance& b) {
                 const bool expected = plain.newCollision(a, b);
                 collisions += expected;
+                a.lastCollision.reset();
+                b.lastCollision.reset();
                 ASSERT_EQ(tracker.newCollision(a, b), expected) << where << " pair " << a.id << ", " << b.id;
+                if (!expected) return;
+                // Each side from where it was when the tick began.
+                const Scene& scene = *level.scene;
+                const CollisionNormal sideA = collisionNormal(scene.bounds(a), scene.prevBounds(a), scene.bounds(b));
+                const CollisionNormal sideB = collisionNormal(scene.bounds(b), scene.prevBounds(b), scene.bounds(a));
+                ASSERT_TRUE(a.lastCollision && b.lastCollision) << where;
+                EXPECT_EQ(std::pair(a.lastCollision->nx, a.lastCollision->ny), std::pair(sideA.nx, sideA.ny)) << where;
+                EXPECT_EQ(std::pair(b.lastCollision->nx, b.lastCollision->ny), std::pair(sideB.nx, sideB.ny)) << where;
             };
             const auto all = level.someInstances(1.0);
             plain.walk(all, all);
@@ -318,7 +329,12 @@ TEST(BroadPhase, TrackerAnswersAsThePlainRulesWhateverTheCallerAsks) {
             tracker.endTick();
             plain.endTick();
             level.change();
-            for (auto& inst : level.scene->instances) inst->x += 3;
+            // The next tick begins where this one ended; then everything drifts.
+            for (auto& inst : level.scene->instances) {
+                inst->prevX = inst->x;
+                inst->prevY = inst->y;
+                inst->x += 3;
+            }
         }
     }
     EXPECT_GT(collisions, 100u);  // crowded enough to mean something
