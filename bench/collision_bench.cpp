@@ -7,7 +7,8 @@
 // Then the crowd of the page speed script played by the player: N balls
 // that bounce off each other and the level's edges, one whole tick each
 // (movement, events with their collision tests, the end of the tick),
-// after a second of play so the crowd is spread out as it is in a page.
+// after a second of play so the crowd is spread out as it is in a page,
+// and the pair walk of its collision condition alone, the floor under it.
 
 #include <benchmark/benchmark.h>
 
@@ -116,6 +117,26 @@ void BM_Crowd_OneTick(benchmark::State& state) {
     state.counters["touching"] = static_cast<double>(player->ctx->collisions->touchingBeforeCount());
 }
 BENCHMARK(BM_Crowd_OneTick)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The floor under the crowd's tick: the pair walk of its "collides with"
+// condition alone (the grid brought up to date after every ball moved, and
+// every pair whose boxes overlap handed out), with no pair tested, no
+// events and no movement.
+void BM_Crowd_PairWalkOnly(benchmark::State& state) {
+    std::unique_ptr<Player> player = bench::startCrowd(static_cast<int>(state.range(0)));
+    const std::vector<RuntimeInstance*> balls = player->scene->live();
+    CollisionTracker tracker(*player->scene);
+    std::int64_t tick = 0;
+    std::size_t pairs = 0;
+    for (auto _ : state) {
+        const double step = (tick++ % 2 == 0) ? 0.5 : -0.5;
+        for (RuntimeInstance* ball : balls) ball->x += step;
+        pairs = tracker.candidatePairs(balls, balls).size();
+        tracker.endTick();
+    }
+    state.counters["pairs"] = static_cast<double>(pairs);
+}
+BENCHMARK(BM_Crowd_PairWalkOnly)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace marzipod

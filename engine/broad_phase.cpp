@@ -52,9 +52,11 @@ CellRange cellsOf(const Rect& box, double cellSize) {
             cellOf(box.bottom(), cellSize)};
 }
 
-// `overlap` for boxes known to have area: the grid holds no others.
+// `overlap` for boxes known to have area: the grid holds no others. All four
+// sides are compared, without a branch between them.
 bool crossing(const Rect& a, const Rect& b) {
-    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+    const double aRight = a.right(), aBottom = a.bottom(), bRight = b.right(), bBottom = b.bottom();
+    return (a.x < bRight) & (b.x < aRight) & (a.y < bBottom) & (b.y < aBottom);
 }
 
 void walkAll(const Scene& scene, const std::vector<RuntimeInstance*>& as, const std::vector<RuntimeInstance*>& bs,
@@ -250,23 +252,35 @@ void BroadPhase::buildCells(const Scene& scene) {
         const CellSpan& span = entryCells[i];
         if (span.x0 < 0) continue;
         for (std::int32_t cy = span.y0; cy <= span.y1; ++cy)
-            for (std::int32_t cx = span.x0; cx <= span.x1; ++cx)
-                cellEntries[fillCursor[static_cast<std::size_t>(cy * columns + cx)]++] =
-                    CellEntry{boxes[i], i, span.x0, span.y0};
+            for (std::int32_t cx = span.x0; cx <= span.x1; ++cx) {
+                // Field by field: a whole record built aside and copied in stalls on its own stores.
+                CellEntry& cell = cellEntries[fillCursor[static_cast<std::size_t>(cy * columns + cx)]++];
+                cell.box = boxes[i];
+                cell.slot = i;
+                cell.x0 = span.x0;
+                cell.y0 = span.y0;
+            }
     }
 }
 
 void BroadPhase::collect(const CellSpan& span, const Rect& box, std::vector<std::uint32_t>& found) {
+    // Every entry of the cells is written and kept only if it counts: in a
+    // crowd, whether it counts is a coin toss the processor cannot foresee.
     for (std::int32_t cy = span.y0; cy <= span.y1; ++cy) {
         const auto row = static_cast<std::size_t>(cy * columns);
         for (std::int32_t cx = span.x0; cx <= span.x1; ++cx) {
             const std::size_t k = row + static_cast<std::size_t>(cx);
+            std::size_t kept = found.size();
+            found.resize(kept + (cellStart[k + 1] - cellStart[k]));
             for (std::uint32_t j = cellStart[k]; j < cellStart[k + 1]; ++j) {
                 const CellEntry& entry = cellEntries[j];
                 // Seen here and nowhere else: the first cell both spans share.
-                if (cx == std::max(entry.x0, span.x0) && cy == std::max(entry.y0, span.y0) && crossing(entry.box, box))
-                    found.push_back(entry.slot);
+                const std::int32_t firstX = std::max(entry.x0, span.x0), firstY = std::max(entry.y0, span.y0);
+                const bool crosses = crossing(entry.box, box);
+                found[kept] = entry.slot;
+                kept += (cx == firstX) & (cy == firstY) & crosses;
             }
+            found.resize(kept);
         }
     }
     for (std::uint32_t i : large)

@@ -151,14 +151,18 @@ bool CollisionTracker::newBackdropCollision(RuntimeInstance& inst, std::optional
 }
 
 void CollisionTracker::endTick() {
-    spare.clear();
+    touchedNow.clear();
     pairs.forEach([&](const PairKey& key, std::uint8_t marks) {
-        if (marks & touchingNow) spare.insert(key);
+        if (marks & touchingNow) touchedNow.push_back(key);
     });
     if (walkOpen && ownAnswers)
-        for (std::size_t pair = 0; pair < nextAsked; ++pair)
-            if (answers[pair] & touchingNow) spare.insert(pairKey(*handedOut[pair].first, *handedOut[pair].second));
-    std::swap(before, spare);
+        for (std::size_t pair = 0; pair < nextAsked; ++pair) {
+            // A twin's pair came first, so they go in nearly in order.
+            const bool twin = oneList && places[pair].second < places[pair].first;
+            if ((answers[pair] & touchingNow) && !twin)
+                touchedNow.push_back(pairKey(*handedOut[pair].first, *handedOut[pair].second));
+        }
+    before.assign(touchedNow);
     pairs.clear();
     walks.clear();
     walkOpen = false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "broad_phase.hpp"
+#include "pair_index.hpp"
 #include "pair_set.hpp"
 #include "runtime_instance.hpp"
 
@@ -42,11 +43,11 @@ struct CollisionTracker {
     static constexpr std::uint8_t touchingNow = 2;    // found touching in this tick
     static constexpr std::uint8_t touchingBefore = 4;  // found touching in the previous tick (told when touching now)
     // The pairs found touching in the previous tick (backgrounds too).
-    PairSet before;
+    PairIndex before;
     // The pairs asked about in this tick, with the marks `tested` and
     // `touchingNow`, except those the open walk keeps in its own answers.
     PairSet pairs;
-    PairSet spare;  // the next tick's `before`, kept for its storage
+    std::vector<PairKey> touchedNow;  // the next tick's `before` as it is gathered, kept for its storage
     BroadPhase grid;              // for the pair walks
     std::vector<PairWalk> walks;  // this tick's walks; the last may still be open
 

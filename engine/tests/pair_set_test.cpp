@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
 
+#include "engine/pair_index.hpp"
 #include "engine/pair_set.hpp"
 
 namespace marzipod {
@@ -43,6 +47,32 @@ TEST(PairSet, KeepsEachPairsMarksThroughGrowthAndForgetsThemWhenCleared) {
     EXPECT_FALSE(set.insert(PairKey{7, 8}));
     set.clear();
     EXPECT_EQ(set.marks(PairKey{7, 8}), 0);
+}
+
+TEST(PairIndex, HoldsExactlyTheGivenPairsWhetherTheIdsLieCloseOrFarApart) {
+    // Close ids are looked up through the first id's place, far-apart ones by searching.
+    for (const std::int64_t stride : {1, 1000000}) {
+        std::vector<PairKey> given;
+        std::set<std::pair<std::int64_t, std::int64_t>> expected;
+        for (std::int64_t i = 1; i <= 3000; ++i) {
+            const std::int64_t low = (i * 7919) % 2000 * stride + 1;  // out of order, each first id up to twice
+            const PairKey key = i % 5 == 0 ? PairKey{low, 0} : PairKey{low, low + stride * (1 + i % 3)};
+            given.push_back(key);
+            if (i % 4 == 0) given.push_back(key);  // repeats
+            expected.emplace(key.low, key.high);
+        }
+        PairIndex index;
+        index.assign(given);
+        EXPECT_EQ(index.size(), expected.size()) << stride;
+        for (std::int64_t low = -1; low <= 2001; ++low)
+            for (std::int64_t step = 0; step <= 4; ++step) {
+                const PairKey key{low * stride + 1, step == 0 ? 0 : low * stride + 1 + stride * step};
+                EXPECT_EQ(index.contains(key), expected.count({key.low, key.high}) == 1) << key.low << ", " << key.high;
+            }
+        std::vector<PairKey> none;
+        index.assign(none);
+        EXPECT_FALSE(index.contains(PairKey{1, 0}));
+    }
 }
 
 }  // namespace
