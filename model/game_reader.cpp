@@ -171,7 +171,8 @@ public:
         bool tooSmall = bounds.minExclusive ? !(v > bounds.min) : !(v >= bounds.min);
         if (tooSmall || !(v <= bounds.max)) failBounds(tooSmall, bounds, origin);
     }
-    // Apart from the check, which runs for every number, so that the check stays small enough to inline.
+    // The messages, kept out of the check (which runs for every number) so
+    // that the check is small enough to inline.
     [[noreturn]] void failBounds(bool tooSmall, Bounds bounds, const char* origin) const {
         if (tooSmall)
             fail(std::string("Too small: expected ") + origin + " to be " + (bounds.minExclusive ? ">" : ">=") +
