@@ -139,12 +139,23 @@ void pairsOf(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeInst
     walkAll(scene, as, bs, within, pairs, places);
 }
 
+// Animation names are a few letters, compared twice for every pair of a
+// crowd: a loop in place is cheaper than the calls of the string's ==.
+bool sameName(const std::string& a, const std::string& b) {
+    const std::size_t length = a.size();
+    if (length != b.size()) return false;
+    const char *p = a.data(), *q = b.data();
+    for (std::size_t i = 0; i < length; ++i)
+        if (p[i] != q[i]) return false;
+    return true;
+}
+
 }  // namespace
 
 bool boxStillHolds(const BroadPhaseEntry& entry, const RuntimeInstance& inst) {
     if (entry.type != inst.type || entry.x != inst.x || entry.y != inst.y || entry.dir != inst.dir) return false;
     if (entry.animated != inst.anim.has_value()) return false;
-    return !inst.anim || (entry.frame == inst.anim->frame && entry.seq == inst.anim->seq);
+    return !inst.anim || (entry.frame == inst.anim->frame && sameName(entry.seq, inst.anim->seq));
 }
 
 void BroadPhase::sync(const Scene& scene) {
