@@ -19,21 +19,22 @@ void Animator::update(RuntimeInstance& inst, const std::string& movementWants) c
     AnimationState& state = *inst.anim;
     state.finished = false;
 
-    std::string wanted = state.forced ? *state.forced : movementWants;
-    if (wanted.empty()) wanted = stoppedAnimation;
+    static const std::string stopped = stoppedAnimation;
+    const std::string& asked = state.forced ? *state.forced : movementWants;
+    const std::string& wanted = asked.empty() ? stopped : asked;
 
-    auto sequence = pickSequence(*inst.type, wanted);
-    if (!sequence) return;
-    const auto& [name, animation] = *sequence;
-    if (name != state.seq) {
-        state.seq = name;
+    const SequenceMemo& sequence = pickSequence(inst.pictureMemo.wanted, *inst.type, wanted);
+    if (!sequence.animation) return;
+    const Animation* animation = sequence.animation;
+    if (!sameAnimationName(*sequence.name, state.seq)) {
+        state.seq = *sequence.name;
         state.frame = 0;
         state.acc = 0;
         state.done = false;
     }
     if (state.done || state.paused.value_or(false)) return;
 
-    const std::vector<AnimationFrame>* frames = pickFrames(*animation, inst.dir);
+    const std::vector<AnimationFrame>* frames = pickFrames(inst.pictureMemo.frames, *animation, inst.dir);
     if (!frames) return;
     const auto count = static_cast<std::int64_t>(frames->size());
     if (count == 1) {

@@ -1,8 +1,7 @@
 #include "picture.hpp"
 
 #include <algorithm>
-
-#include "model/direction.hpp"
+#include <string_view>
 
 namespace marzipod {
 
@@ -23,23 +22,40 @@ std::optional<int> directionKey(const std::string& key) {
 
 }  // namespace
 
-std::optional<std::pair<std::string, const Animation*>> pickSequence(const ObjectType& type,
-                                                                     const std::string& name) {
+std::optional<std::pair<const std::string*, const Animation*>> pickSequence(const ObjectType& type,
+                                                                            const std::string& name) {
     const ActiveType* sprite = fieldsOf<ActiveType>(type);
     if (!sprite) return std::nullopt;
-    if (const Animation* wanted = sprite->animations.find(name); wanted && usable(*wanted))
-        return std::make_pair(name, wanted);
-    if (const Animation* stopped = sprite->animations.find("stopped"); stopped && usable(*stopped))
-        return std::make_pair(std::string("stopped"), stopped);
+    // The shown name is the type's own key, which lives as long as the type.
+    auto named = [&](std::string_view key) -> std::optional<std::pair<const std::string*, const Animation*>> {
+        const std::ptrdiff_t position = sprite->animations.indexOf(key);
+        if (position < 0) return std::nullopt;
+        const auto& [animationName, animation] = sprite->animations.at(static_cast<std::size_t>(position));
+        if (!usable(animation)) return std::nullopt;
+        return std::make_pair(&animationName, &animation);
+    };
+    if (auto wanted = named(name)) return wanted;
+    if (auto stopped = named("stopped")) return stopped;
     for (const auto& [animationName, animation] : sprite->animations)
-        if (usable(animation)) return std::make_pair(animationName, &animation);
+        if (usable(animation)) return std::make_pair(&animationName, &animation);
     return std::nullopt;
+}
+
+const SequenceMemo& pickSequence(SequenceMemo& memo, const ObjectType& type, const std::string& name) {
+    if (memo.known && memo.type == &type && sameAnimationName(memo.asked, name)) return memo;
+    const auto sequence = pickSequence(type, name);
+    memo.known = true;
+    memo.type = &type;
+    memo.asked = name;
+    memo.name = sequence ? sequence->first : nullptr;
+    memo.animation = sequence ? sequence->second : nullptr;
+    return memo;
 }
 
 const std::vector<AnimationFrame>* pickFrames(const Animation& animation, int dir) {
     // The directions are tried in the order dir, dir + 1, dir - 1, dir + 2 ...
     // dir + 16; one pass ranks every drawn direction by its place in that order.
-    const int base = normaliseDirection(dir);
+    const int base = ((dir % 32) + 32) % 32;  // whole steps wrapped as normaliseDirection does, without its fmod
     const std::vector<AnimationFrame>* best = nullptr;
     int bestRank = 0;
     for (const auto& [key, entry] : animation.directions) {
@@ -57,20 +73,34 @@ const std::vector<AnimationFrame>* pickFrames(const Animation& animation, int di
     return best;
 }
 
+const std::vector<AnimationFrame>* pickFrames(FramesMemo& memo, const Animation& animation, int dir) {
+    if (memo.animation == &animation && memo.dir == dir) return memo.frames;
+    memo = FramesMemo{&animation, dir, pickFrames(animation, dir)};
+    return memo.frames;
+}
+
 const AnimationFrame* currentPicture(const RuntimeInstance& inst) {
     if (!inst.anim || inst.kind() != ObjectKind::Active) return nullptr;
     PictureMemo& memo = inst.pictureMemo;
     const AnimationState& state = *inst.anim;
-    if (memo.known && memo.type == inst.type && memo.dir == inst.dir && memo.frame == state.frame &&
-        memo.seq == state.seq)
+    if (memo.known && memo.dir == inst.dir && memo.frame == state.frame && memo.shown.type == inst.type &&
+        sameAnimationName(memo.shown.asked, state.seq))
         return memo.picture;
-    memo = PictureMemo{true, inst.type, state.seq, inst.dir, state.frame, nullptr, false, nullptr};
-    auto sequence = pickSequence(*inst.type, state.seq);
-    if (!sequence) return nullptr;
-    const auto* frames = pickFrames(*sequence->second, inst.dir);
-    if (!frames) return nullptr;
-    auto last = static_cast<std::int64_t>(frames->size()) - 1;
-    memo.picture = &(*frames)[static_cast<std::size_t>(std::clamp<std::int64_t>(state.frame, 0, last))];
+    memo.known = true;
+    memo.dir = inst.dir;
+    memo.frame = state.frame;
+    const AnimationFrame* picture = nullptr;
+    const Animation* animation = pickSequence(memo.shown, *inst.type, state.seq).animation;
+    if (const auto* frames = animation ? pickFrames(memo.frames, *animation, inst.dir) : nullptr) {
+        auto last = static_cast<std::int64_t>(frames->size()) - 1;
+        picture = &(*frames)[static_cast<std::size_t>(std::clamp<std::int64_t>(state.frame, 0, last))];
+    }
+    // A bounce turns a ball that is drawn facing one way only: the same picture, whose size is known.
+    if (picture != memo.picture) {
+        memo.picture = picture;
+        memo.storedKnown = false;
+        memo.stored = nullptr;
+    }
     return memo.picture;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/project.hpp"
 
@@ -43,14 +44,34 @@ struct AnimationState {
     std::optional<double> fps;          // "Set the animation speed"
 };
 
-// The picture a sprite showed when last asked and what it was worked out
-// from; `currentPicture` answers from it while those stay the same, as they
-// do from tick to tick for most sprites. The game's types and pictures never
-// change while a level runs, so the pointers stay valid.
-struct PictureMemo {
+// An animation name as the sprite's type resolves it (with its fallbacks):
+// `animation` is shown for `asked` while `type` stays the same; `name` is the
+// shown animation's key in the type. None resolved when `animation` is null.
+struct SequenceMemo {
     bool known = false;
     const ObjectType* type = nullptr;
-    std::string seq;
+    std::string asked;
+    const std::string* name = nullptr;
+    const Animation* animation = nullptr;
+};
+
+// The pictures an animation has for the direction a sprite faces.
+struct FramesMemo {
+    const Animation* animation = nullptr;  // none: nothing worked out yet
+    int dir = 0;
+    const std::vector<AnimationFrame>* frames = nullptr;
+};
+
+// What a sprite's look was worked out from and what it came to, so that each
+// piece is worked out again only when what it depends on changes: the
+// animator's choice from what the movement wants, and the picture shown now
+// from the animation, direction and frame. The game's types and pictures never
+// change while a level runs, so the pointers stay valid.
+struct PictureMemo {
+    SequenceMemo wanted;  // the animator's: what the movement or an action asks for
+    SequenceMemo shown;   // the picture's: the animation the sprite shows
+    FramesMemo frames;    // both's, as they mostly ask for the same animation
+    bool known = false;
     int dir = 0;
     std::int64_t frame = 0;
     const AnimationFrame* picture = nullptr;

@@ -283,17 +283,48 @@ TEST(Animator, ThePictureShownFollowsEveryChangeOfTypeAnimationDirectionAndFrame
     EXPECT_EQ(s.shown(), "x2");
 }
 
-TEST(Animator, TurningKeepsTheFrameCounterAndShorterListsShowTheirLastPicture) {
+// A picture a tick: four drawn facing right, two facing left.
+Animation turning() {
     Animation animation;
     animation.fps = 60;
     animation.directions.set("0", AnimationDirection{{{"r0", {}, {}}, {"r1", {}, {}}, {"r2", {}, {}}, {"r3", {}, {}}}});
     animation.directions.set("16", AnimationDirection{{{"l0", {}, {}}, {"l1", {}, {}}}});
-    AnimatedSprite s(spriteWith({{"stopped", animation}}));
+    return animation;
+}
+
+TEST(Animator, TurningKeepsTheFrameCounterAndShorterListsShowTheirLastPicture) {
+    AnimatedSprite s(spriteWith({{"stopped", turning()}}));
     s.play(3);
     EXPECT_EQ(s.shown(), "r3");
     s.hero->dir = 16;
     EXPECT_EQ(s.shown(), "l1");
     EXPECT_EQ(s.hero->anim->frame, 3);
+}
+
+TEST(Animator, StepsWhatTheSpriteShowsNowAfterItTurnsOrChangesType) {
+    AnimatedSprite s(spriteWith({{"stopped", turning()}}));
+    s.play(1);
+    EXPECT_EQ(s.shown(), "r1");
+    s.hero->dir = 16;  // two pictures this way: the next step loops round
+    s.play(1);
+    EXPECT_EQ(s.shown(), "l0");
+    ObjectType still = spriteWith({{"stopped", strip("x", 3, 0)}});  // the same name, never stepping
+    s.hero->type = &still;
+    s.play(1);
+    EXPECT_EQ(s.shown(), "x0");
+}
+
+TEST(Animator, AnimationNamesAreTheSameOnlyLetterForLetter) {
+    for (std::size_t length = 0; length <= 20; ++length) {
+        const std::string name(length, 'a');
+        EXPECT_TRUE(sameAnimationName(name, std::string(length, 'a'))) << length;
+        EXPECT_FALSE(sameAnimationName(name, name + "a")) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string other = name;
+            other[at] = 'b';
+            EXPECT_FALSE(sameAnimationName(name, other)) << length << " differing at " << at;
+        }
+    }
 }
 
 TEST(Animator, PlayerStepsAnimationsOnlyWhileTheGameRuns) {
