@@ -141,7 +141,12 @@ std::string positionText(const Params& params, std::string_view name, const Desc
     const auto* position = paramAs<PositionParam>(params, name);
     if (!position) return "?";
     auto part = [&](const ExpressionPtr& tree) { return tree && d.expr ? d.expr(*tree) : std::string("?"); };
-    std::string result = "(" + part(position->x) + ", " + part(position->y) + ")";
+    // Appended piece by piece: g++ 12 at -O3 wrongly warns of overlapping copies in "(" + std::string&&.
+    std::string result = "(";
+    result += part(position->x);
+    result += ", ";
+    result += part(position->y);
+    result += ")";
     if (position->relativeTo) result += " from " + (d.object ? d.object(*position->relativeTo) : std::string("?"));
     return result;
 }
