@@ -2,7 +2,7 @@
 // the page's canvas and its off-screen surfaces, call for call, except that
 // a long run of sprites is drawn through one composed layer (sprite_layer.ts).
 
-import { layerFits, layerPicture, type LayerPicture, SpriteLayer } from './sprite_layer';
+import { layerOrigin, layerPicture, type LayerPicture, SpriteLayer } from './sprite_layer';
 
 // Where a buffer's pictures come from, by id: the game page's loaded
 // pictures, or the editor's.
@@ -68,10 +68,10 @@ export class CanvasReplay {
 
   // Draws the run of `count` sprites (DrawImage calls) from n[start]: through
   // the layer where they fit it, the rest call by call in their place.
-  private drawRun(g: CanvasRenderingContext2D, n: Float64Array, start: number, count: number,
+  private drawRun(g: CanvasRenderingContext2D, origin: { x: number; y: number }, n: Float64Array, start: number, count: number,
                   picture: (index: number) => CanvasImageSource | undefined,
                   pixels: (index: number) => LayerPicture | null): void {
-    this.layer.begin(g);
+    this.layer.begin(g, origin);
     // Sprites that must be drawn alone interrupt the layer; when they are
     // many, the rest of the run is drawn call by call.
     let alone = 0;
@@ -197,8 +197,9 @@ export class CanvasReplay {
         case Op.DrawImage: {
           let run = 1;
           while (i - 1 + run * 4 < end && n[i - 1 + run * 4] === Op.DrawImage) run++;
-          if (run >= this.composeFrom && !this.clips.get(g)!.clipped && layerFits(g)) {
-            this.drawRun(g, n, i - 1, run, picture, pixels);
+          const origin = run >= this.composeFrom && !this.clips.get(g)!.clipped ? layerOrigin(g) : null;
+          if (origin) {
+            this.drawRun(g, origin, n, i - 1, run, picture, pixels);
             i += run * 4 - 1;
             break;
           }

@@ -63,16 +63,18 @@ function readPicture(image: ImageBitmap): LayerPicture | null {
   return { width, height, pixels, opaque };
 }
 
-// Whether what `g` draws now can come from a layer: full opacity, plain
-// source-over, and a transform that only moves by whole pixels.
-export function layerFits(g: CanvasRenderingContext2D): boolean {
-  if (g.globalAlpha !== 1 || g.globalCompositeOperation !== 'source-over') return false;
+// Where the user's origin lies on `g`'s surface when what `g` draws now can
+// come from a layer (full opacity, plain source-over, and a transform that
+// only moves by whole pixels); null when it cannot.
+export function layerOrigin(g: CanvasRenderingContext2D): { x: number; y: number } | null {
+  if (g.globalAlpha !== 1 || g.globalCompositeOperation !== 'source-over') return null;
   const filter = (g as { filter?: string }).filter;  // not every browser has filters
-  if (filter !== undefined && filter !== 'none') return false;
+  if (filter !== undefined && filter !== 'none') return null;
   const { width, height } = g.canvas;
-  if (width * height > largestTarget || width === 0 || height === 0) return false;
+  if (width * height > largestTarget || width === 0 || height === 0) return null;
   const t = g.getTransform();
-  return t.a === 1 && t.b === 0 && t.c === 0 && t.d === 1 && Number.isInteger(t.e) && Number.isInteger(t.f);
+  const fits = t.a === 1 && t.b === 0 && t.c === 0 && t.d === 1 && Number.isInteger(t.e) && Number.isInteger(t.f);
+  return fits ? { x: t.e, y: t.f } : null;
 }
 
 // One layer the size of the surface drawn on, kept between frames; only the
@@ -93,8 +95,8 @@ export class SpriteLayer {
   private right = 0;
   private bottom = 0;
 
-  // Starts composing for `g`, which `layerFits`.
-  begin(g: CanvasRenderingContext2D): void {
+  // Starts composing for `g`, whose user origin lies at `origin` (`layerOrigin`).
+  begin(g: CanvasRenderingContext2D, origin: { x: number; y: number }): void {
     const { width, height } = g.canvas;
     if (width !== this.width || height !== this.height || !this.image) {
       this.surface ??= document.createElement('canvas');
@@ -106,9 +108,8 @@ export class SpriteLayer {
       this.width = width;
       this.height = height;
     }
-    const t = g.getTransform();
-    this.originX = t.e;
-    this.originY = t.f;
+    this.originX = origin.x;
+    this.originY = origin.y;
     this.left = width;
     this.top = height;
     this.right = 0;
