@@ -34,14 +34,15 @@ struct GravityState {
 
 // Which picture a sprite shows.
 struct AnimationState {
-    std::string seq = "stopped";        // the animation shown (after fallback)
     std::optional<std::string> forced;  // set by "Change animation"
-    std::int64_t frame = 0;             // picture index in the direction's list
     double acc = 0;                     // progress towards the next picture
     bool done = false;                  // a non-looping animation reached its end
     bool finished = false;              // one-tick signal: it ended in this tick
     std::optional<bool> paused;         // "Stop the animation"
     std::optional<double> fps;          // "Set the animation speed"
+    // Last, beside the flag of the optional holding the state: what the picture shown is chosen from.
+    std::int64_t frame = 0;             // picture index in the direction's list
+    std::string seq = "stopped";        // the animation shown (after fallback)
 };
 
 // An animation name as the sprite's type resolves it (with its fallbacks):
@@ -68,36 +69,52 @@ struct FramesMemo {
 // from the animation, direction and frame. The game's types and pictures never
 // change while a level runs, so the pointers stay valid.
 struct PictureMemo {
-    SequenceMemo wanted;  // the animator's: what the movement or an action asks for
-    SequenceMemo shown;   // the picture's: the animation the sprite shows
-    FramesMemo frames;    // both's, as they mostly ask for the same animation
+    // The picture shown, first: it is asked for most often.
     bool known = false;
     int dir = 0;
     std::int64_t frame = 0;
     const AnimationFrame* picture = nullptr;
+    SequenceMemo shown;   // the picture's: the animation the sprite shows
     // The stored picture of `picture` (its size), looked up on first need.
     bool storedKnown = false;
     const ImageAsset* stored = nullptr;
+    FramesMemo frames;    // both's, as they mostly ask for the same animation
+    SequenceMemo wanted;  // the animator's: what the movement or an action asks for
 };
 
 struct RuntimeInstance {
+    // What a tick reads of every object comes first, so that a crowded level
+    // touches few cache lines per object; what only some objects use follows.
+
     // Identity
     std::int64_t id = 0;
-    std::size_t layer = 0;               // stacking group
-    std::optional<std::string> placedId; // the placed instance it came from; none when made in play
-    std::string typeId;
     const ObjectType* type = nullptr;    // the project's type, or ownType
-    std::shared_ptr<ObjectType> ownType; // a private copy (a spawner whose interval changed)
 
     // Position and motion
     double x = 0, y = 0;          // sprites: the hot spot; other kinds: the top-left corner
     double prevX = 0, prevY = 0;  // where it was when the tick started
     int dir = 0;                  // 0..31
+    bool held = false;            // waits at start: its movement does not run
+    bool visible = true;
+    bool dead = false;            // destroyed; leaves the scene at the end of the tick
+    bool ping = false;            // one-tick signal: clicked, reached zero, answered, Enter
     double speed = 0;             // 0..100
     std::shared_ptr<Mover> mover; // sprites only; none after "Stick it to the background"
-    bool held = false;            // waits at start: its movement does not run
     GravityState grav;
     std::optional<CollisionNormal> lastCollision;
+
+    // Look
+    std::optional<AnimationState> anim;  // sprites only
+    mutable PictureMemo pictureMemo;
+    std::int64_t flashTicks = 0;
+    double alpha = 1;
+    double fadeStep = 0;  // opacity lost a tick while fading out
+
+    // Identity, in words
+    std::size_t layer = 0;               // stacking group
+    std::optional<std::string> placedId; // the placed instance it came from; none when made in play
+    std::string typeId;
+    std::shared_ptr<ObjectType> ownType; // a private copy (a spawner whose interval changed)
 
     // Values
     std::array<double, 26> alt{};  // values A to Z
@@ -105,20 +122,9 @@ struct RuntimeInstance {
     double value = 0;  // counter/bar value, clock ms, chosen quiz answer, check box, shown line
     std::string text;  // text object, button, text box
 
-    // Look
-    bool visible = true;
-    std::optional<AnimationState> anim;  // sprites only
-    std::int64_t flashTicks = 0;
-    double alpha = 1;
-    double fadeStep = 0;  // opacity lost a tick while fading out
-    mutable PictureMemo pictureMemo;
-
     // Timed and interactive objects
     bool paused = false;  // spawner not spawning, clock stopped, button greyed out
     double acc = 0;       // spawner: ms since the last spawn
-    bool ping = false;    // one-tick signal: clicked, reached zero, answered, Enter
-
-    bool dead = false;  // destroyed; leaves the scene at the end of the tick
 
     ObjectKind kind() const { return type->kind(); }
     // Makes `type` a private copy that may be changed without touching the game.
