@@ -86,11 +86,22 @@ std::uint32_t slotFor(const BroadPhase& grid, const RuntimeInstance* inst, std::
     return it->second;
 }
 
+// Sorts a place's partners by their place in bs: mostly a handful.
+void sortPartners(ListPlaces* first, ListPlaces* last) {
+    if (last - first > 16) {
+        std::sort(first, last, [](const ListPlaces& a, const ListPlaces& b) { return a.second < b.second; });
+        return;
+    }
+    for (ListPlaces* p = first + 1; p < last; ++p)
+        for (ListPlaces* q = p; q > first && q[-1].second > q->second; --q) std::swap(q[-1], q[0]);
+}
+
 bool walkGrid(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeInstance*>& as,
               const std::vector<RuntimeInstance*>& bs, bool within, std::vector<InstancePair>& pairs,
               std::vector<ListPlaces>* places) {
     grid.sync(scene);
-    grid.listIndex.assign(grid.entries.size(), none);
+    const std::size_t slots = grid.entries.size();
+    grid.listIndex.assign(slots, none);
     std::uint32_t next = 0;
     for (std::size_t j = 0; j < bs.size(); ++j) {
         const std::uint32_t slot = slotFor(grid, bs[j], next);
@@ -99,25 +110,49 @@ bool walkGrid(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeIns
         grid.listIndex[slot] = static_cast<std::uint32_t>(j);
         grid.walkSlotsB.push_back(slot);
     }
-    std::vector<std::uint32_t>& found = grid.walkFound;
-    std::vector<std::uint32_t>& partners = grid.walkPartners;
     next = 0;
-    for (std::size_t i = 0; i < as.size(); ++i) {
-        RuntimeInstance* a = as[i];
+    for (RuntimeInstance* a : as) {
         const std::uint32_t slot = slotFor(grid, a, next);
         if (slot == none) return false;  // not an object of this scene
         grid.walkSlotsA.push_back(slot);
-        grid.queryEntry(slot, found);
-        partners.clear();
-        for (std::uint32_t other : found) {
-            const std::uint32_t j = grid.listIndex[other];
-            if (j != none && bs[j] != a && (!within || j > i)) partners.push_back(j);
-        }
-        std::sort(partners.begin(), partners.end());
-        for (std::uint32_t j : partners) pairs.emplace_back(a, bs[j]);
-        if (places)
-            for (std::uint32_t j : partners) places->emplace_back(static_cast<std::uint32_t>(i), j);
     }
+    // The places of each slot in `as`, first to last (an object may be listed twice there).
+    grid.firstPlaceA.assign(slots, none);
+    grid.nextPlaceA.resize(as.size());
+    for (std::size_t i = as.size(); i-- > 0;) {
+        const std::uint32_t slot = grid.walkSlotsA[i];
+        grid.nextPlaceA[i] = grid.firstPlaceA[slot];
+        grid.firstPlaceA[slot] = static_cast<std::uint32_t>(i);
+    }
+
+    // Every overlapping pair of objects, found cell by cell, both ways round
+    // as (place in as, place in bs).
+    grid.overlaps(grid.walkOverlaps);
+    std::vector<ListPlaces>& found = grid.walkFound;
+    found.clear();
+    auto add = [&](std::uint32_t slotA, std::uint32_t slotB) {
+        const std::uint32_t j = grid.listIndex[slotB];
+        if (j == none) return;
+        for (std::uint32_t i = grid.firstPlaceA[slotA]; i != none; i = grid.nextPlaceA[i])
+            if (!within || j > i) found.emplace_back(i, j);
+    };
+    for (const auto& [s, t] : grid.walkOverlaps) {
+        add(s, t);
+        add(t, s);
+    }
+    // Into the order of the walk over every pair: by place in as, then in bs.
+    std::vector<std::uint32_t>& start = grid.walkStart;
+    start.assign(as.size() + 1, 0);
+    for (const ListPlaces& pair : found) ++start[pair.first + 1];
+    for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+    std::vector<ListPlaces>& ordered = grid.walkOrdered;
+    ordered.resize(found.size());
+    grid.fillCursor.assign(start.begin(), start.end() - 1);
+    for (const ListPlaces& pair : found) ordered[grid.fillCursor[pair.first]++] = pair;
+    for (std::size_t i = 0; i < as.size(); ++i) sortPartners(ordered.data() + start[i], ordered.data() + start[i + 1]);
+    pairs.reserve(ordered.size());
+    for (const auto& [i, j] : ordered) pairs.emplace_back(as[i], bs[j]);
+    if (places) places->assign(ordered.begin(), ordered.end());
     return true;
 }
 
@@ -321,10 +356,33 @@ void BroadPhase::query(const Rect& box, std::vector<std::uint32_t>& found) {
     std::sort(found.begin(), found.end());
 }
 
-void BroadPhase::queryEntry(std::uint32_t slot, std::vector<std::uint32_t>& found) {
-    if (entryCells[slot].x0 < 0) return query(boxes[slot], found);
-    found.clear();
-    collect(entryCells[slot], boxes[slot], found);
+void BroadPhase::overlaps(std::vector<std::pair<std::uint32_t, std::uint32_t>>& found) {
+    std::size_t kept = 0;
+    // The pairs sharing a cell, reported from the first cell both reach into.
+    for (std::int32_t cy = 0; cy < rows; ++cy)
+        for (std::int32_t cx = 0; cx < columns; ++cx) {
+            const auto k = static_cast<std::size_t>(cy * columns + cx);
+            const std::uint32_t begin = cellStart[k], end = cellStart[k + 1];
+            const std::size_t most = static_cast<std::size_t>(end - begin) * (end - begin) / 2;
+            if (found.size() < kept + most) found.resize(2 * (kept + most));
+            // As in `collect`: each pair written, and kept only if it counts.
+            for (std::uint32_t p = begin; p < end; ++p) {
+                const CellEntry& e = cellEntries[p];
+                for (std::uint32_t q = p + 1; q < end; ++q) {
+                    const CellEntry& f = cellEntries[q];
+                    const bool first = (std::max(e.x0, f.x0) == cx) & (std::max(e.y0, f.y0) == cy);
+                    found[kept] = {e.slot, f.slot};
+                    kept += first & crossing(e.box, f.box);
+                }
+            }
+        }
+    found.resize(kept);
+    // The large entries against every other, each pair of them once.
+    for (std::uint32_t i : large)
+        for (std::uint32_t other = 0; other < boxes.size(); ++other) {
+            if (other == i || (entryCells[other].x0 < 0 && other < i)) continue;
+            if (overlap(boxes[i], boxes[other])) found.emplace_back(i, other);
+        }
 }
 
 std::vector<InstancePair> overlappingPairs(BroadPhase& grid, const Scene& scene,

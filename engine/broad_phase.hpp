@@ -77,8 +77,11 @@ struct BroadPhase {
 
     // Scratch space of the rebuilds and queries
     std::vector<std::uint32_t> fillCursor;
-    std::vector<std::uint32_t> listIndex;
-    std::vector<std::uint32_t> walkFound, walkPartners;
+    std::vector<std::uint32_t> listIndex;                 // slot -> place in the walk's bs
+    std::vector<std::uint32_t> firstPlaceA, nextPlaceA;   // slot -> its places in the walk's as
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> walkOverlaps;
+    std::vector<ListPlaces> walkFound, walkOrdered;
+    std::vector<std::uint32_t> walkStart;
     // The slot of each place in the lists of the last pair walk; empty when
     // the walk did without the grid.
     std::vector<std::uint32_t> walkSlotsA, walkSlotsB;
@@ -88,8 +91,8 @@ struct BroadPhase {
     void sync(const Scene& scene);
     // The entries whose boxes overlap `box`, in ascending (stacking) order.
     void query(const Rect& box, std::vector<std::uint32_t>& found);
-    // The entries whose boxes overlap that of entry `slot` (itself too), in no particular order.
-    void queryEntry(std::uint32_t slot, std::vector<std::uint32_t>& found);
+    // Every pair of entries whose boxes overlap, once each, in no particular order.
+    void overlaps(std::vector<std::pair<std::uint32_t, std::uint32_t>>& found);
 
 private:
     void buildCells(const Scene& scene);  // lays the entries' boxes out in cells

@@ -136,6 +136,10 @@ TEST(BroadPhase, AnswersExactlyAsTheWalkOverEveryPairOnRandomScenes) {
                 << "seed " << seed << " round " << round;
             // The same list on both sides: every ordered pair.
             EXPECT_EQ(overlappingPairs(grid, *level.scene, all, all), everyPair(*level.scene, all, all, false));
+            // Objects listed twice on the first side get their partners at each place.
+            auto repeated = as;
+            repeated.insert(repeated.end(), as.begin(), as.begin() + static_cast<std::ptrdiff_t>(as.size() / 3));
+            EXPECT_EQ(overlappingPairs(grid, *level.scene, repeated, bs), everyPair(*level.scene, repeated, bs, false));
             pairsSeen += expected.size();
             level.change();
         }
