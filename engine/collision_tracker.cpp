@@ -66,7 +66,8 @@ bool CollisionTracker::useWalkBoxes(std::size_t pair, const RuntimeInstance& a, 
     boxSlotA = slotsA[places[pair].first];
     boxSlotB = slotsB[places[pair].second];
     // The boxes the grid worked out when the walk began serve while their objects stay as they were.
-    boxesAnswered = boxStillHolds(grid.entries[boxSlotA], a) && boxStillHolds(grid.entries[boxSlotB], b);
+    boxesAnswered =
+        walkBoxesHold || (boxStillHolds(grid.entries[boxSlotA], a) && boxStillHolds(grid.entries[boxSlotB], b));
     return boxesAnswered;
 }
 
@@ -168,6 +169,16 @@ void CollisionTracker::endTick() {
     walkOpen = false;
     handedOut.clear();
     nextAsked = 0;
+}
+
+void CollisionTracker::askCandidates(PairQuestion question, std::vector<std::uint8_t>& passed) {
+    passed.resize(handedOut.size());
+    walkBoxesHold = true;
+    for (std::size_t k = 0; k < handedOut.size(); ++k) {
+        RuntimeInstance &a = *handedOut[k].first, &b = *handedOut[k].second;
+        passed[k] = question == PairQuestion::NewCollision ? newCollision(a, b) : touching(a, b);
+    }
+    walkBoxesHold = false;
 }
 
 std::size_t CollisionTracker::touchingBeforeCount() const { return before.size(); }

@@ -34,6 +34,9 @@ struct PairWalk {
 // Whether one of these walks of this tick left the pair out (its boxes were apart then).
 bool leftOut(std::span<const PairWalk> walks, const RuntimeInstance& a, const RuntimeInstance& b);
 
+// What a pair condition asks of each pair.
+enum class PairQuestion { Touching, NewCollision };
+
 struct CollisionTracker {
     explicit CollisionTracker(Scene& scene) : scene(scene) {}
 
@@ -76,6 +79,11 @@ struct CollisionTracker {
     // place stands for one object).
     const std::vector<ListPlaces>& candidatePlaces() const { return places; }
     bool candidateListsDistinct() const { return listsDistinct; }
+    // Asks `question` of every pair of the last walk, in the order handed
+    // out, right after the walk and with nothing else happening in between:
+    // the boxes the walk began with serve without looking at each pair's
+    // objects again. `passed` gets 1 for each pair that passes, else 0.
+    void askCandidates(PairQuestion question, std::vector<std::uint8_t>& passed);
 
 private:
     bool walkOpen = false;                // the last walk may still be asked about in order
@@ -99,6 +107,7 @@ private:
     // The grid slots of the last pair the open walk answered from its boxes.
     std::uint32_t boxSlotA = 0, boxSlotB = 0;
     bool boxesAnswered = false;
+    bool walkBoxesHold = false;  // while askCandidates runs: nothing has moved since the walk
     bool useWalkBoxes(std::size_t pair, const RuntimeInstance& a, const RuntimeInstance& b);
     bool touchingInWalk(std::size_t pair, RuntimeInstance& a, RuntimeInstance& b);
     const Rect& prevBox(std::uint32_t slot, const RuntimeInstance& inst);

@@ -312,7 +312,13 @@ TEST(BroadPhase, TrackerAnswersAsThePlainRulesWhateverTheCallerAsks) {
             };
             const auto all = level.someInstances(1.0);
             plain.walk(all, all);
-            for (const auto& [a, b] : tracker.candidatePairs(all, all)) ask(*a, *b);
+            // The whole walk asked at once, as a condition asks it.
+            const auto& walked = tracker.candidatePairs(all, all);
+            std::vector<std::uint8_t> passed;
+            tracker.askCandidates(PairQuestion::NewCollision, passed);
+            ASSERT_EQ(passed.size(), walked.size());
+            for (std::size_t k = 0; k < walked.size(); ++k)
+                ASSERT_EQ(passed[k] != 0, plain.newCollision(*walked[k].first, *walked[k].second)) << where;
 
             const auto as = level.someInstances(0.5);
             const auto bs = level.someInstances(0.6);

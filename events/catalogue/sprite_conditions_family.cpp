@@ -31,10 +31,10 @@ bool eachPair(EventContext& context, const ObjectId& object, const Params& param
 }
 
 bool touchingPairs(EventContext& context, const ObjectId& object, const Params& params, const Condition& condition,
-                   bool (*test)(CollisionTracker&, RuntimeInstance&, RuntimeInstance&)) {
+                   PairQuestion question) {
     const ObjectId other = objectRefOf(params, "other");
     if (!object || !other) return false;
-    return filterTouchingPairs(context, *object, *other, condition.negated, test);
+    return filterTouchingPairs(context, *object, *other, condition.negated, question);
 }
 
 Rect box(EventContext& context, const RuntimeInstance& inst) { return context.scene.bounds(inst); }
@@ -86,10 +86,7 @@ CatalogueFamily spriteConditionFamily() {
              },
              .evaluate =
                  [](EventContext& context, auto& object, auto& p, auto& c) {
-                     return touchingPairs(context, object, p, c,
-                                          [](CollisionTracker& t, RuntimeInstance& a, RuntimeInstance& b) {
-                                              return t.newCollision(a, b);
-                                          });
+                     return touchingPairs(context, object, p, c, PairQuestion::NewCollision);
                  }}),
         spriteCondition({.id = "active.overlapsObject",
                          .order = 180,
@@ -102,10 +99,7 @@ CatalogueFamily spriteConditionFamily() {
                          },
                          .evaluate =
                              [](EventContext& context, auto& object, auto& p, auto& c) {
-                                 return touchingPairs(context, object, p, c,
-                                                      [](CollisionTracker& t, RuntimeInstance& a, RuntimeInstance& b) {
-                                                          return t.touching(a, b);
-                                                      });
+                                 return touchingPairs(context, object, p, c, PairQuestion::Touching);
                              }}),
         // The mark is per object, not per area: sliding from one block onto
         // the next is not a new collision.

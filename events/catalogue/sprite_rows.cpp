@@ -95,7 +95,7 @@ int flagIndexOf(const Params& params, std::string_view name) {
 // Run time
 
 bool filterTouchingPairs(EventContext& context, const std::string& typeA, const std::string& typeB, bool negated,
-                         bool (*test)(CollisionTracker&, RuntimeInstance&, RuntimeInstance&)) {
+                         PairQuestion question) {
     Selection& selection = selectionOf(context);
     // A context without a tracker (a level built for a test) gets one for this
     // question alone: it remembers nothing from earlier ticks.
@@ -126,9 +126,11 @@ bool filterTouchingPairs(EventContext& context, const std::string& typeA, const 
         marks[place] = 1;
         return true;
     };
+    std::vector<std::uint8_t> passed;
+    tracker->askCandidates(question, passed);
     for (std::size_t k = 0; k < pairs.size(); ++k) {
+        if (!passed[k]) continue;
         const auto [a, b] = pairs[k];
-        if (!test(*tracker, *a, *b)) continue;
         if (once(passedAt, passedIds, places[k].first, a) && !negated) keptA.items.push_back(a);
         if (!negated && once(inBAt, inBIds, places[k].second, b)) {
             keptB.items.push_back(b);

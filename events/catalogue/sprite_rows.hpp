@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/collision_tracker.hpp"
 #include "events/catalogue/catalogue_rows.hpp"
 #include "model/direction.hpp"
 
@@ -45,7 +46,7 @@ int flagIndexOf(const Params& params, std::string_view name);
 // pairs whose boxes overlap are tested, found through the collision tracker's
 // grid. Without a tracker every pair is tested.
 bool filterTouchingPairs(EventContext& context, const std::string& typeA, const std::string& typeB, bool negated,
-                         bool (*test)(CollisionTracker&, RuntimeInstance&, RuntimeInstance&));
+                         PairQuestion question);
 // The live instance of a type or group nearest to (x, y), never `except`;
 // the first of equals wins. None when there is none.
 RuntimeInstance* nearestOf(Scene& scene, const std::string& typeId, double x, double y,
