@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
+#include "picture.hpp"
 #include "scene.hpp"
 
 namespace marzipod {
@@ -30,6 +32,7 @@ void fill(BroadPhaseEntry& entry, RuntimeInstance& inst, const Scene& scene) {
     entry.seq = inst.anim ? inst.anim->seq : std::string();
     entry.frame = inst.anim ? inst.anim->frame : 0;
     entry.box = scene.bounds(inst);
+    entry.picture = currentPicture(inst);
     entry.prevKnown = false;
 }
 
@@ -43,13 +46,23 @@ struct CellRange {
     std::int64_t count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
 };
 
-std::int64_t cellOf(double value, double cellSize) {
-    return static_cast<std::int64_t>(std::clamp(std::floor(value / cellSize), -cellLimit, cellLimit));
+// Cell sides are powers of two, so a place is scaled to its cell exactly by
+// a multiplication instead of a division.
+double powerOfTwoNear(double value) {
+    int exponent = 0;
+    const double mantissa = std::frexp(value, &exponent);  // value = mantissa x 2^exponent, mantissa in [0.5, 1)
+    return std::ldexp(1.0, mantissa < std::numbers::sqrt2 / 2 ? exponent - 1 : exponent);
 }
 
+std::int64_t cellAt(double value, double scale) {
+    return static_cast<std::int64_t>(std::clamp(std::floor(value * scale), -cellLimit, cellLimit));
+}
+
+std::int64_t cellOf(double value, double cellSize) { return cellAt(value, 1 / cellSize); }
+
 CellRange cellsOf(const Rect& box, double cellSize) {
-    return {cellOf(box.x, cellSize), cellOf(box.y, cellSize), cellOf(box.right(), cellSize),
-            cellOf(box.bottom(), cellSize)};
+    const double scale = 1 / cellSize;
+    return {cellAt(box.x, scale), cellAt(box.y, scale), cellAt(box.right(), scale), cellAt(box.bottom(), scale)};
 }
 
 // `overlap` for boxes known to have area: the grid holds no others. All four
@@ -247,7 +260,8 @@ void BroadPhase::buildCells(const Scene& scene) {
         bottom = sized ? std::max(bottom, box.bottom()) : box.bottom();
         ++sized;
     }
-    cellSize = sized ? std::clamp(2 * sides / static_cast<double>(sized), minimumCell, maximumCell) : maximumCell;
+    cellSize = sized ? std::clamp(powerOfTwoNear(2 * sides / static_cast<double>(sized)), minimumCell, maximumCell)
+                     : maximumCell;
     // The grid covers every box, unless a few far away would make it huge:
     // then it covers the level and its surroundings, and those go to `large`.
     const double mostCells = 4 * static_cast<double>(entries.size()) + 4096;

@@ -34,6 +34,7 @@ struct BroadPhaseEntry {
     std::string seq;
     std::int64_t frame = 0;
     Rect box;
+    const AnimationFrame* picture = nullptr;  // the picture shown, for sprites
     // The box where the object was when the tick began, worked out on first
     // need: it also holds while prevX and prevY stay these.
     bool prevKnown = false;
@@ -45,7 +46,7 @@ struct BroadPhaseEntry {
 bool boxStillHolds(const BroadPhaseEntry& entry, const RuntimeInstance& inst);
 
 struct BroadPhase {
-    double cellSize = 32;  // chosen at each rebuild: about twice the boxes' usual side
+    double cellSize = 32;  // chosen at each rebuild: a power of two about twice the boxes' usual side
 
     // Every object of the scene (destroyed ones too, until the purge), in
     // `instances` order as of the last sync.

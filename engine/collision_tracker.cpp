@@ -73,7 +73,8 @@ bool CollisionTracker::useWalkBoxes(std::size_t pair, const RuntimeInstance& a, 
 
 bool CollisionTracker::touchingInWalk(std::size_t pair, RuntimeInstance& a, RuntimeInstance& b) {
     if (!useWalkBoxes(pair, a, b)) return scene.touching(a, b);
-    return scene.touching(a, grid.boxes[boxSlotA], b, grid.boxes[boxSlotB]);
+    return scene.touching(a, grid.boxes[boxSlotA], grid.entries[boxSlotA].picture, b, grid.boxes[boxSlotB],
+                          grid.entries[boxSlotB].picture);
 }
 
 const Rect& CollisionTracker::prevBox(std::uint32_t slot, const RuntimeInstance& inst) {

@@ -346,18 +346,17 @@ Rect Scene::bounds(const RuntimeInstance& inst, double x, double y) const {
 Rect Scene::prevBounds(const RuntimeInstance& inst) const { return bounds(inst, inst.prevX, inst.prevY); }
 
 bool Scene::touching(const RuntimeInstance& a, const RuntimeInstance& b) const {
-    return touching(a, bounds(a), b, bounds(b));
+    return touching(a, bounds(a), currentPicture(a), b, bounds(b), currentPicture(b));
 }
 
-bool Scene::touching(const RuntimeInstance& a, const Rect& boxA, const RuntimeInstance& b, const Rect& boxB) const {
+bool Scene::touching(const RuntimeInstance& a, const Rect& boxA, const AnimationFrame* pictureA,
+                     const RuntimeInstance& b, const Rect& boxB, const AnimationFrame* pictureB) const {
     if (!overlap(boxA, boxB)) return false;
     auto fine = [](const RuntimeInstance& inst) {
         const ActiveType* sprite = fieldsOf<ActiveType>(*inst.type);
         return sprite && sprite->fineCollision;
     };
     if (is3d() || !fine(a) || !fine(b)) return true;
-    const AnimationFrame* pictureA = currentPicture(a);
-    const AnimationFrame* pictureB = currentPicture(b);
     const ImageInfo* infoA = pictureA ? assets.image(pictureA->imageId) : nullptr;
     // Copies of one sprite mostly show the same picture: asked for once.
     const ImageInfo* infoB = pictureB == pictureA ? infoA : pictureB ? assets.image(pictureB->imageId) : nullptr;

@@ -119,8 +119,10 @@ struct Scene {
     Rect bounds(const RuntimeInstance& inst, double x, double y) const;
     Rect prevBounds(const RuntimeInstance& inst) const;
     bool touching(const RuntimeInstance& a, const RuntimeInstance& b) const;
-    // The same for boxes the caller already holds (each the object's `bounds` now).
-    bool touching(const RuntimeInstance& a, const Rect& boxA, const RuntimeInstance& b, const Rect& boxB) const;
+    // The same for boxes and pictures the caller already holds (each the
+    // object's `bounds` and `currentPicture` now).
+    bool touching(const RuntimeInstance& a, const Rect& boxA, const AnimationFrame* pictureA, const RuntimeInstance& b,
+                  const Rect& boxB, const AnimationFrame* pictureB) const;
     bool onScreen(const RuntimeInstance& inst) const;
     bool mouseOver(const InputView& view, const RuntimeInstance& inst) const;
 
