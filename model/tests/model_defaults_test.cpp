@@ -164,7 +164,8 @@ TEST(Directions, NormalisingAndNaming) {
         double value;
         int direction;
     };
-    for (Case c : {Case{-1, 31}, {32, 0}, {7.5, 8}, {-1.5, 31}, {-0.5, 0}, {63.6, 0}, {-33, 31}, {8, 8}})
+    for (Case c : {Case{-1, 31}, {32, 0}, {7.5, 8}, {-1.5, 31}, {-0.5, 0}, {63.6, 0}, {-33, 31}, {8, 8}, {31.4, 31},
+                   {31.5, 0}})
         EXPECT_EQ(normaliseDirection(c.value), c.direction) << c.value;
     EXPECT_EQ(directionName(4), "up-right");
     EXPECT_EQ(directionName(24), "down");
