@@ -384,9 +384,11 @@ void BroadPhase::overlaps(std::vector<std::pair<std::uint32_t, std::uint32_t>>& 
                 const CellEntry& e = cellEntries[p];
                 for (std::uint32_t q = p + 1; q < end; ++q) {
                     const CellEntry& f = cellEntries[q];
-                    const bool first = (std::max(e.x0, f.x0) == cx) & (std::max(e.y0, f.y0) == cy);
+                    const std::int32_t firstX = std::max(e.x0, f.x0), firstY = std::max(e.y0, f.y0);
+                    const bool first = (firstX == cx) & (firstY == cy);
+                    const bool crosses = crossing(e.box, f.box);
                     found[kept] = {e.slot, f.slot};
-                    kept += first & crossing(e.box, f.box);
+                    kept += first & crosses;
                 }
             }
         }
