@@ -29,7 +29,9 @@ void fill(BroadPhaseEntry& entry, RuntimeInstance& inst, const Scene& scene) {
     entry.y = inst.y;
     entry.dir = inst.dir;
     entry.animated = inst.anim.has_value();
-    entry.seq = inst.anim ? inst.anim->seq : std::string();
+    // Mostly the name it had: copied only when it changed.
+    if (!inst.anim) entry.seq.clear();
+    else if (!sameAnimationName(entry.seq, inst.anim->seq)) entry.seq = inst.anim->seq;
     entry.frame = inst.anim ? inst.anim->frame : 0;
     entry.box = scene.bounds(inst);
     entry.picture = currentPicture(inst);
@@ -92,7 +94,7 @@ void walkAll(const Scene& scene, const std::vector<RuntimeInstance*>& as, const 
 // The slot of an object of the grid, or `none`. Lists mostly follow the
 // stacking order, so the slot after the last one found is tried first.
 std::uint32_t slotFor(const BroadPhase& grid, const RuntimeInstance* inst, std::uint32_t& next) {
-    if (next < grid.entries.size() && grid.entries[next].inst == inst) return next++;
+    if (next < grid.objects.size() && grid.objects[next] == inst) return next++;
     auto it = grid.slotOf.find(inst);
     if (it == grid.slotOf.end()) return none;
     next = it->second + 1;
@@ -187,23 +189,13 @@ void pairsOf(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeInst
     walkAll(scene, as, bs, within, pairs, places);
 }
 
-// Animation names are a few letters, compared twice for every pair of a
-// crowd: a loop in place is cheaper than the calls of the string's ==.
-bool sameName(const std::string& a, const std::string& b) {
-    const std::size_t length = a.size();
-    if (length != b.size()) return false;
-    const char *p = a.data(), *q = b.data();
-    for (std::size_t i = 0; i < length; ++i)
-        if (p[i] != q[i]) return false;
-    return true;
-}
 
 }  // namespace
 
 bool boxStillHolds(const BroadPhaseEntry& entry, const RuntimeInstance& inst) {
     if (entry.type != inst.type || entry.x != inst.x || entry.y != inst.y || entry.dir != inst.dir) return false;
     if (entry.animated != inst.anim.has_value()) return false;
-    return !inst.anim || (entry.frame == inst.anim->frame && sameName(entry.seq, inst.anim->seq));
+    return !inst.anim || (entry.frame == inst.anim->frame && sameAnimationName(entry.seq, inst.anim->seq));
 }
 
 void BroadPhase::sync(const Scene& scene) {
@@ -236,7 +228,11 @@ void BroadPhase::sync(const Scene& scene) {
         entries = std::move(next);
         slotOf.clear();
         slotOf.reserve(entries.size());
-        for (std::uint32_t i = 0; i < entries.size(); ++i) slotOf.emplace(entries[i].inst, i);
+        objects.resize(entries.size());
+        for (std::uint32_t i = 0; i < entries.size(); ++i) {
+            slotOf.emplace(entries[i].inst, i);
+            objects[i] = entries[i].inst;
+        }
     }
     if (!boxesChanged) return;
 

@@ -53,6 +53,7 @@ struct BroadPhase {
     std::vector<BroadPhaseEntry> entries;
     std::vector<Rect> boxes;  // the entries' boxes side by side, for the queries
     std::unordered_map<const RuntimeInstance*, std::uint32_t> slotOf;
+    std::vector<const RuntimeInstance*> objects;  // the entries' objects side by side, for finding slots
     // The cells each entry reaches into, as columns and rows counted from
     // (firstColumn, firstRow), inclusive; x0 < 0 for entries not in cells.
     struct CellSpan {

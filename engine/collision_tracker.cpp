@@ -204,7 +204,10 @@ const std::vector<InstancePair>& CollisionTracker::candidatePairs(const std::vec
                                                                  const std::vector<RuntimeInstance*>& bs) {
     closeWalk();
     overlappingPairs(grid, scene, as, bs, handedOut, places);
-    walks.push_back(PairWalk{sortedIds(as), sortedIds(bs), false, {}});
+    oneList = &as == &bs || as == bs;
+    std::vector<std::int64_t> idsA = sortedIds(as);
+    std::vector<std::int64_t> idsB = oneList ? idsA : sortedIds(bs);
+    walks.push_back(PairWalk{std::move(idsA), std::move(idsB), false, {}});
     walkOpen = true;
     auto distinct = [](const std::vector<std::int64_t>& ids) {
         return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
@@ -212,7 +215,6 @@ const std::vector<InstancePair>& CollisionTracker::candidatePairs(const std::vec
     listsDistinct = distinct(walks.back().as) && distinct(walks.back().bs);
     nextAsked = 0;
     answers.assign(handedOut.size(), 0);
-    oneList = &as == &bs || as == bs;
     // With an object on both sides of two lists, (a, b) and (b, a) could both come and not as twins.
     ownAnswers = listsDistinct && (oneList || disjoint(walks.back().as, walks.back().bs));
     slotsA.assign(grid.walkSlotsA.begin(), grid.walkSlotsA.end());

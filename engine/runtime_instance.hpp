@@ -69,15 +69,14 @@ struct FramesMemo {
 // from the animation, direction and frame. The game's types and pictures never
 // change while a level runs, so the pointers stay valid.
 struct PictureMemo {
-    // The picture shown, first: it is asked for most often.
+    // The picture shown and its size, first: they are asked for most often.
     bool known = false;
+    bool storedKnown = false;  // `stored` looked up (on first need)
     int dir = 0;
     std::int64_t frame = 0;
     const AnimationFrame* picture = nullptr;
+    const ImageAsset* stored = nullptr;  // the stored picture of `picture` (its size)
     SequenceMemo shown;   // the picture's: the animation the sprite shows
-    // The stored picture of `picture` (its size), looked up on first need.
-    bool storedKnown = false;
-    const ImageAsset* stored = nullptr;
     FramesMemo frames;    // both's, as they mostly ask for the same animation
     SequenceMemo wanted;  // the animator's: what the movement or an action asks for
 };
