@@ -157,17 +157,16 @@ void Player::simulate(const InputView& view) {
 
     if (s.is3d()) handleDoors(s, moveInput, controls1.fire1, tickMs);
 
+    // Flashing, fading and animating: each object's own, done in one pass.
     for (RuntimeInstance* inst : list) {
         if (inst->flashTicks > 0) inst->flashTicks -= 1;
         if (inst->fadeStep > 0) {
             inst->alpha = std::max(0.0, inst->alpha - inst->fadeStep);
             if (inst->alpha == 0) s.destroy(*inst);
         }
+        if (inst->kind() == ObjectKind::Active) animator->update(*inst);
     }
     if (s.shake.ticks > 0) s.shake.ticks -= 1;
-
-    for (RuntimeInstance* inst : list)
-        if (inst->kind() == ObjectKind::Active) animator->update(*inst);
 
     s.cullFarAway();
     s.updateScroll();

@@ -24,8 +24,8 @@ struct CollisionNormal {
 // Gravity state of one object: `landed`, `startedFalling` and `hitCeiling`
 // are one-tick signals cleared at the start of every tick.
 struct GravityState {
-    bool enabled = false;
     double vy = 0;  // pixels a tick, positive downwards
+    bool enabled = false;
     bool onGround = false;
     bool landed = false;
     bool startedFalling = false;
@@ -103,11 +103,11 @@ struct RuntimeInstance {
     std::optional<CollisionNormal> lastCollision;
 
     // Look
+    double fadeStep = 0;  // opacity lost a tick while fading out
     std::optional<AnimationState> anim;  // sprites only
     mutable PictureMemo pictureMemo;
     std::int64_t flashTicks = 0;
     double alpha = 1;
-    double fadeStep = 0;  // opacity lost a tick while fading out
 
     // Identity, in words
     std::size_t layer = 0;               // stacking group
