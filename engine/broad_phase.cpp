@@ -189,7 +189,6 @@ void pairsOf(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeInst
     walkAll(scene, as, bs, within, pairs, places);
 }
 
-
 }  // namespace
 
 bool boxStillHolds(const BroadPhaseEntry& entry, const RuntimeInstance& inst) {
