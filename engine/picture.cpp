@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "model/direction.hpp"
+
 namespace marzipod {
 
 namespace {
@@ -55,7 +57,7 @@ const SequenceMemo& pickSequence(SequenceMemo& memo, const ObjectType& type, con
 const std::vector<AnimationFrame>* pickFrames(const Animation& animation, int dir) {
     // The directions are tried in the order dir, dir + 1, dir - 1, dir + 2 ...
     // dir + 16; one pass ranks every drawn direction by its place in that order.
-    const int base = ((dir % 32) + 32) % 32;  // whole steps wrapped as normaliseDirection does, without its fmod
+    const int base = normaliseDirection(dir);
     const std::vector<AnimationFrame>* best = nullptr;
     int bestRank = 0;
     for (const auto& [key, entry] : animation.directions) {
