@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,55 @@ TEST(MasksOverlap, WithoutAMaskTheBoxesDecide) {
     EXPECT_TRUE(masksOverlap(sizeOnly, {0, 0, 2, 2}, clear, {1, 1, 2, 2}));
     EXPECT_FALSE(masksOverlap(sizeOnly, {0, 0, 2, 2}, clear, {2, 0, 2, 2}));
     EXPECT_FALSE(masksOverlap(clear, {0, 0, 2, 2}, clear, {1, 1, 2, 2}));
+}
+
+// The plain pixel-by-pixel answer, to check the quick one against.
+bool masksOverlapByPixel(const ImageInfo& a, const Rect& boxA, const ImageInfo& b, const Rect& boxB) {
+    std::optional<Rect> both = intersection(boxA, boxB);
+    if (!both) return false;
+    if (!a.mask || !b.mask) return true;
+    for (auto r = static_cast<long long>(std::floor(both->y)); r < std::ceil(both->bottom()); ++r)
+        for (auto c = static_cast<long long>(std::floor(both->x)); c < std::ceil(both->right()); ++c) {
+            auto ra = static_cast<long long>(std::floor(static_cast<double>(r) - boxA.y));
+            auto rb = static_cast<long long>(std::floor(static_cast<double>(r) - boxB.y));
+            auto ca = static_cast<long long>(std::floor(static_cast<double>(c) - boxA.x));
+            auto cb = static_cast<long long>(std::floor(static_cast<double>(c) - boxB.x));
+            if (ra < 0 || ra >= a.height || rb < 0 || rb >= b.height || ca < 0 || ca >= a.width || cb < 0 ||
+                cb >= b.width)
+                continue;
+            auto ia = static_cast<std::size_t>(ra * a.width + ca), ib = static_cast<std::size_t>(rb * b.width + cb);
+            if (ia < a.mask->size() && ib < b.mask->size() && (*a.mask)[ia] && (*b.mask)[ib]) return true;
+        }
+    return false;
+}
+
+TEST(MasksOverlap, AgreesWithThePixelByPixelAnswer) {
+    // Sparse random masks, some wider than a stretch of 64 columns, some
+    // shorter than their picture, placed at whole and fractional places.
+    std::mt19937 random(11);
+    auto randomMask = [&](std::int64_t width, std::int64_t height, bool shortened) {
+        auto mask = std::make_shared<std::vector<std::uint8_t>>();
+        for (std::int64_t i = 0; i < width * height; ++i) mask->push_back(random() % 9 == 0 ? 1 : 0);
+        if (shortened) mask->resize(mask->size() / 2);
+        return ImageInfo{width, height, mask, true};
+    };
+    auto place = [&](std::int64_t span) {
+        const double whole = static_cast<double>(static_cast<std::int64_t>(random() % (span + 1)) - span / 2);
+        return random() % 2 ? whole : whole + static_cast<double>(random() % 1000) / 1000;
+    };
+    int touches = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const std::int64_t wa = 1 + random() % 150, ha = 1 + random() % 6, wb = 1 + random() % 150,
+                           hb = 1 + random() % 6;
+        const ImageInfo a = randomMask(wa, ha, round % 17 == 0), b = randomMask(wb, hb, round % 13 == 0);
+        const Rect boxA{place(40), place(6), static_cast<double>(wa), static_cast<double>(ha)};
+        const Rect boxB{place(40), place(6), static_cast<double>(wb), static_cast<double>(hb)};
+        const bool expected = masksOverlapByPixel(a, boxA, b, boxB);
+        ASSERT_EQ(masksOverlap(a, boxA, b, boxB), expected) << "round " << round;
+        touches += expected;
+    }
+    EXPECT_GT(touches, 600);
+    EXPECT_LT(touches, 2400);
 }
 
 struct NormalCase {
