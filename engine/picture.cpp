@@ -22,6 +22,14 @@ std::optional<int> directionKey(const std::string& key) {
     return value < 32 ? std::optional<int>(value) : std::nullopt;
 }
 
+// How many directions `pickFrames` chooses among: one (or none) gives the same answer for every direction.
+std::size_t drawnDirections(const Animation& animation) {
+    std::size_t count = 0;
+    for (const auto& [key, entry] : animation.directions)
+        if (!entry.frames.empty() && directionKey(key)) ++count;
+    return count;
+}
+
 }  // namespace
 
 std::optional<std::pair<const std::string*, const Animation*>> pickSequence(const ObjectType& type,
@@ -76,8 +84,8 @@ const std::vector<AnimationFrame>* pickFrames(const Animation& animation, int di
 }
 
 const std::vector<AnimationFrame>* pickFrames(FramesMemo& memo, const Animation& animation, int dir) {
-    if (memo.animation == &animation && memo.dir == dir) return memo.frames;
-    memo = FramesMemo{&animation, dir, pickFrames(animation, dir)};
+    if (memo.animation == &animation && (memo.dir == dir || memo.everyDirection)) return memo.frames;
+    memo = FramesMemo{&animation, dir, drawnDirections(animation) <= 1, pickFrames(animation, dir)};
     return memo.frames;
 }
 
@@ -85,18 +93,21 @@ const AnimationFrame* currentPicture(const RuntimeInstance& inst) {
     if (!inst.anim || inst.kind() != ObjectKind::Active) return nullptr;
     PictureMemo& memo = inst.pictureMemo;
     const AnimationState& state = *inst.anim;
-    if (memo.known && memo.dir == inst.dir && memo.frame == state.frame && memo.shown.type == inst.type &&
-        sameAnimationName(memo.shown.asked, state.seq))
+    if (memo.known && (memo.dir == inst.dir || memo.everyDirection) && memo.frame == state.frame &&
+        memo.shown.type == inst.type && sameAnimationName(memo.shown.asked, state.seq))
         return memo.picture;
     memo.known = true;
     memo.dir = inst.dir;
     memo.frame = state.frame;
     const AnimationFrame* picture = nullptr;
     const Animation* animation = pickSequence(memo.shown, *inst.type, state.seq).animation;
+    // Without an animation there is no picture, whichever way the sprite faces.
+    memo.everyDirection = true;
     if (const auto* frames = animation ? pickFrames(memo.frames, *animation, inst.dir) : nullptr) {
         auto last = static_cast<std::int64_t>(frames->size()) - 1;
         picture = &(*frames)[static_cast<std::size_t>(std::clamp<std::int64_t>(state.frame, 0, last))];
     }
+    if (animation) memo.everyDirection = memo.frames.everyDirection;
     // A bounce turns a ball that is drawn facing one way only: the same picture, whose size is known.
     if (picture != memo.picture) {
         memo.picture = picture;

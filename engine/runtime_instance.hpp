@@ -60,6 +60,7 @@ struct SequenceMemo {
 struct FramesMemo {
     const Animation* animation = nullptr;  // none: nothing worked out yet
     int dir = 0;
+    bool everyDirection = false;  // the animation is drawn facing one way at most: `frames` holds for any `dir`
     const std::vector<AnimationFrame>* frames = nullptr;
 };
 
@@ -72,6 +73,7 @@ struct PictureMemo {
     // The picture shown and its size, first: they are asked for most often.
     bool known = false;
     bool storedKnown = false;  // `stored` looked up (on first need)
+    bool everyDirection = false;  // the picture does not depend on `dir`
     int dir = 0;
     std::int64_t frame = 0;
     const AnimationFrame* picture = nullptr;

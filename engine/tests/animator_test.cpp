@@ -278,6 +278,15 @@ TEST(Animator, ThePictureShownFollowsEveryChangeOfTypeAnimationDirectionAndFrame
     EXPECT_EQ(currentPicture(*s.hero), &fieldsOf<ActiveType>(*s.hero->type)->animations.find("stopped")->directions.find("16")->frames[2]);
     s.hero->anim->seq = "walk";
     EXPECT_EQ(s.shown(), "w2");
+    s.hero->dir = 0;  // drawn facing one way only: the same picture whichever way it faces
+    EXPECT_EQ(s.shown(), "w2");
+    const auto& stopped = fieldsOf<ActiveType>(*s.hero->type)->animations.find("stopped")->directions;
+    s.hero->dir = 16;
+    s.hero->anim->seq = "stopped";
+    EXPECT_EQ(currentPicture(*s.hero), &stopped.find("16")->frames[2]);
+    s.hero->dir = 0;  // drawn both ways again: turning changes the list
+    EXPECT_EQ(currentPicture(*s.hero), &stopped.find("0")->frames[2]);
+    s.hero->anim->seq = "walk";
     ObjectType other = spriteWith({{"walk", strip("x", 3, 0)}});
     s.hero->type = &other;
     EXPECT_EQ(s.shown(), "x2");
