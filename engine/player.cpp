@@ -138,6 +138,7 @@ void Player::simulate(const InputView& view) {
 
     // Objects made later in this tick are not moved, animated or faded until the next.
     std::vector<RuntimeInstance*> list = s.live();
+    const std::int64_t firstMadeLater = s.nextId;
 
     const bool noControls = s.controlsOff || s.focused != nullptr;
     const InputView moveInput = noControls ? emptyInputView(s.scrollX, s.scrollY) : view;
@@ -157,7 +158,8 @@ void Player::simulate(const InputView& view) {
 
     if (s.is3d()) handleDoors(s, moveInput, controls1.fire1, tickMs);
 
-    // Flashing, fading and animating: each object's own, done in one pass.
+    // Flashing, fading, animating and leaving when far away: each object's
+    // own, done in one pass, then the last for the objects made since.
     for (RuntimeInstance* inst : list) {
         if (inst->flashTicks > 0) inst->flashTicks -= 1;
         if (inst->fadeStep > 0) {
@@ -165,10 +167,13 @@ void Player::simulate(const InputView& view) {
             if (inst->alpha == 0) s.destroy(*inst);
         }
         if (inst->kind() == ObjectKind::Active) animator->update(*inst);
+        s.cullIfFarAway(*inst);
     }
+    if (s.nextId != firstMadeLater)
+        for (const auto& inst : s.instances)
+            if (inst->id >= firstMadeLater) s.cullIfFarAway(*inst);
     if (s.shake.ticks > 0) s.shake.ticks -= 1;
 
-    s.cullFarAway();
     s.updateScroll();
 }
 

@@ -15,7 +15,6 @@ namespace {
 constexpr double cellSize = 64;
 constexpr double farAway = 256;  // how far outside the level a sprite may wander
 
-
 std::optional<std::size_t> lastVisibleLayer(const std::vector<Layer>& layers) {
     for (std::size_t i = layers.size(); i-- > 0;)
         if (layers[i].visible) return i;
@@ -25,6 +24,22 @@ std::optional<std::size_t> lastVisibleLayer(const std::vector<Layer>& layers) {
 // The stored size of a picture (known before any picture is decoded).
 const ImageAsset* storedImage(const Project& project, const std::string& imageId) {
     return project.assets.images.find(imageId);
+}
+
+// The stored picture behind the picture a sprite shows (`currentPicture`), remembered with it.
+const ImageAsset* storedPicture(const Project& project, const RuntimeInstance& inst, const AnimationFrame& picture) {
+    PictureMemo& memo = inst.pictureMemo;
+    if (!memo.storedKnown) {
+        memo.stored = storedImage(project, picture.imageId);
+        memo.storedKnown = true;
+    }
+    return memo.stored;
+}
+
+// A sprite's box at (x, y): its picture's stored size, placed by the picture's hotspot.
+Rect spriteBox(const AnimationFrame& picture, const ImageAsset& stored, double x, double y) {
+    return Rect{x - picture.hotspot.x, y - picture.hotspot.y, static_cast<double>(stored.width),
+                static_cast<double>(stored.height)};
 }
 
 }  // namespace
@@ -181,14 +196,16 @@ void Scene::purge() {
 }
 
 void Scene::cullFarAway() {
+    for (const auto& inst : instances) cullIfFarAway(*inst);
+}
+
+void Scene::cullIfFarAway(RuntimeInstance& inst) {
+    if (inst.dead || inst.kind() != ObjectKind::Active) return;
+    if (!fieldsOf<ActiveType>(*inst.type)->destroyIfTooFar) return;
+    const Rect box = bounds(inst);
     const double w = worldWidth(), h = worldHeight();
-    for (const auto& inst : instances) {
-        if (inst->dead || inst->kind() != ObjectKind::Active) continue;
-        if (!fieldsOf<ActiveType>(*inst->type)->destroyIfTooFar) continue;
-        Rect box = bounds(*inst);
-        if (box.right() < -farAway || box.bottom() < -farAway || box.x > w + farAway || box.y > h + farAway)
-            destroy(*inst);
-    }
+    if (box.right() < -farAway || box.bottom() < -farAway || box.x > w + farAway || box.y > h + farAway)
+        destroy(inst);
 }
 
 RuntimeInstance* Scene::findById(std::int64_t id) const {
@@ -272,15 +289,9 @@ Rect Scene::bounds(const RuntimeInstance& inst, double x, double y) const {
         case ObjectKind::Active: {
             if (is3d()) return Rect{x - 16, y - 16, 32, 32};
             const AnimationFrame* picture = currentPicture(inst);
-            if (!picture) return Rect{x, y, 0, 0};
-            PictureMemo& memo = inst.pictureMemo;
-            if (!memo.storedKnown) {
-                memo.stored = storedImage(project, picture->imageId);
-                memo.storedKnown = true;
-            }
-            if (!memo.stored) return Rect{x, y, 0, 0};
-            return Rect{x - picture->hotspot.x, y - picture->hotspot.y, static_cast<double>(memo.stored->width),
-                        static_cast<double>(memo.stored->height)};
+            const ImageAsset* stored = picture ? storedPicture(project, inst, *picture) : nullptr;
+            if (!stored) return Rect{x, y, 0, 0};
+            return spriteBox(*picture, *stored, x, y);
         }
         case ObjectKind::Backdrop: {
             auto [w, h] = imageSize(fieldsOf<BackdropType>(type)->imageId);
@@ -344,6 +355,16 @@ Rect Scene::bounds(const RuntimeInstance& inst, double x, double y) const {
 }
 
 Rect Scene::prevBounds(const RuntimeInstance& inst) const { return bounds(inst, inst.prevX, inst.prevY); }
+
+std::pair<Rect, Rect> Scene::boundsNowAndBefore(const RuntimeInstance& inst) const {
+    // A sprite's picture is looked up once for both.
+    if (inst.type->kind() == ObjectKind::Active && !is3d()) {
+        const AnimationFrame* picture = currentPicture(inst);
+        if (const ImageAsset* stored = picture ? storedPicture(project, inst, *picture) : nullptr)
+            return {spriteBox(*picture, *stored, inst.x, inst.y), spriteBox(*picture, *stored, inst.prevX, inst.prevY)};
+    }
+    return {bounds(inst), prevBounds(inst)};
+}
 
 bool Scene::touching(const RuntimeInstance& a, const RuntimeInstance& b) const {
     return touching(a, bounds(a), currentPicture(a), b, bounds(b), currentPicture(b));

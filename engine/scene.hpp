@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "image_store.hpp"
@@ -105,6 +106,7 @@ struct Scene {
     void restack(RuntimeInstance& inst, StackSide side);
     void purge();        // removes dead instances (end of tick)
     void cullFarAway();  // destroys sprites far outside the level
+    void cullIfFarAway(RuntimeInstance& inst);  // the same for one object
     RuntimeInstance* findById(std::int64_t id) const;
 
     // Lookups
@@ -118,6 +120,8 @@ struct Scene {
     Rect bounds(const RuntimeInstance& inst) const;
     Rect bounds(const RuntimeInstance& inst, double x, double y) const;
     Rect prevBounds(const RuntimeInstance& inst) const;
+    // Both of the above at once: a sprite's picture is looked up once.
+    std::pair<Rect, Rect> boundsNowAndBefore(const RuntimeInstance& inst) const;
     bool touching(const RuntimeInstance& a, const RuntimeInstance& b) const;
     // The same for boxes and pictures the caller already holds (each the
     // object's `bounds` and `currentPicture` now).

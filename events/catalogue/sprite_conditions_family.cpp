@@ -148,7 +148,8 @@ CatalogueFamily spriteConditionFamily() {
                      const PlayAreaEdges edges = playAreaOf(p, "edges");
                      const double W = context.scene.worldWidth(), H = context.scene.worldHeight();
                      return filterPicked(context, object, c.negated, [&](RuntimeInstance& inst, const PickContext&) {
-                         const EdgeFlags crossed = leaveFlags(box(context, inst), context.scene.prevBounds(inst), W, H);
+                         const auto [now, before] = context.scene.boundsNowAndBefore(inst);
+                         const EdgeFlags crossed = leaveFlags(now, before, W, H);
                          if (!flagsMatch(crossed, edges)) return false;
                          inst.lastCollision = edgeNormal(crossed);
                          return true;

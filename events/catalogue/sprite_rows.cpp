@@ -120,6 +120,7 @@ bool filterTouchingPairs(EventContext& context, const std::string& typeA, const 
     std::vector<std::uint8_t> passedAt(byPlace ? as.items.size() : 0), inBAt(byPlace ? bs.items.size() : 0);
     PairSet passedIds, inBIds;
     std::vector<std::uint32_t> keptBPlaces;
+    if (byPlace) keptBPlaces.reserve(bs.items.size());
     auto once = [&](std::vector<std::uint8_t>& marks, PairSet& ids, std::uint32_t place, const RuntimeInstance* inst) {
         if (!byPlace) return ids.insert(PairKey{inst->id, 0});
         if (marks[place]) return false;
