@@ -35,7 +35,8 @@ void fill(BroadPhaseEntry& entry, RuntimeInstance& inst, const Scene& scene) {
     entry.frame = inst.anim ? inst.anim->frame : 0;
     entry.box = scene.bounds(inst);
     entry.picture = currentPicture(inst);
-    entry.prevKnown = false;
+    entry.placedByPicture = entry.picture && inst.kind() == ObjectKind::Active && !scene.is3d() &&
+                            entry.box.w > 0 && entry.box.h > 0;
 }
 
 bool finite(const Rect& box) {
@@ -197,6 +198,14 @@ bool boxStillHolds(const BroadPhaseEntry& entry, const RuntimeInstance& inst) {
     return !inst.anim || (entry.frame == inst.anim->frame && sameAnimationName(entry.seq, inst.anim->seq));
 }
 
+Rect boxBefore(const BroadPhase& grid, std::uint32_t slot, const Scene& scene, const RuntimeInstance& inst) {
+    const BroadPhase::Look& look = grid.looks[slot];
+    if (!look.placedByPicture) return scene.prevBounds(inst);
+    // The same picture placed at the other place: no need to look it up again.
+    const Rect& box = grid.boxes[slot];
+    return pictureBox(*look.picture, box.w, box.h, inst.prevX, inst.prevY);
+}
+
 void BroadPhase::sync(const Scene& scene) {
     const auto& instances = scene.instances;
     bool sameOrder = entries.size() == instances.size();
@@ -236,7 +245,11 @@ void BroadPhase::sync(const Scene& scene) {
     if (!boxesChanged) return;
 
     boxes.resize(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) boxes[i] = entries[i].box;
+    looks.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        boxes[i] = entries[i].box;
+        looks[i] = Look{entries[i].picture, entries[i].placedByPicture};
+    }
     buildCells(scene);
 }
 

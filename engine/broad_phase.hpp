@@ -35,11 +35,7 @@ struct BroadPhaseEntry {
     std::int64_t frame = 0;
     Rect box;
     const AnimationFrame* picture = nullptr;  // the picture shown, for sprites
-    // The box where the object was when the tick began, worked out on first
-    // need: it also holds while prevX and prevY stay these.
-    bool prevKnown = false;
-    double prevX = 0, prevY = 0;
-    Rect prevBox;
+    bool placedByPicture = false;             // the box is `pictureBox` of the picture
 };
 
 // Whether the entry's box is still the object's box: nothing it was worked out from has changed.
@@ -52,6 +48,12 @@ struct BroadPhase {
     // `instances` order as of the last sync.
     std::vector<BroadPhaseEntry> entries;
     std::vector<Rect> boxes;  // the entries' boxes side by side, for the queries
+    // The entries' pictures side by side, for the pair tests.
+    struct Look {
+        const AnimationFrame* picture = nullptr;
+        bool placedByPicture = false;
+    };
+    std::vector<Look> looks;
     std::unordered_map<const RuntimeInstance*, std::uint32_t> slotOf;
     std::vector<const RuntimeInstance*> objects;  // the entries' objects side by side, for finding slots
     // The cells each entry reaches into, as columns and rows counted from
@@ -101,6 +103,9 @@ private:
     // Adds the entries of the cells of `span` (and the large ones) whose boxes overlap `box`.
     void collect(const CellSpan& span, const Rect& box, std::vector<std::uint32_t>& found);
 };
+
+// While the entry in `slot` holds, the object's box where it was when the tick began (`Scene::prevBounds`).
+Rect boxBefore(const BroadPhase& grid, std::uint32_t slot, const Scene& scene, const RuntimeInstance& inst);
 
 // Pair walks answering like `for a in as: for b in bs: if b is not a and the
 // boxes overlap`, in that order; small walks skip the grid.

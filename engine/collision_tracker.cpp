@@ -73,19 +73,8 @@ bool CollisionTracker::useWalkBoxes(std::size_t pair, const RuntimeInstance& a, 
 
 bool CollisionTracker::touchingInWalk(std::size_t pair, RuntimeInstance& a, RuntimeInstance& b) {
     if (!useWalkBoxes(pair, a, b)) return scene.touching(a, b);
-    return scene.touching(a, grid.boxes[boxSlotA], grid.entries[boxSlotA].picture, b, grid.boxes[boxSlotB],
-                          grid.entries[boxSlotB].picture);
-}
-
-const Rect& CollisionTracker::prevBox(std::uint32_t slot, const RuntimeInstance& inst) {
-    BroadPhaseEntry& entry = grid.entries[slot];
-    if (!entry.prevKnown || entry.prevX != inst.prevX || entry.prevY != inst.prevY) {
-        entry.prevBox = scene.prevBounds(inst);
-        entry.prevX = inst.prevX;
-        entry.prevY = inst.prevY;
-        entry.prevKnown = true;
-    }
-    return entry.prevBox;
+    return scene.touching(a, grid.boxes[boxSlotA], grid.looks[boxSlotA].picture, b, grid.boxes[boxSlotB],
+                          grid.looks[boxSlotB].picture);
 }
 
 std::uint8_t CollisionTracker::test(RuntimeInstance& a, RuntimeInstance& b) {
@@ -134,8 +123,8 @@ bool CollisionTracker::newCollision(RuntimeInstance& a, RuntimeInstance& b) {
     if (boxesAnswered) {
         // The pair was just tested with the boxes of the walk, which still hold.
         const Rect &boxA = grid.boxes[boxSlotA], &boxB = grid.boxes[boxSlotB];
-        a.lastCollision = collisionNormal(boxA, prevBox(boxSlotA, a), boxB);
-        b.lastCollision = collisionNormal(boxB, prevBox(boxSlotB, b), boxA);
+        a.lastCollision = collisionNormal(boxA, boxBefore(grid, boxSlotA, scene, a), boxB);
+        b.lastCollision = collisionNormal(boxB, boxBefore(grid, boxSlotB, scene, b), boxA);
         return true;
     }
     const Rect boxA = scene.bounds(a), boxB = scene.bounds(b);

@@ -110,7 +110,6 @@ private:
     bool walkBoxesHold = false;  // while askCandidates runs: nothing has moved since the walk
     bool useWalkBoxes(std::size_t pair, const RuntimeInstance& a, const RuntimeInstance& b);
     bool touchingInWalk(std::size_t pair, RuntimeInstance& a, RuntimeInstance& b);
-    const Rect& prevBox(std::uint32_t slot, const RuntimeInstance& inst);
     // Keeps the open walk's pairs unless all were asked, and its own answers in `pairs`.
     void closeWalk();
 };

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "rect.hpp"
 #include "runtime_instance.hpp"
 
 namespace marzipod {
@@ -51,5 +52,9 @@ inline bool sameAnimationName(const std::string& a, const std::string& b) {
 }
 // The picture a sprite shows now; none for other kinds or without a picture.
 const AnimationFrame* currentPicture(const RuntimeInstance& inst);
+// The box of a sprite at (x, y) showing `picture`, whose stored size is width x height: placed by its hot spot.
+inline Rect pictureBox(const AnimationFrame& picture, double width, double height, double x, double y) {
+    return Rect{x - picture.hotspot.x, y - picture.hotspot.y, width, height};
+}
 
 }  // namespace marzipod

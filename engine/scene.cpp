@@ -36,10 +36,8 @@ const ImageAsset* storedPicture(const Project& project, const RuntimeInstance& i
     return memo.stored;
 }
 
-// A sprite's box at (x, y): its picture's stored size, placed by the picture's hotspot.
 Rect spriteBox(const AnimationFrame& picture, const ImageAsset& stored, double x, double y) {
-    return Rect{x - picture.hotspot.x, y - picture.hotspot.y, static_cast<double>(stored.width),
-                static_cast<double>(stored.height)};
+    return pictureBox(picture, static_cast<double>(stored.width), static_cast<double>(stored.height), x, y);
 }
 
 }  // namespace

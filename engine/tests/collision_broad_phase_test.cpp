@@ -295,6 +295,16 @@ TEST(BroadPhase, TrackerAnswersAsThePlainRulesWhateverTheCallerAsks) {
         PlainTracker plain{*level.scene, {}, {}, {}};
         for (int tick = 0; tick < 8; ++tick) {
             const std::string where = "seed " + std::to_string(seed) + " tick " + std::to_string(tick);
+            // Each side from where it was when the tick began.
+            auto side = [&](const RuntimeInstance& self, const RuntimeInstance& other) {
+                const Scene& scene = *level.scene;
+                const CollisionNormal normal =
+                    collisionNormal(scene.bounds(self), scene.prevBounds(self), scene.bounds(other));
+                return std::pair(normal.nx, normal.ny);
+            };
+            auto sideOf = [](const RuntimeInstance& inst) {
+                return inst.lastCollision ? std::pair(inst.lastCollision->nx, inst.lastCollision->ny) : std::pair(9, 9);
+            };
             auto ask = [&](RuntimeInstance& a, RuntimeInstance& b) {
                 const bool expected = plain.newCollision(a, b);
                 collisions += expected;
@@ -302,23 +312,28 @@ TEST(BroadPhase, TrackerAnswersAsThePlainRulesWhateverTheCallerAsks) {
                 b.lastCollision.reset();
                 ASSERT_EQ(tracker.newCollision(a, b), expected) << where << " pair " << a.id << ", " << b.id;
                 if (!expected) return;
-                // Each side from where it was when the tick began.
-                const Scene& scene = *level.scene;
-                const CollisionNormal sideA = collisionNormal(scene.bounds(a), scene.prevBounds(a), scene.bounds(b));
-                const CollisionNormal sideB = collisionNormal(scene.bounds(b), scene.prevBounds(b), scene.bounds(a));
-                ASSERT_TRUE(a.lastCollision && b.lastCollision) << where;
-                EXPECT_EQ(std::pair(a.lastCollision->nx, a.lastCollision->ny), std::pair(sideA.nx, sideA.ny)) << where;
-                EXPECT_EQ(std::pair(b.lastCollision->nx, b.lastCollision->ny), std::pair(sideB.nx, sideB.ny)) << where;
+                EXPECT_EQ(sideOf(a), side(a, b)) << where;
+                EXPECT_EQ(sideOf(b), side(b, a)) << where;
             };
             const auto all = level.someInstances(1.0);
             plain.walk(all, all);
-            // The whole walk asked at once, as a condition asks it.
+            // The whole walk asked at once, as a condition asks it: each object
+            // ends with the side of the last new collision it had in the walk.
+            for (RuntimeInstance* inst : all) inst->lastCollision.reset();
             const auto& walked = tracker.candidatePairs(all, all);
             std::vector<std::uint8_t> passed;
             tracker.askCandidates(PairQuestion::NewCollision, passed);
             ASSERT_EQ(passed.size(), walked.size());
-            for (std::size_t k = 0; k < walked.size(); ++k)
-                ASSERT_EQ(passed[k] != 0, plain.newCollision(*walked[k].first, *walked[k].second)) << where;
+            std::map<const RuntimeInstance*, std::pair<int, int>> lastSide;
+            for (std::size_t k = 0; k < walked.size(); ++k) {
+                RuntimeInstance &a = *walked[k].first, &b = *walked[k].second;
+                const bool expected = plain.newCollision(a, b);
+                ASSERT_EQ(passed[k] != 0, expected) << where;
+                if (!expected) continue;
+                lastSide[&a] = side(a, b);
+                lastSide[&b] = side(b, a);
+            }
+            for (const auto& [inst, expected] : lastSide) EXPECT_EQ(sideOf(*inst), expected) << where;
 
             const auto as = level.someInstances(0.5);
             const auto bs = level.someInstances(0.6);
@@ -343,7 +358,8 @@ TEST(BroadPhase, TrackerAnswersAsThePlainRulesWhateverTheCallerAsks) {
             for (auto& inst : level.scene->instances) {
                 inst->prevX = inst->x;
                 inst->prevY = inst->y;
-                inst->x += 3;
+                inst->x += static_cast<double>(3 + inst->id % 5);
+                inst->y += static_cast<double>(inst->id % 3) - 1;
             }
         }
     }
