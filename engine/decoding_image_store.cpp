@@ -17,16 +17,16 @@ std::optional<std::string> pictureBytes(std::string_view dataUrl) {
 
 ImageInfo imageInfoOf(const RgbaImage& picture, std::int64_t width, std::int64_t height) {
     const std::int64_t w = std::max<std::int64_t>(0, width), h = std::max<std::int64_t>(0, height);
-    auto mask = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(w * h), 0);
+    std::vector<std::uint8_t> mask(static_cast<std::size_t>(w * h), 0);
     // Pixels beyond the decoded picture stay transparent; pixels beyond the stored size are cut off.
     const std::int64_t rows = std::min<std::int64_t>(h, picture.height);
     const std::int64_t columns = std::min<std::int64_t>(w, picture.width);
     for (std::int64_t r = 0; r < rows; ++r)
         for (std::int64_t c = 0; c < columns; ++c) {
             const auto alpha = picture.pixels[static_cast<std::size_t>((r * picture.width + c) * 4 + 3)];
-            (*mask)[static_cast<std::size_t>(r * w + c)] = alpha > 0 ? 1 : 0;
+            mask[static_cast<std::size_t>(r * w + c)] = alpha > 0 ? 1 : 0;
         }
-    return ImageInfo{width, height, std::move(mask), true};
+    return maskedImage(width, height, std::move(mask));
 }
 
 std::optional<ImageInfo> decodeImage(const ImageAsset& asset) {

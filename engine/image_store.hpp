@@ -16,7 +16,13 @@ struct ImageInfo {
     std::int64_t width = 0, height = 0;
     std::shared_ptr<const std::vector<std::uint8_t>> mask;  // width x height, row by row; null: none
     bool hasBitmap = false;  // a drawable picture exists (the browser keeps it)
+    // The mask's rows as bits, bit c of a row's word for column c, when the
+    // picture is at most 64 pixels wide; null: none (the mask alone serves).
+    std::shared_ptr<const std::vector<std::uint64_t>> maskRows;
 };
+
+// A decoded picture with its mask, and the mask's rows as bits where they fit a word.
+ImageInfo maskedImage(std::int64_t width, std::int64_t height, std::vector<std::uint8_t> mask);
 
 struct ImageStore {
     virtual ~ImageStore() = default;

@@ -14,7 +14,7 @@ void EditorImageStore::update(const Project& project) {
             continue;
         // A picture this side cannot read still shows on the page; it is then
         // hit by its box alone.
-        ImageInfo info = decodeImage(asset).value_or(ImageInfo{asset.width, asset.height, nullptr, true});
+        ImageInfo info = decodeImage(asset).value_or(ImageInfo{asset.width, asset.height, nullptr, true, nullptr});
         info.hasBitmap = true;
         images.insert_or_assign(id, Entry{asset.png, std::move(info)});
     }

@@ -51,7 +51,7 @@ ImageInfo maskOf(const std::vector<std::string>& rows) {
     for (const std::string& row : rows)
         for (char c : row) mask->push_back(c == '#' ? 1 : 0);
     return ImageInfo{static_cast<std::int64_t>(rows.front().size()), static_cast<std::int64_t>(rows.size()), mask,
-                     true};
+                     true, nullptr};
 }
 
 struct MaskCase {
@@ -81,7 +81,7 @@ TEST(MasksOverlap, OnlySharedSolidPixelsCount) {
 
 TEST(MasksOverlap, WithoutAMaskTheBoxesDecide) {
     const ImageInfo clear = maskOf({"..", ".."});
-    const ImageInfo sizeOnly{2, 2, nullptr, false};
+    const ImageInfo sizeOnly{2, 2, nullptr, false, nullptr};
     EXPECT_TRUE(masksOverlap(sizeOnly, {0, 0, 2, 2}, clear, {1, 1, 2, 2}));
     EXPECT_FALSE(masksOverlap(sizeOnly, {0, 0, 2, 2}, clear, {2, 0, 2, 2}));
     EXPECT_FALSE(masksOverlap(clear, {0, 0, 2, 2}, clear, {1, 1, 2, 2}));
@@ -109,31 +109,44 @@ bool masksOverlapByPixel(const ImageInfo& a, const Rect& boxA, const ImageInfo& 
 
 TEST(MasksOverlap, AgreesWithThePixelByPixelAnswer) {
     // Sparse random masks, some wider than a stretch of 64 columns, some
-    // shorter than their picture, placed at whole and fractional places.
+    // shorter than their picture, some with their rows as bits (decoded
+    // pictures up to 64 wide), placed at whole and fractional places near
+    // the origin and further out, where the rows as bits serve.
     std::mt19937 random(11);
-    auto randomMask = [&](std::int64_t width, std::int64_t height, bool shortened) {
-        auto mask = std::make_shared<std::vector<std::uint8_t>>();
-        for (std::int64_t i = 0; i < width * height; ++i) mask->push_back(random() % 9 == 0 ? 1 : 0);
-        if (shortened) mask->resize(mask->size() / 2);
-        return ImageInfo{width, height, mask, true};
+    auto randomMask = [&](std::int64_t width, std::int64_t height, bool shortened, bool asDecoded) {
+        std::vector<std::uint8_t> mask;
+        for (std::int64_t i = 0; i < width * height; ++i) mask.push_back(random() % 9 == 0 ? 1 : 0);
+        if (shortened) mask.resize(mask.size() / 2);
+        if (asDecoded) return maskedImage(width, height, std::move(mask));
+        return ImageInfo{width, height, std::make_shared<std::vector<std::uint8_t>>(std::move(mask)), true, nullptr};
     };
-    auto place = [&](std::int64_t span) {
-        const double whole = static_cast<double>(static_cast<std::int64_t>(random() % (span + 1)) - span / 2);
+    auto place = [&](std::int64_t span, double around) {
+        const double whole = around + static_cast<double>(static_cast<std::int64_t>(random() % (span + 1)) - span / 2);
         return random() % 2 ? whole : whole + static_cast<double>(random() % 1000) / 1000;
     };
-    int touches = 0;
-    for (int round = 0; round < 3000; ++round) {
-        const std::int64_t wa = 1 + random() % 150, ha = 1 + random() % 6, wb = 1 + random() % 150,
-                           hb = 1 + random() % 6;
-        const ImageInfo a = randomMask(wa, ha, round % 17 == 0), b = randomMask(wb, hb, round % 13 == 0);
-        const Rect boxA{place(40), place(6), static_cast<double>(wa), static_cast<double>(ha)};
-        const Rect boxB{place(40), place(6), static_cast<double>(wb), static_cast<double>(hb)};
+    int touches = 0, asBits = 0;
+    for (int round = 0; round < 6000; ++round) {
+        const bool narrow = round % 2 == 0, asDecoded = round % 3 != 0;
+        const double around = round % 4 < 2 ? 0 : 150;
+        const std::int64_t wa = 1 + random() % (narrow ? 64 : 150), ha = 1 + random() % 6,
+                           wb = 1 + random() % (narrow ? 64 : 150), hb = 1 + random() % 6;
+        const ImageInfo a = randomMask(wa, ha, round % 17 == 0, asDecoded);
+        const ImageInfo b = randomMask(wb, hb, round % 13 == 0, asDecoded);
+        const Rect boxA{place(40, around), place(6, around), static_cast<double>(wa), static_cast<double>(ha)};
+        const Rect boxB{place(40, around), place(6, around), static_cast<double>(wb), static_cast<double>(hb)};
         const bool expected = masksOverlapByPixel(a, boxA, b, boxB);
         ASSERT_EQ(masksOverlap(a, boxA, b, boxB), expected) << "round " << round;
         touches += expected;
+        asBits += a.maskRows && b.maskRows && around > 0;
     }
-    EXPECT_GT(touches, 600);
-    EXPECT_LT(touches, 2400);
+    EXPECT_GT(touches, 1200);
+    EXPECT_LT(touches, 4800);
+    EXPECT_GT(asBits, 500);
+
+    // A hair past 0, the place's column 1 is the picture's column 1 (1 - 1e-17 rounds to 1), not 0.
+    const ImageInfo rightHalf = maskedImage(2, 1, {0, 1}), dot = maskedImage(1, 1, {1});
+    EXPECT_TRUE(masksOverlap(rightHalf, {1e-17, 0, 2, 1}, dot, {1, 0, 1, 1}));
+    EXPECT_TRUE(masksOverlapByPixel(rightHalf, {1e-17, 0, 2, 1}, dot, {1, 0, 1, 1}));
 }
 
 struct NormalCase {

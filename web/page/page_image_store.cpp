@@ -8,7 +8,7 @@ namespace marzipod {
 
 PageImageStore::PageImageStore(const Project& game) {
     for (const auto& [id, asset] : game.assets.images)
-        stored.emplace(id, ImageInfo{asset.width, asset.height, nullptr, false});
+        stored.emplace(id, ImageInfo{asset.width, asset.height, nullptr, false, nullptr});
 }
 
 const ImageInfo* PageImageStore::storedWithinLimit(const std::string& imageId) const {
@@ -30,7 +30,7 @@ void PageImageStore::add(const std::string& imageId, const RgbaImage& pixels) {
 
 void PageImageStore::decoded(const std::string& imageId) {
     if (const ImageInfo* size = storedWithinLimit(imageId))
-        images.try_emplace(imageId, ImageInfo{size->width, size->height, nullptr, true});
+        images.try_emplace(imageId, ImageInfo{size->width, size->height, nullptr, true, nullptr});
 }
 
 void PageImageStore::complete() {
