@@ -33,10 +33,10 @@ void fill(BroadPhaseEntry& entry, RuntimeInstance& inst, const Scene& scene) {
     if (!inst.anim) entry.seq.clear();
     else if (!sameAnimationName(entry.seq, inst.anim->seq)) entry.seq = inst.anim->seq;
     entry.frame = inst.anim ? inst.anim->frame : 0;
-    entry.box = scene.bounds(inst);
-    entry.picture = currentPicture(inst);
-    entry.placedByPicture = entry.picture && inst.kind() == ObjectKind::Active && !scene.is3d() &&
-                            entry.box.w > 0 && entry.box.h > 0;
+    const std::optional<Scene::PictureShape> shape = scene.pictureShape(inst);
+    entry.box = shape ? shape->at(inst.x, inst.y) : scene.bounds(inst);
+    entry.picture = shape ? shape->picture : currentPicture(inst);
+    entry.placedByPicture = shape.has_value();
 }
 
 bool finite(const Rect& box) {
@@ -203,7 +203,7 @@ Rect boxBefore(const BroadPhase& grid, std::uint32_t slot, const Scene& scene, c
     if (!look.placedByPicture) return scene.prevBounds(inst);
     // The same picture placed at the other place: no need to look it up again.
     const Rect& box = grid.boxes[slot];
-    return pictureBox(*look.picture, box.w, box.h, inst.prevX, inst.prevY);
+    return Scene::PictureShape{look.picture, box.w, box.h}.at(inst.prevX, inst.prevY);
 }
 
 void BroadPhase::sync(const Scene& scene) {

@@ -35,7 +35,7 @@ struct BroadPhaseEntry {
     std::int64_t frame = 0;
     Rect box;
     const AnimationFrame* picture = nullptr;  // the picture shown, for sprites
-    bool placedByPicture = false;             // the box is `pictureBox` of the picture
+    bool placedByPicture = false;             // the box is the sprite's `Scene::pictureShape` at its place
 };
 
 // Whether the entry's box is still the object's box: nothing it was worked out from has changed.

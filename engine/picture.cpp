@@ -101,13 +101,12 @@ const AnimationFrame* currentPicture(const RuntimeInstance& inst) {
     memo.frame = state.frame;
     const AnimationFrame* picture = nullptr;
     const Animation* animation = pickSequence(memo.shown, *inst.type, state.seq).animation;
-    // Without an animation there is no picture, whichever way the sprite faces.
-    memo.everyDirection = true;
     if (const auto* frames = animation ? pickFrames(memo.frames, *animation, inst.dir) : nullptr) {
         auto last = static_cast<std::int64_t>(frames->size()) - 1;
         picture = &(*frames)[static_cast<std::size_t>(std::clamp<std::int64_t>(state.frame, 0, last))];
     }
-    if (animation) memo.everyDirection = memo.frames.everyDirection;
+    // Without an animation there is no picture, whichever way the sprite faces.
+    memo.everyDirection = !animation || memo.frames.everyDirection;
     // A bounce turns a ball that is drawn facing one way only: the same picture, whose size is known.
     if (picture != memo.picture) {
         memo.picture = picture;

@@ -26,20 +26,6 @@ const ImageAsset* storedImage(const Project& project, const std::string& imageId
     return project.assets.images.find(imageId);
 }
 
-// The stored picture behind the picture a sprite shows (`currentPicture`), remembered with it.
-const ImageAsset* storedPicture(const Project& project, const RuntimeInstance& inst, const AnimationFrame& picture) {
-    PictureMemo& memo = inst.pictureMemo;
-    if (!memo.storedKnown) {
-        memo.stored = storedImage(project, picture.imageId);
-        memo.storedKnown = true;
-    }
-    return memo.stored;
-}
-
-Rect spriteBox(const AnimationFrame& picture, const ImageAsset& stored, double x, double y) {
-    return pictureBox(picture, static_cast<double>(stored.width), static_cast<double>(stored.height), x, y);
-}
-
 }  // namespace
 
 Scene::Scene(const Project& game, const Frame& level, std::size_t index, const ImageStore& store, Rng& generator)
@@ -193,10 +179,6 @@ void Scene::purge() {
     typeCache.clear();
 }
 
-void Scene::cullFarAway() {
-    for (const auto& inst : instances) cullIfFarAway(*inst);
-}
-
 void Scene::cullIfFarAway(RuntimeInstance& inst) {
     if (inst.dead || inst.kind() != ObjectKind::Active) return;
     if (!fieldsOf<ActiveType>(*inst.type)->destroyIfTooFar) return;
@@ -286,10 +268,8 @@ Rect Scene::bounds(const RuntimeInstance& inst, double x, double y) const {
     switch (type.kind()) {
         case ObjectKind::Active: {
             if (is3d()) return Rect{x - 16, y - 16, 32, 32};
-            const AnimationFrame* picture = currentPicture(inst);
-            const ImageAsset* stored = picture ? storedPicture(project, inst, *picture) : nullptr;
-            if (!stored) return Rect{x, y, 0, 0};
-            return spriteBox(*picture, *stored, x, y);
+            if (auto shape = pictureShape(inst)) return shape->at(x, y);
+            return Rect{x, y, 0, 0};
         }
         case ObjectKind::Backdrop: {
             auto [w, h] = imageSize(fieldsOf<BackdropType>(type)->imageId);
@@ -355,13 +335,22 @@ Rect Scene::bounds(const RuntimeInstance& inst, double x, double y) const {
 Rect Scene::prevBounds(const RuntimeInstance& inst) const { return bounds(inst, inst.prevX, inst.prevY); }
 
 std::pair<Rect, Rect> Scene::boundsNowAndBefore(const RuntimeInstance& inst) const {
-    // A sprite's picture is looked up once for both.
-    if (inst.type->kind() == ObjectKind::Active && !is3d()) {
-        const AnimationFrame* picture = currentPicture(inst);
-        if (const ImageAsset* stored = picture ? storedPicture(project, inst, *picture) : nullptr)
-            return {spriteBox(*picture, *stored, inst.x, inst.y), spriteBox(*picture, *stored, inst.prevX, inst.prevY)};
-    }
+    if (auto shape = pictureShape(inst)) return {shape->at(inst.x, inst.y), shape->at(inst.prevX, inst.prevY)};
     return {bounds(inst), prevBounds(inst)};
+}
+
+std::optional<Scene::PictureShape> Scene::pictureShape(const RuntimeInstance& inst) const {
+    if (inst.kind() != ObjectKind::Active || is3d()) return std::nullopt;
+    const AnimationFrame* picture = currentPicture(inst);
+    if (!picture) return std::nullopt;
+    // The stored picture (its size) is remembered with the picture shown.
+    PictureMemo& memo = inst.pictureMemo;
+    if (!memo.storedKnown) {
+        memo.stored = storedImage(project, picture->imageId);
+        memo.storedKnown = true;
+    }
+    if (!memo.stored) return std::nullopt;
+    return PictureShape{picture, static_cast<double>(memo.stored->width), static_cast<double>(memo.stored->height)};
 }
 
 bool Scene::touching(const RuntimeInstance& a, const RuntimeInstance& b) const {

@@ -15,6 +15,7 @@
 #include "image_store.hpp"
 #include "input.hpp"
 #include "obstacle_set.hpp"
+#include "picture.hpp"
 #include "rect.hpp"
 #include "rng.hpp"
 #include "runtime_instance.hpp"
@@ -105,8 +106,7 @@ struct Scene {
     void destroy(RuntimeInstance& inst);  // idempotent
     void restack(RuntimeInstance& inst, StackSide side);
     void purge();        // removes dead instances (end of tick)
-    void cullFarAway();  // destroys sprites far outside the level
-    void cullIfFarAway(RuntimeInstance& inst);  // the same for one object
+    void cullIfFarAway(RuntimeInstance& inst);  // destroys a sprite far outside the level
     RuntimeInstance* findById(std::int64_t id) const;
 
     // Lookups
@@ -122,6 +122,15 @@ struct Scene {
     Rect prevBounds(const RuntimeInstance& inst) const;
     // Both of the above at once: a sprite's picture is looked up once.
     std::pair<Rect, Rect> boundsNowAndBefore(const RuntimeInstance& inst) const;
+    // How a sprite's box comes from the picture it shows, wherever it stands:
+    // `at(x, y)` is `bounds(inst, x, y)`. None for other kinds, in 3D, or
+    // without a stored picture.
+    struct PictureShape {
+        const AnimationFrame* picture = nullptr;
+        double width = 0, height = 0;  // the stored picture's size
+        Rect at(double x, double y) const { return pictureBox(*picture, width, height, x, y); }
+    };
+    std::optional<PictureShape> pictureShape(const RuntimeInstance& inst) const;
     bool touching(const RuntimeInstance& a, const RuntimeInstance& b) const;
     // The same for boxes and pictures the caller already holds (each the
     // object's `bounds` and `currentPicture` now).

@@ -182,7 +182,7 @@ TEST(Scene, FarAwaySpritesAreCulledBeyond256Pixels) {
     RuntimeInstance& kept = scene.create("obj-ball", -264, 100);  // right edge -256
     RuntimeInstance& below = scene.create("obj-ball", 100, 480 + 256 + 8 + 1);  // top edge 737
     RuntimeInstance& wall = scene.create("obj-wall", -5000, 0);  // not a sprite
-    scene.cullFarAway();
+    for (const auto& inst : scene.instances) scene.cullIfFarAway(*inst);
     EXPECT_TRUE(gone.dead);
     EXPECT_FALSE(kept.dead);
     EXPECT_TRUE(below.dead);
