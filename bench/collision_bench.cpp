@@ -120,7 +120,7 @@ BENCHMARK(BM_Crowd_OneTick)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark::k
 
 // The floor under the crowd's tick: the pair walk of its "collides with"
 // condition alone (the grid brought up to date after every ball moved, and
-// every pair whose boxes overlap handed out), with no pair tested, no
+// every pair whose boxes overlap handed out once), with no pair tested, no
 // events and no movement.
 void BM_Crowd_PairWalkOnly(benchmark::State& state) {
     std::unique_ptr<Player> player = bench::startCrowd(static_cast<int>(state.range(0)));
@@ -131,7 +131,7 @@ void BM_Crowd_PairWalkOnly(benchmark::State& state) {
     for (auto _ : state) {
         const double step = (tick++ % 2 == 0) ? 0.5 : -0.5;
         for (RuntimeInstance* ball : balls) ball->x += step;
-        pairs = tracker.candidatePairs(balls, balls).size();
+        pairs = tracker.candidatePairsWithin(balls).size();
         tracker.endTick();
     }
     state.counters["pairs"] = static_cast<double>(pairs);

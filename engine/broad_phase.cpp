@@ -126,35 +126,43 @@ bool walkGrid(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeIns
         grid.listIndex[slot] = static_cast<std::uint32_t>(j);
         grid.walkSlotsB.push_back(slot);
     }
-    next = 0;
-    for (RuntimeInstance* a : as) {
-        const std::uint32_t slot = slotFor(grid, a, next);
-        if (slot == none) return false;  // not an object of this scene
-        grid.walkSlotsA.push_back(slot);
-    }
-    // The places of each slot in `as`, first to last (an object may be listed twice there).
-    grid.firstPlaceA.assign(slots, none);
-    grid.nextPlaceA.resize(as.size());
-    for (std::size_t i = as.size(); i-- > 0;) {
-        const std::uint32_t slot = grid.walkSlotsA[i];
-        grid.nextPlaceA[i] = grid.firstPlaceA[slot];
-        grid.firstPlaceA[slot] = static_cast<std::uint32_t>(i);
-    }
-
-    // Every overlapping pair of objects, found cell by cell, both ways round
-    // as (place in as, place in bs).
+    // Every overlapping pair of objects, found cell by cell.
     grid.overlaps(grid.walkOverlaps);
     std::vector<ListPlaces>& found = grid.walkFound;
     found.clear();
-    auto add = [&](std::uint32_t slotA, std::uint32_t slotB) {
-        const std::uint32_t j = grid.listIndex[slotB];
-        if (j == none) return;
-        for (std::uint32_t i = grid.firstPlaceA[slotA]; i != none; i = grid.nextPlaceA[i])
-            if (!within || j > i) found.emplace_back(i, j);
-    };
-    for (const auto& [s, t] : grid.walkOverlaps) {
-        add(s, t);
-        add(t, s);
+    if (within) {
+        // One list naming each object once: each pair as (earlier place, later place).
+        grid.walkSlotsA = grid.walkSlotsB;
+        for (const auto& [s, t] : grid.walkOverlaps) {
+            const std::uint32_t i = grid.listIndex[s], j = grid.listIndex[t];
+            if (i != none && j != none) found.emplace_back(std::min(i, j), std::max(i, j));
+        }
+    } else {
+        next = 0;
+        for (RuntimeInstance* a : as) {
+            const std::uint32_t slot = slotFor(grid, a, next);
+            if (slot == none) return false;  // not an object of this scene
+            grid.walkSlotsA.push_back(slot);
+        }
+        // The places of each slot in `as`, first to last (an object may be listed twice there).
+        grid.firstPlaceA.assign(slots, none);
+        grid.nextPlaceA.resize(as.size());
+        for (std::size_t i = as.size(); i-- > 0;) {
+            const std::uint32_t slot = grid.walkSlotsA[i];
+            grid.nextPlaceA[i] = grid.firstPlaceA[slot];
+            grid.firstPlaceA[slot] = static_cast<std::uint32_t>(i);
+        }
+        // Both ways round, as (place in as, place in bs).
+        auto add = [&](std::uint32_t slotA, std::uint32_t slotB) {
+            const std::uint32_t j = grid.listIndex[slotB];
+            if (j == none) return;
+            for (std::uint32_t i = grid.firstPlaceA[slotA]; i != none; i = grid.nextPlaceA[i])
+                found.emplace_back(i, j);
+        };
+        for (const auto& [s, t] : grid.walkOverlaps) {
+            add(s, t);
+            add(t, s);
+        }
     }
     // Into the order of the walk over every pair: by place in as, then in bs.
     std::vector<std::uint32_t>& start = grid.walkStart;
@@ -428,6 +436,11 @@ std::vector<InstancePair> overlappingPairsWithin(BroadPhase& grid, const Scene& 
     std::vector<InstancePair> pairs;
     pairsOf(grid, scene, list, list, true, pairs);
     return pairs;
+}
+
+void overlappingPairsWithin(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeInstance*>& list,
+                            std::vector<InstancePair>& pairs, std::vector<ListPlaces>& places) {
+    pairsOf(grid, scene, list, list, true, pairs, &places);
 }
 
 }  // namespace marzipod

@@ -120,6 +120,8 @@ void overlappingPairs(BroadPhase& grid, const Scene& scene, const std::vector<Ru
 // The same for the pairs i < j of one list.
 std::vector<InstancePair> overlappingPairsWithin(BroadPhase& grid, const Scene& scene,
                                                  const std::vector<RuntimeInstance*>& list);
+void overlappingPairsWithin(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeInstance*>& list,
+                            std::vector<InstancePair>& pairs, std::vector<ListPlaces>& places);
 
 // Up to this many pairs are walked directly: the grid's upkeep would cost more.
 inline constexpr std::size_t directWalkLimit = 4096;

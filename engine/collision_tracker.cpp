@@ -193,28 +193,46 @@ const std::vector<InstancePair>& CollisionTracker::candidatePairs(const std::vec
                                                                  const std::vector<RuntimeInstance*>& bs) {
     closeWalk();
     overlappingPairs(grid, scene, as, bs, handedOut, places);
-    oneList = &as == &bs || as == bs;
+    const bool sameList = &as == &bs || as == bs;
     std::vector<std::int64_t> idsA = sortedIds(as);
-    std::vector<std::int64_t> idsB = oneList ? idsA : sortedIds(bs);
+    std::vector<std::int64_t> idsB = sameList ? idsA : sortedIds(bs);
+    openWalk(std::move(idsA), std::move(idsB), sameList, false);
+    return handedOut;
+}
+
+const std::vector<InstancePair>& CollisionTracker::candidatePairsWithin(const std::vector<RuntimeInstance*>& list) {
+    std::vector<std::int64_t> ids = sortedIds(list);
+    if (std::adjacent_find(ids.begin(), ids.end()) != ids.end()) return candidatePairs(list, list);
+    closeWalk();
+    overlappingPairsWithin(grid, scene, list, handedOut, places);
+    std::vector<std::int64_t> idsB = ids;
+    openWalk(std::move(ids), std::move(idsB), true, true);
+    return handedOut;
+}
+
+void CollisionTracker::openWalk(std::vector<std::int64_t> idsA, std::vector<std::int64_t> idsB, bool sameList,
+                                bool eachOnce) {
     walks.push_back(PairWalk{std::move(idsA), std::move(idsB), false, {}});
     walkOpen = true;
     auto distinct = [](const std::vector<std::int64_t>& ids) {
         return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
     };
     listsDistinct = distinct(walks.back().as) && distinct(walks.back().bs);
+    oncePerPair = eachOnce;
+    // Only a walk over every a and every b of one list hands out twins.
+    oneList = sameList && !eachOnce;
     nextAsked = 0;
     answers.assign(handedOut.size(), 0);
     // With an object on both sides of two lists, (a, b) and (b, a) could both come and not as twins.
-    ownAnswers = listsDistinct && (oneList || disjoint(walks.back().as, walks.back().bs));
+    ownAnswers = listsDistinct && (sameList || disjoint(walks.back().as, walks.back().bs));
     slotsA.assign(grid.walkSlotsA.begin(), grid.walkSlotsA.end());
     slotsB.assign(grid.walkSlotsB.begin(), grid.walkSlotsB.end());
     if (oneList) {
         // Pairs come grouped by their place in `as`, in order.
-        firstPairOf.assign(as.size() + 1, 0);
+        firstPairOf.assign(walks.back().as.size() + 1, 0);
         for (const auto& [i, j] : places) ++firstPairOf[i + 1];
         for (std::size_t i = 1; i < firstPairOf.size(); ++i) firstPairOf[i] += firstPairOf[i - 1];
     }
-    return handedOut;
 }
 
 }  // namespace marzipod

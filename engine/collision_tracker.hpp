@@ -74,6 +74,13 @@ struct CollisionTracker {
     // and holds until the next walk.
     const std::vector<InstancePair>& candidatePairs(const std::vector<RuntimeInstance*>& as,
                                                     const std::vector<RuntimeInstance*>& bs);
+    // The same for one list against itself. When the list names each object
+    // once, each pair comes once, as (earlier place, later place), in the
+    // order of a walk over every a and every later b: the pair (b, a) of the
+    // walk over every b would only repeat its answer. Otherwise it is
+    // `candidatePairs(list, list)`; `candidatesOncePerPair` tells which.
+    const std::vector<InstancePair>& candidatePairsWithin(const std::vector<RuntimeInstance*>& list);
+    bool candidatesOncePerPair() const { return oncePerPair; }
     // Beside the last walk's pairs: where each pair's objects stand in its
     // lists, and whether each list named every object at most once (then a
     // place stands for one object).
@@ -101,6 +108,7 @@ private:
     // the first's answer, found through the pairs of each list place.
     bool oneList = false;
     bool listsDistinct = false;
+    bool oncePerPair = false;  // the walk was of one list's pairs, each once
     std::vector<std::uint32_t> firstPairOf;  // list place -> its first pair; one more at the end
     std::optional<std::uint8_t> twinAnswer(std::size_t pair) const;
     std::uint8_t test(RuntimeInstance& a, RuntimeInstance& b);  // the pair's marks, tested
@@ -112,6 +120,8 @@ private:
     bool touchingInWalk(std::size_t pair, RuntimeInstance& a, RuntimeInstance& b);
     // Keeps the open walk's pairs unless all were asked, and its own answers in `pairs`.
     void closeWalk();
+    // Starts asking about the pairs just handed out, walked over lists with these ids (sorted).
+    void openWalk(std::vector<std::int64_t> idsA, std::vector<std::int64_t> idsB, bool sameList, bool eachOnce);
 };
 
 }  // namespace marzipod

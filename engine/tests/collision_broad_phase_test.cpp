@@ -317,23 +317,36 @@ TEST(BroadPhase, TrackerAnswersAsThePlainRulesWhateverTheCallerAsks) {
             };
             const auto all = level.someInstances(1.0);
             plain.walk(all, all);
-            // The whole walk asked at once, as a condition asks it: each object
-            // ends with the side of the last new collision it had in the walk.
+            // The whole walk asked at once, as a condition asks it, every pair
+            // both ways round or (every other tick) each pair once: either way
+            // each object ends with the side of the last new collision it had
+            // in the walk over every pair both ways round.
             for (RuntimeInstance* inst : all) inst->lastCollision.reset();
-            const auto& walked = tracker.candidatePairs(all, all);
+            const bool oncePerPair = tick % 2 == 1;
+            const auto& walked = oncePerPair ? tracker.candidatePairsWithin(all) : tracker.candidatePairs(all, all);
+            ASSERT_EQ(tracker.candidatesOncePerPair(), oncePerPair);
+            if (oncePerPair) {
+                ASSERT_EQ(walked, everyPair(*level.scene, all, all, true)) << where;
+            }
             std::vector<std::uint8_t> passed;
             tracker.askCandidates(PairQuestion::NewCollision, passed);
             ASSERT_EQ(passed.size(), walked.size());
+            for (std::size_t k = 0; k < walked.size(); ++k)
+                ASSERT_EQ(passed[k] != 0, plain.newCollision(*walked[k].first, *walked[k].second)) << where;
             std::map<const RuntimeInstance*, std::pair<int, int>> lastSide;
-            for (std::size_t k = 0; k < walked.size(); ++k) {
-                RuntimeInstance &a = *walked[k].first, &b = *walked[k].second;
-                const bool expected = plain.newCollision(a, b);
-                ASSERT_EQ(passed[k] != 0, expected) << where;
-                if (!expected) continue;
-                lastSide[&a] = side(a, b);
-                lastSide[&b] = side(b, a);
+            for (const auto& [a, b] : everyPair(*level.scene, all, all, false)) {
+                if (!plain.newCollision(*a, *b)) continue;
+                lastSide[a] = side(*a, *b);
+                lastSide[b] = side(*b, *a);
             }
-            for (const auto& [inst, expected] : lastSide) EXPECT_EQ(sideOf(*inst), expected) << where;
+            for (RuntimeInstance* inst : all) {
+                auto it = lastSide.find(inst);
+                if (it == lastSide.end()) {
+                    EXPECT_FALSE(inst->lastCollision) << where;
+                } else {
+                    EXPECT_EQ(sideOf(*inst), it->second) << where;
+                }
+            }
 
             const auto as = level.someInstances(0.5);
             const auto bs = level.someInstances(0.6);

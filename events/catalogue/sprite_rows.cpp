@@ -114,8 +114,24 @@ bool filterTouchingPairs(EventContext& context, const std::string& typeA, const 
     // handed out is tested, as the tracker expects. Objects are marked by
     // their place in the lists when each list names an object once, by id
     // otherwise: a crowd passes thousands of pairs a tick.
-    const std::vector<InstancePair>& pairs = tracker->candidatePairs(as.items, bs.items);
+    const std::vector<InstancePair>& pairs =
+        typeA == typeB ? tracker->candidatePairsWithin(as.items) : tracker->candidatePairs(as.items, bs.items);
     const std::vector<ListPlaces>& places = tracker->candidatePlaces();
+    if (tracker->candidatesOncePerPair()) {
+        // One list, each pair once: an object passes with any pair it is in,
+        // and the walk over every pair would pick the objects in list order.
+        std::vector<std::uint8_t> passed, passedAt(as.items.size());
+        tracker->askCandidates(question, passed);
+        for (std::size_t k = 0; k < pairs.size(); ++k)
+            if (passed[k]) passedAt[places[k].first] = passedAt[places[k].second] = 1;
+        bool any = false;
+        for (std::size_t i = 0; i < as.items.size(); ++i) {
+            any = any || passedAt[i];
+            if (passedAt[i] != negated) keptA.items.push_back(as.items[i]);
+        }
+        selection.select(typeA, PickedList(keptA.items.data(), keptA.items.size()));
+        return negated ? !keptA.items.empty() : any;
+    }
     const bool byPlace = tracker->candidateListsDistinct();
     std::vector<std::uint8_t> passedAt(byPlace ? as.items.size() : 0), inBAt(byPlace ? bs.items.size() : 0);
     PairSet passedIds, inBIds;
