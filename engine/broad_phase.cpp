@@ -132,7 +132,6 @@ bool walkGrid(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeIns
     found.clear();
     if (within) {
         // One list naming each object once: each pair as (earlier place, later place).
-        grid.walkSlotsA = grid.walkSlotsB;
         for (const auto& [s, t] : grid.walkOverlaps) {
             const std::uint32_t i = grid.listIndex[s], j = grid.listIndex[t];
             if (i != none && j != none) found.emplace_back(std::min(i, j), std::max(i, j));
@@ -176,7 +175,7 @@ bool walkGrid(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeIns
     for (std::size_t i = 0; i < as.size(); ++i) sortPartners(ordered.data() + start[i], ordered.data() + start[i + 1]);
     pairs.reserve(ordered.size());
     for (const auto& [i, j] : ordered) pairs.emplace_back(as[i], bs[j]);
-    if (places) places->assign(ordered.begin(), ordered.end());
+    if (places) places->swap(ordered);  // the grid's list is filled afresh by each walk
     return true;
 }
 

@@ -87,7 +87,8 @@ struct BroadPhase {
     std::vector<ListPlaces> walkFound, walkOrdered;
     std::vector<std::uint32_t> walkStart;
     // The slot of each place in the lists of the last pair walk; empty when
-    // the walk did without the grid.
+    // the walk did without the grid. A walk within one list leaves
+    // walkSlotsA empty: its places in as are those in bs.
     std::vector<std::uint32_t> walkSlotsA, walkSlotsB;
 
     // Brings the grid up to date with the objects and boxes of the scene now.

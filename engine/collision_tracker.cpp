@@ -45,8 +45,8 @@ bool leftOut(std::span<const PairWalk> walks, const RuntimeInstance& a, const Ru
     for (const PairWalk& walk : walks) {
         // Handed out by the walk (the usual answer) settles it without the id lists.
         if (!walk.allAsked && walk.candidates.contains(key)) continue;
-        const bool covered = (listed(walk.as, a.id) && listed(walk.bs, b.id)) ||
-                             (listed(walk.as, b.id) && listed(walk.bs, a.id));
+        const bool covered = (listed(walk.as, a.id) && listed(walk.others(), b.id)) ||
+                             (listed(walk.as, b.id) && listed(walk.others(), a.id));
         if (covered) return true;
     }
     return false;
@@ -62,8 +62,8 @@ std::optional<std::uint8_t> CollisionTracker::twinAnswer(std::size_t pair) const
 }
 
 bool CollisionTracker::useWalkBoxes(std::size_t pair, const RuntimeInstance& a, const RuntimeInstance& b) {
-    if (slotsA.empty()) return false;
-    boxSlotA = slotsA[places[pair].first];
+    if (slotsB.empty()) return false;
+    boxSlotA = slotsOfA()[places[pair].first];
     boxSlotB = slotsB[places[pair].second];
     // The boxes the grid worked out when the walk began serve while their objects stay as they were.
     boxesAnswered =
@@ -194,9 +194,7 @@ const std::vector<InstancePair>& CollisionTracker::candidatePairs(const std::vec
     closeWalk();
     overlappingPairs(grid, scene, as, bs, handedOut, places);
     const bool sameList = &as == &bs || as == bs;
-    std::vector<std::int64_t> idsA = sortedIds(as);
-    std::vector<std::int64_t> idsB = sameList ? idsA : sortedIds(bs);
-    openWalk(std::move(idsA), std::move(idsB), sameList, false);
+    openWalk(sortedIds(as), sameList ? std::vector<std::int64_t>{} : sortedIds(bs), sameList, false);
     return handedOut;
 }
 
@@ -205,31 +203,32 @@ const std::vector<InstancePair>& CollisionTracker::candidatePairsWithin(const st
     if (std::adjacent_find(ids.begin(), ids.end()) != ids.end()) return candidatePairs(list, list);
     closeWalk();
     overlappingPairsWithin(grid, scene, list, handedOut, places);
-    std::vector<std::int64_t> idsB = ids;
-    openWalk(std::move(ids), std::move(idsB), true, true);
+    openWalk(std::move(ids), {}, true, true);
     return handedOut;
 }
 
 void CollisionTracker::openWalk(std::vector<std::int64_t> idsA, std::vector<std::int64_t> idsB, bool sameList,
                                 bool eachOnce) {
-    walks.push_back(PairWalk{std::move(idsA), std::move(idsB), false, {}});
+    walks.push_back(PairWalk{std::move(idsA), std::move(idsB), sameList, false, {}});
+    const PairWalk& walk = walks.back();
     walkOpen = true;
     auto distinct = [](const std::vector<std::int64_t>& ids) {
         return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
     };
-    listsDistinct = distinct(walks.back().as) && distinct(walks.back().bs);
+    listsDistinct = distinct(walk.as) && (sameList || distinct(walk.bs));
     oncePerPair = eachOnce;
     // Only a walk over every a and every b of one list hands out twins.
     oneList = sameList && !eachOnce;
     nextAsked = 0;
     answers.assign(handedOut.size(), 0);
     // With an object on both sides of two lists, (a, b) and (b, a) could both come and not as twins.
-    ownAnswers = listsDistinct && (sameList || disjoint(walks.back().as, walks.back().bs));
-    slotsA.assign(grid.walkSlotsA.begin(), grid.walkSlotsA.end());
-    slotsB.assign(grid.walkSlotsB.begin(), grid.walkSlotsB.end());
+    ownAnswers = listsDistinct && (sameList || disjoint(walk.as, walk.bs));
+    // Taken over from the grid, which empties them before its next walk.
+    slotsA.swap(grid.walkSlotsA);
+    slotsB.swap(grid.walkSlotsB);
     if (oneList) {
         // Pairs come grouped by their place in `as`, in order.
-        firstPairOf.assign(walks.back().as.size() + 1, 0);
+        firstPairOf.assign(walk.as.size() + 1, 0);
         for (const auto& [i, j] : places) ++firstPairOf[i + 1];
         for (std::size_t i = 1; i < firstPairOf.size(); ++i) firstPairOf[i] += firstPairOf[i - 1];
     }

@@ -27,7 +27,9 @@ PairKey backdropKey(const RuntimeInstance& inst);
 // pairs: each of them was tested then, so a pair it covers that comes up
 // untested later is one it left out.
 struct PairWalk {
-    std::vector<std::int64_t> as, bs;
+    std::vector<std::int64_t> as, bs;  // bs is empty when both sides were one list
+    bool oneList = false;
+    const std::vector<std::int64_t>& others() const { return oneList ? as : bs; }
     bool allAsked = false;
     PairSet candidates;  // only when not allAsked
 };
@@ -122,6 +124,8 @@ private:
     void closeWalk();
     // Starts asking about the pairs just handed out, walked over lists with these ids (sorted).
     void openWalk(std::vector<std::int64_t> idsA, std::vector<std::int64_t> idsB, bool sameList, bool eachOnce);
+    // The grid slots of the open walk's places in `as`.
+    const std::vector<std::uint32_t>& slotsOfA() const { return oncePerPair ? slotsB : slotsA; }
 };
 
 }  // namespace marzipod

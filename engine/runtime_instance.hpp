@@ -83,9 +83,10 @@ struct PictureMemo {
     SequenceMemo wanted;  // the animator's: what the movement or an action asks for
 };
 
-struct RuntimeInstance {
+struct alignas(64) RuntimeInstance {
     // What a tick reads of every object comes first, so that a crowded level
     // touches few cache lines per object; what only some objects use follows.
+    // Objects start on a cache line, so the first line holds identity and place.
 
     // Identity
     std::int64_t id = 0;

@@ -106,8 +106,10 @@ bool filterTouchingPairs(EventContext& context, const std::string& typeA, const 
     Selection::WalkBuffer as(selection), bs(selection), keptA(selection), keptB(selection);
     const PickedList pickedA = selection.get(typeA);
     as.items.assign(pickedA.begin(), pickedA.end());
-    const PickedList pickedB = selection.get(typeB);
-    bs.items.assign(pickedB.begin(), pickedB.end());
+    if (typeA != typeB) {
+        const PickedList pickedB = selection.get(typeB);
+        bs.items.assign(pickedB.begin(), pickedB.end());
+    }
 
     // Pairs come in walk order (every b for the first a, then the next a), so
     // the lists fill in the order the full walk would fill them. Every pair
@@ -132,6 +134,7 @@ bool filterTouchingPairs(EventContext& context, const std::string& typeA, const 
         selection.select(typeA, PickedList(keptA.items.data(), keptA.items.size()));
         return negated ? !keptA.items.empty() : any;
     }
+    if (typeA == typeB) bs.items = as.items;  // a list naming an object twice is walked both ways round
     const bool byPlace = tracker->candidateListsDistinct();
     std::vector<std::uint8_t> passedAt(byPlace ? as.items.size() : 0), inBAt(byPlace ? bs.items.size() : 0);
     PairSet passedIds, inBIds;
