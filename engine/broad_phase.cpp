@@ -21,22 +21,17 @@ constexpr double minimumCell = 4, maximumCell = 4096;
 // How far around the level the grid reaches when far-away boxes are left to `large`.
 constexpr double farMargin = 512;
 
-void fill(BroadPhaseEntry& entry, RuntimeInstance& inst, const Scene& scene) {
+// Works the object's box out again, with what it comes from.
+void fill(BroadPhaseEntry& entry, Rect& box, BroadPhase::Look& look, RuntimeInstance& inst, const Scene& scene) {
     entry.inst = &inst;
     entry.id = inst.id;
     entry.type = inst.type;
     entry.x = inst.x;
     entry.y = inst.y;
-    entry.dir = inst.dir;
-    entry.animated = inst.anim.has_value();
-    // Mostly the name it had: copied only when it changed.
-    if (!inst.anim) entry.seq.clear();
-    else if (!sameAnimationName(entry.seq, inst.anim->seq)) entry.seq = inst.anim->seq;
-    entry.frame = inst.anim ? inst.anim->frame : 0;
     const std::optional<Scene::PictureShape> shape = scene.pictureShape(inst);
-    entry.box = shape ? shape->at(inst.x, inst.y) : scene.bounds(inst);
     entry.picture = shape ? shape->picture : currentPicture(inst);
-    entry.placedByPicture = shape.has_value();
+    box = shape ? shape->at(inst.x, inst.y) : scene.bounds(inst);
+    look = BroadPhase::Look{entry.picture, shape.has_value()};
 }
 
 bool finite(const Rect& box) {
@@ -200,9 +195,8 @@ void pairsOf(BroadPhase& grid, const Scene& scene, const std::vector<RuntimeInst
 }  // namespace
 
 bool boxStillHolds(const BroadPhaseEntry& entry, const RuntimeInstance& inst) {
-    if (entry.type != inst.type || entry.x != inst.x || entry.y != inst.y || entry.dir != inst.dir) return false;
-    if (entry.animated != inst.anim.has_value()) return false;
-    return !inst.anim || (entry.frame == inst.anim->frame && sameAnimationName(entry.seq, inst.anim->seq));
+    // The picture shown is remembered by the sprite, and only worked out again when it may have changed.
+    return entry.type == inst.type && entry.x == inst.x && entry.y == inst.y && entry.picture == currentPicture(inst);
 }
 
 Rect boxBefore(const BroadPhase& grid, std::uint32_t slot, const Scene& scene, const RuntimeInstance& inst) {
@@ -216,31 +210,39 @@ Rect boxBefore(const BroadPhase& grid, std::uint32_t slot, const Scene& scene, c
 void BroadPhase::sync(const Scene& scene) {
     const auto& instances = scene.instances;
     bool sameOrder = entries.size() == instances.size();
-    for (std::size_t i = 0; sameOrder && i < instances.size(); ++i)
-        sameOrder = entries[i].inst == instances[i].get() && entries[i].id == instances[i]->id;
-
-    bool boxesChanged = !sameOrder;
-    if (sameOrder) {
-        for (std::size_t i = 0; i < instances.size(); ++i) {
-            if (boxStillHolds(entries[i], *instances[i])) continue;
-            fill(entries[i], *instances[i], scene);
-            boxesChanged = true;
-        }
-    } else {
+    bool boxesChanged = false;
+    // Mostly the same objects in the same order: each slot's box is checked
+    // as its object is, and the slots already checked stay right if not.
+    for (std::size_t i = 0; sameOrder && i < instances.size(); ++i) {
+        RuntimeInstance& inst = *instances[i];
+        sameOrder = entries[i].inst == &inst && entries[i].id == inst.id;
+        if (!sameOrder || boxStillHolds(entries[i], inst)) continue;
+        fill(entries[i], boxes[i], looks[i], inst, scene);
+        boxesChanged = true;
+    }
+    if (!sameOrder) {
+        boxesChanged = true;
         // Objects were made, removed or restacked: keep the boxes of those that stayed put.
         std::unordered_map<std::int64_t, std::uint32_t> oldSlot;
         oldSlot.reserve(entries.size());
         for (std::uint32_t i = 0; i < entries.size(); ++i) oldSlot.emplace(entries[i].id, i);
         std::vector<BroadPhaseEntry> next(instances.size());
+        std::vector<Rect> nextBoxes(instances.size());
+        std::vector<Look> nextLooks(instances.size());
         for (std::size_t i = 0; i < instances.size(); ++i) {
             RuntimeInstance& inst = *instances[i];
             auto it = oldSlot.find(inst.id);
-            if (it != oldSlot.end() && entries[it->second].inst == &inst && boxStillHolds(entries[it->second], inst))
-                next[i] = std::move(entries[it->second]);
-            else
-                fill(next[i], inst, scene);
+            if (it != oldSlot.end() && entries[it->second].inst == &inst && boxStillHolds(entries[it->second], inst)) {
+                next[i] = entries[it->second];
+                nextBoxes[i] = boxes[it->second];
+                nextLooks[i] = looks[it->second];
+            } else {
+                fill(next[i], nextBoxes[i], nextLooks[i], inst, scene);
+            }
         }
         entries = std::move(next);
+        boxes = std::move(nextBoxes);
+        looks = std::move(nextLooks);
         slotOf.clear();
         slotOf.reserve(entries.size());
         objects.resize(entries.size());
@@ -250,13 +252,6 @@ void BroadPhase::sync(const Scene& scene) {
         }
     }
     if (!boxesChanged) return;
-
-    boxes.resize(entries.size());
-    looks.resize(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        boxes[i] = entries[i].box;
-        looks[i] = Look{entries[i].picture, entries[i].placedByPicture};
-    }
     buildCells(scene);
 }
 

@@ -22,20 +22,16 @@ using InstancePair = std::pair<RuntimeInstance*, RuntimeInstance*>;
 // Where the two of a pair stand in the lists walked: (index in as, index in bs).
 using ListPlaces = std::pair<std::uint32_t, std::uint32_t>;
 
-// One object of the scene with its box and what the box was worked out from.
+// One object of the scene and what its box (in `BroadPhase::boxes`) was
+// worked out from: a sprite's box is its picture placed at its place, any
+// other object's comes from its type and place.
 struct BroadPhaseEntry {
     RuntimeInstance* inst = nullptr;
     std::int64_t id = 0;
     // The box stays valid while these stay the same.
     const ObjectType* type = nullptr;
     double x = 0, y = 0;
-    int dir = 0;
-    bool animated = false;
-    std::string seq;
-    std::int64_t frame = 0;
-    Rect box;
     const AnimationFrame* picture = nullptr;  // the picture shown, for sprites
-    bool placedByPicture = false;             // the box is the sprite's `Scene::pictureShape` at its place
 };
 
 // Whether the entry's box is still the object's box: nothing it was worked out from has changed.
@@ -51,7 +47,7 @@ struct BroadPhase {
     // The entries' pictures side by side, for the pair tests.
     struct Look {
         const AnimationFrame* picture = nullptr;
-        bool placedByPicture = false;
+        bool placedByPicture = false;  // the box is the sprite's `Scene::pictureShape` at its place
     };
     std::vector<Look> looks;
     std::unordered_map<const RuntimeInstance*, std::uint32_t> slotOf;
