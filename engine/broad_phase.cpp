@@ -52,6 +52,12 @@ double powerOfTwoNear(double value) {
     return std::ldexp(1.0, mantissa < std::numbers::sqrt2 / 2 ? exponent - 1 : exponent);
 }
 
+double powerOfTwoAtLeast(double value) {
+    int exponent = 0;
+    const double mantissa = std::frexp(value, &exponent);
+    return std::ldexp(1.0, mantissa == 0.5 ? exponent - 1 : exponent);
+}
+
 std::int64_t cellAt(double value, double scale) {
     return static_cast<std::int64_t>(std::clamp(std::floor(value * scale), -cellLimit, cellLimit));
 }
@@ -258,12 +264,14 @@ void BroadPhase::sync(const Scene& scene) {
 void BroadPhase::buildCells(const Scene& scene) {
     // Cells about twice the usual side of a box: a query then looks at a few
     // cells holding a few entries each, whatever size the game's sprites are.
-    double sides = 0;
+    double sides = 0, widest = 0;
     std::size_t sized = 0;
     double left = 0, top = 0, right = 0, bottom = 0;
     for (const Rect& box : boxes) {
         if (!(box.w > 0 && box.h > 0) || !finite(box)) continue;
-        sides += std::max(box.w, box.h);
+        const double side = std::max(box.w, box.h);
+        sides += side;
+        widest = std::max(widest, side);
         left = sized ? std::min(left, box.x) : box.x;
         top = sized ? std::min(top, box.y) : box.y;
         right = sized ? std::max(right, box.right()) : box.right();
@@ -272,6 +280,11 @@ void BroadPhase::buildCells(const Scene& scene) {
     }
     cellSize = sized ? std::clamp(powerOfTwoNear(2 * sides / static_cast<double>(sized)), minimumCell, maximumCell)
                      : maximumCell;
+    // Boxes no wider or taller than such a cell (a crowd of like sprites)
+    // each go in the one cell of their top-left corner, as small as holds
+    // the widest: two that overlap are then in the same cell or in neighbouring ones.
+    byCorner = widest <= cellSize;
+    if (byCorner) cellSize = std::max(minimumCell, powerOfTwoAtLeast(widest));
     // The grid covers every box, unless a few far away would make it huge:
     // then it covers the level and its surroundings, and those go to `large`.
     const double mostCells = 4 * static_cast<double>(entries.size()) + 4096;
@@ -300,7 +313,11 @@ void BroadPhase::buildCells(const Scene& scene) {
     for (std::uint32_t i = 0; i < boxes.size(); ++i) {
         const Rect& box = boxes[i];
         if (!(box.w > 0 && box.h > 0)) continue;  // a box without area overlaps nothing
-        const CellRange range = cellsOf(box, cellSize);
+        const double scale = 1 / cellSize;
+        CellRange range{cellAt(box.x, scale), cellAt(box.y, scale), 0, 0};
+        // By corner, the one cell of the box's top-left corner.
+        range.x1 = byCorner ? range.x0 : cellAt(box.right(), scale);
+        range.y1 = byCorner ? range.y0 : cellAt(box.bottom(), scale);
         const bool inside = range.x0 >= firstColumn && range.y0 >= firstRow && range.x1 < firstColumn + columns &&
                             range.y1 < firstRow + rows;
         if (!finite(box) || !inside || range.count() > maxCellsPerEntry) {
@@ -360,7 +377,9 @@ void BroadPhase::collect(const CellSpan& span, const Rect& box, std::vector<std:
 void BroadPhase::query(const Rect& box, std::vector<std::uint32_t>& found) {
     found.clear();
     if (!(box.w > 0 && box.h > 0)) return;
-    const CellRange range = cellsOf(box, cellSize);
+    CellRange range = cellsOf(box, cellSize);
+    // Boxes kept by their corner reach in from the cells before.
+    if (byCorner) range.x0 -= 1, range.y0 -= 1;
     if (!finite(box) || range.count() > static_cast<std::int64_t>(entries.size())) {
         // Cheaper to look at everything than at that many cells.
         for (std::uint32_t i = 0; i < boxes.size(); ++i)
@@ -380,28 +399,72 @@ void BroadPhase::query(const Rect& box, std::vector<std::uint32_t>& found) {
     std::sort(found.begin(), found.end());
 }
 
-void BroadPhase::overlaps(std::vector<std::pair<std::uint32_t, std::uint32_t>>& found) {
+std::size_t BroadPhase::cornerOverlaps(std::vector<std::pair<std::uint32_t, std::uint32_t>>& found) const {
+    // Each entry against the later ones of its cell and those of the cell to
+    // its right (the next in the list), then those of the three cells below
+    // it (side by side in the list too): so each pair of neighbouring cells once.
     std::size_t kept = 0;
-    // The pairs sharing a cell, reported from the first cell both reach into.
-    for (std::int32_t cy = 0; cy < rows; ++cy)
-        for (std::int32_t cx = 0; cx < columns; ++cx) {
-            const auto k = static_cast<std::size_t>(cy * columns + cx);
+    const CellEntry* cells = cellEntries.data();
+    for (std::int64_t cy = 0; cy < rows; ++cy) {
+        const std::size_t row = static_cast<std::size_t>(cy * columns);
+        const bool lastRow = cy + 1 == rows;
+        for (std::int64_t cx = 0; cx < columns; ++cx) {
+            const std::size_t k = row + static_cast<std::size_t>(cx);
             const std::uint32_t begin = cellStart[k], end = cellStart[k + 1];
-            const std::size_t most = static_cast<std::size_t>(end - begin) * (end - begin) / 2;
+            if (begin == end) continue;
+            const std::uint32_t sideEnd = cx + 1 < columns ? cellStart[k + 2] : end;
+            std::uint32_t belowBegin = 0, belowEnd = 0;
+            if (!lastRow) {
+                const std::size_t below = k + static_cast<std::size_t>(columns);
+                belowBegin = cellStart[cx > 0 ? below - 1 : below];
+                belowEnd = cellStart[cx + 1 < columns ? below + 2 : below + 1];
+            }
+            const std::size_t most = static_cast<std::size_t>(end - begin) * (sideEnd - begin + belowEnd - belowBegin);
             if (found.size() < kept + most) found.resize(2 * (kept + most));
+            std::pair<std::uint32_t, std::uint32_t>* out = found.data();
             // As in `collect`: each pair written, and kept only if it counts.
             for (std::uint32_t p = begin; p < end; ++p) {
-                const CellEntry& e = cellEntries[p];
-                for (std::uint32_t q = p + 1; q < end; ++q) {
-                    const CellEntry& f = cellEntries[q];
-                    const std::int32_t firstX = std::max(e.x0, f.x0), firstY = std::max(e.y0, f.y0);
-                    const bool first = (firstX == cx) & (firstY == cy);
-                    const bool crosses = crossing(e.box, f.box);
-                    found[kept] = {e.slot, f.slot};
-                    kept += first & crosses;
+                const CellEntry& e = cells[p];
+                for (std::uint32_t q = p + 1; q < sideEnd; ++q) {
+                    out[kept] = {e.slot, cells[q].slot};
+                    kept += crossing(e.box, cells[q].box);
+                }
+                for (std::uint32_t q = belowBegin; q < belowEnd; ++q) {
+                    out[kept] = {e.slot, cells[q].slot};
+                    kept += crossing(e.box, cells[q].box);
                 }
             }
         }
+    }
+    return kept;
+}
+
+void BroadPhase::overlaps(std::vector<std::pair<std::uint32_t, std::uint32_t>>& found) {
+    std::size_t kept = 0;
+    if (byCorner) {
+        kept = cornerOverlaps(found);
+    } else {
+        // The pairs sharing a cell, reported from the first cell both reach into.
+        for (std::int32_t cy = 0; cy < rows; ++cy)
+            for (std::int32_t cx = 0; cx < columns; ++cx) {
+                const auto k = static_cast<std::size_t>(cy * columns + cx);
+                const std::uint32_t begin = cellStart[k], end = cellStart[k + 1];
+                const std::size_t most = static_cast<std::size_t>(end - begin) * (end - begin) / 2;
+                if (found.size() < kept + most) found.resize(2 * (kept + most));
+                // As in `collect`: each pair written, and kept only if it counts.
+                for (std::uint32_t p = begin; p < end; ++p) {
+                    const CellEntry& e = cellEntries[p];
+                    for (std::uint32_t q = p + 1; q < end; ++q) {
+                        const CellEntry& f = cellEntries[q];
+                        const std::int32_t firstX = std::max(e.x0, f.x0), firstY = std::max(e.y0, f.y0);
+                        const bool first = (firstX == cx) & (firstY == cy);
+                        const bool crosses = crossing(e.box, f.box);
+                        found[kept] = {e.slot, f.slot};
+                        kept += first & crosses;
+                    }
+                }
+            }
+    }
     found.resize(kept);
     // The large entries against every other, each pair of them once.
     for (std::uint32_t i : large)

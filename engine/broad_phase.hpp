@@ -39,6 +39,9 @@ bool boxStillHolds(const BroadPhaseEntry& entry, const RuntimeInstance& inst);
 
 struct BroadPhase {
     double cellSize = 32;  // chosen at each rebuild: a power of two about twice the boxes' usual side
+    // Whether each entry in cells is in the cell of its box's top-left corner
+    // only (no box is wider or taller than a cell), rather than in every cell its box reaches into.
+    bool byCorner = false;
 
     // Every object of the scene (destroyed ones too, until the purge), in
     // `instances` order as of the last sync.
@@ -52,7 +55,8 @@ struct BroadPhase {
     std::vector<Look> looks;
     std::unordered_map<const RuntimeInstance*, std::uint32_t> slotOf;
     std::vector<const RuntimeInstance*> objects;  // the entries' objects side by side, for finding slots
-    // The cells each entry reaches into, as columns and rows counted from
+    // The cells each entry is in (those its box reaches into, or by corner
+    // the one of its top-left corner), as columns and rows counted from
     // (firstColumn, firstRow), inclusive; x0 < 0 for entries not in cells.
     struct CellSpan {
         std::int32_t x0 = -1, y0 = 0, x1 = 0, y1 = 0;
@@ -68,7 +72,7 @@ struct BroadPhase {
     };
     // The cells over the boxes' extent, row by row from (firstColumn,
     // firstRow): cell k holds cellEntries[cellStart[k] .. cellStart[k + 1]),
-    // the entries whose box reaches into it, in ascending order.
+    // the entries in it, in ascending order.
     std::int64_t firstColumn = 0, firstRow = 0, columns = 0, rows = 0;
     std::vector<std::uint32_t> cellStart;
     std::vector<CellEntry> cellEntries;
@@ -97,6 +101,9 @@ struct BroadPhase {
 
 private:
     void buildCells(const Scene& scene);  // lays the entries' boxes out in cells
+    // The pairs of entries in cells kept by corner whose boxes overlap, into
+    // found[0 ..] (grown as needed); gives their number.
+    std::size_t cornerOverlaps(std::vector<std::pair<std::uint32_t, std::uint32_t>>& found) const;
     // Adds the entries of the cells of `span` (and the large ones) whose boxes overlap `box`.
     void collect(const CellSpan& span, const Rect& box, std::vector<std::uint32_t>& found);
 };

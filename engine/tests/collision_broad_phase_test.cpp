@@ -29,8 +29,9 @@ Project mixedGame() {
     project.assets.images.set("img-small", ImageAsset{"img-small", "s", 8, 8, shareText("")});
     project.assets.images.set("img-wide", ImageAsset{"img-wide", "w", 90, 12, shareText("")});
     project.assets.images.set("img-tall", ImageAsset{"img-tall", "t", 20, 150, shareText("")});
+    project.assets.images.set("img-ball", ImageAsset{"img-ball", "b", 10, 6, shareText("")});
     const std::vector<std::pair<std::string, std::string>> pictures = {
-        {"img-small", "img-wide"}, {"img-wide", "img-tall"}, {"img-tall", "img-small"}};
+        {"img-small", "img-wide"}, {"img-wide", "img-tall"}, {"img-tall", "img-small"}, {"img-small", "img-ball"}};
     for (std::size_t t = 0; t < pictures.size(); ++t) {
         ActiveType sprite;
         Animation stopped;
@@ -57,26 +58,35 @@ Project mixedGame() {
 
 const std::vector<std::string> typeIds = {"obj-s0", "obj-s1", "obj-s2", "obj-b3", "obj-b64", "obj-b700", "obj-text"};
 
+// A scene of objects of every size, spread out, or a crowd of like sprites (8 x 8 or 10 x 6) packed together.
+enum class Crowd { Mixed, LikeSprites };
+
 struct RandomLevel {
     Project project = mixedGame();
     std::unique_ptr<NullImageStore> store;
     Rng rng;
     std::unique_ptr<Scene> scene;
+    std::vector<std::string> types = typeIds;
+    double spread = 1500;
 
-    explicit RandomLevel(double seed) : rng(seed) {
+    explicit RandomLevel(double seed, Crowd crowd = Crowd::Mixed) : rng(seed) {
+        if (crowd == Crowd::LikeSprites) {
+            types = {"obj-s3"};
+            spread = 200;
+        }
         store = std::make_unique<NullImageStore>(project);
         scene = std::make_unique<Scene>(project, project.frames.front(), 0, *store, rng);
         for (int i = 0; i < 400; ++i) make();
     }
     double coordinate() {
-        // Mostly inside a 1500-pixel square, sometimes far out or on cell borders.
+        // Mostly inside the spread, sometimes far out or on cell borders.
         const double roll = rng.next();
         if (roll < 0.05) return (rng.next() - 0.5) * 1e7;
-        if (roll < 0.15) return static_cast<double>(rng.integer(24)) * 64;
-        return rng.next() * 1500 - 100;
+        if (roll < 0.15) return static_cast<double>(rng.integer(24)) * spread / 24;
+        return rng.next() * spread - 100;
     }
     void make() {
-        const std::string& type = typeIds[static_cast<std::size_t>(rng.integer(static_cast<double>(typeIds.size())))];
+        const std::string& type = types[static_cast<std::size_t>(rng.integer(static_cast<double>(types.size())))];
         scene->create(type, coordinate(), coordinate());
     }
     RuntimeInstance* any() {
@@ -121,30 +131,37 @@ std::vector<InstancePair> everyPair(const Scene& scene, const std::vector<Runtim
 }
 
 TEST(BroadPhase, AnswersExactlyAsTheWalkOverEveryPairOnRandomScenes) {
-    std::size_t pairsSeen = 0;
-    for (double seed : {1.0, 2.0, 3.0, 4.0}) {
-        RandomLevel level(seed);
-        BroadPhase grid;
-        for (int round = 0; round < 8; ++round) {
-            const auto as = level.someInstances(0.5);
-            const auto bs = level.someInstances(0.6);
-            ASSERT_GT(as.size() * bs.size(), directWalkLimit);  // the grid, not the short cut, answers
-            const auto expected = everyPair(*level.scene, as, bs, false);
-            EXPECT_EQ(overlappingPairs(grid, *level.scene, as, bs), expected) << "seed " << seed << " round " << round;
-            const auto all = level.someInstances(1.0);
-            EXPECT_EQ(overlappingPairsWithin(grid, *level.scene, all), everyPair(*level.scene, all, all, true))
-                << "seed " << seed << " round " << round;
-            // The same list on both sides: every ordered pair.
-            EXPECT_EQ(overlappingPairs(grid, *level.scene, all, all), everyPair(*level.scene, all, all, false));
-            // Objects listed twice on the first side get their partners at each place.
-            auto repeated = as;
-            repeated.insert(repeated.end(), as.begin(), as.begin() + static_cast<std::ptrdiff_t>(as.size() / 3));
-            EXPECT_EQ(overlappingPairs(grid, *level.scene, repeated, bs), everyPair(*level.scene, repeated, bs, false));
-            pairsSeen += expected.size();
-            level.change();
+    for (const Crowd crowd : {Crowd::Mixed, Crowd::LikeSprites}) {
+        std::size_t pairsSeen = 0;
+        for (double seed : {1.0, 2.0, 3.0, 4.0}) {
+            RandomLevel level(seed, crowd);
+            BroadPhase grid;
+            for (int round = 0; round < 8; ++round) {
+                const auto as = level.someInstances(0.5);
+                const auto bs = level.someInstances(0.6);
+                ASSERT_GT(as.size() * bs.size(), directWalkLimit);  // the grid, not the short cut, answers
+                const auto expected = everyPair(*level.scene, as, bs, false);
+                const std::string where = "seed " + std::to_string(seed) + " round " + std::to_string(round);
+                EXPECT_EQ(overlappingPairs(grid, *level.scene, as, bs), expected) << where;
+                // Like sprites are kept by their corners, boxes of every size in every cell they reach into.
+                EXPECT_EQ(grid.byCorner, crowd == Crowd::LikeSprites);
+                const auto all = level.someInstances(1.0);
+                EXPECT_EQ(overlappingPairsWithin(grid, *level.scene, all), everyPair(*level.scene, all, all, true))
+                    << where;
+                // The same list on both sides: every ordered pair.
+                EXPECT_EQ(overlappingPairs(grid, *level.scene, all, all), everyPair(*level.scene, all, all, false));
+                // Objects listed twice on the first side get their partners at each place.
+                auto repeated = as;
+                const auto third = static_cast<std::ptrdiff_t>(as.size() / 3);
+                repeated.insert(repeated.end(), as.begin(), as.begin() + third);
+                const auto expectedRepeated = everyPair(*level.scene, repeated, bs, false);
+                EXPECT_EQ(overlappingPairs(grid, *level.scene, repeated, bs), expectedRepeated) << where;
+                pairsSeen += expected.size();
+                level.change();
+            }
         }
+        EXPECT_GT(pairsSeen, 1000u);  // the scenes are crowded enough to mean something
     }
-    EXPECT_GT(pairsSeen, 1000u);  // the scenes are crowded enough to mean something
 }
 
 TEST(BroadPhase, ListsTheGridCannotAnswerForAreWalkedInFull) {
@@ -164,17 +181,20 @@ TEST(BroadPhase, ListsTheGridCannotAnswerForAreWalkedInFull) {
 }
 
 TEST(BroadPhase, QueryFindsOverlappingBoxesInStackingOrder) {
-    RandomLevel level(11);
-    BroadPhase grid;
-    grid.sync(*level.scene);
-    std::vector<std::uint32_t> found;
-    for (const Rect& box : {Rect{0, 0, 300, 300}, Rect{640, 640, 1, 1}, Rect{-5e6, -5e6, 1e7, 1e7},
-                            Rect{100, 100, 0, 50}}) {
-        grid.query(box, found);
-        std::vector<std::uint32_t> expected;
-        for (std::uint32_t i = 0; i < level.scene->instances.size(); ++i)
-            if (overlap(level.scene->bounds(*level.scene->instances[i]), box)) expected.push_back(i);
-        EXPECT_EQ(found, expected);
+    for (const Crowd crowd : {Crowd::Mixed, Crowd::LikeSprites}) {
+        RandomLevel level(11, crowd);
+        BroadPhase grid;
+        grid.sync(*level.scene);
+        std::vector<std::uint32_t> found;
+        for (const Rect& box : {Rect{0, 0, 300, 300}, Rect{640, 640, 1, 1}, Rect{-5e6, -5e6, 1e7, 1e7},
+                                Rect{100, 100, 0, 50}, Rect{16, 16, 4, 4}, Rect{33.5, 40, 9, 7},
+                                Rect{-90, 0, 5, 200}}) {
+            grid.query(box, found);
+            std::vector<std::uint32_t> expected;
+            for (std::uint32_t i = 0; i < level.scene->instances.size(); ++i)
+                if (overlap(level.scene->bounds(*level.scene->instances[i]), box)) expected.push_back(i);
+            EXPECT_EQ(found, expected) << "box at " << box.x << ", " << box.y;
+        }
     }
 }
 
