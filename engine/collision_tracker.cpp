@@ -29,6 +29,11 @@ std::vector<std::int64_t> sortedIds(const std::vector<RuntimeInstance*>& list) {
     return ids;
 }
 
+// Whether a sorted list of ids names each object once.
+bool namesEachOnce(const std::vector<std::int64_t>& ids) {
+    return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
+}
+
 bool disjoint(const std::vector<std::int64_t>& as, const std::vector<std::int64_t>& bs) {
     for (auto a = as.begin(), b = bs.begin(); a != as.end() && b != bs.end();) {
         if (*a == *b) return false;
@@ -200,7 +205,7 @@ const std::vector<InstancePair>& CollisionTracker::candidatePairs(const std::vec
 
 const std::vector<InstancePair>& CollisionTracker::candidatePairsWithin(const std::vector<RuntimeInstance*>& list) {
     std::vector<std::int64_t> ids = sortedIds(list);
-    if (std::adjacent_find(ids.begin(), ids.end()) != ids.end()) return candidatePairs(list, list);
+    if (!namesEachOnce(ids)) return candidatePairs(list, list);
     closeWalk();
     overlappingPairsWithin(grid, scene, list, handedOut, places);
     openWalk(std::move(ids), {}, true, true);
@@ -212,10 +217,8 @@ void CollisionTracker::openWalk(std::vector<std::int64_t> idsA, std::vector<std:
     walks.push_back(PairWalk{std::move(idsA), std::move(idsB), sameList, false, {}});
     const PairWalk& walk = walks.back();
     walkOpen = true;
-    auto distinct = [](const std::vector<std::int64_t>& ids) {
-        return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
-    };
-    listsDistinct = distinct(walk.as) && (sameList || distinct(walk.bs));
+    // A walk of each pair once was only opened for a list naming each object once.
+    listsDistinct = eachOnce || (namesEachOnce(walk.as) && (sameList || namesEachOnce(walk.bs)));
     oncePerPair = eachOnce;
     // Only a walk over every a and every b of one list hands out twins.
     oneList = sameList && !eachOnce;
