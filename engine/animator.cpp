@@ -11,17 +11,16 @@ double speedFactor(double speed) { return std::clamp(speed / 50, 0.2, 2.0); }
 
 void Animator::update(RuntimeInstance& inst) const {
     // An object stuck to the background wants nothing in particular.
-    update(inst, inst.mover ? inst.mover->desiredSequence(inst) : std::string());
+    update(inst, inst.mover ? inst.mover->desiredSequence(inst) : std::string_view());
 }
 
-void Animator::update(RuntimeInstance& inst, const std::string& movementWants) const {
+void Animator::update(RuntimeInstance& inst, std::string_view movementWants) const {
     if (!inst.anim) return;
     AnimationState& state = *inst.anim;
     state.finished = false;
 
-    static const std::string stopped = stoppedAnimation;
-    const std::string& asked = state.forced ? *state.forced : movementWants;
-    const std::string& wanted = asked.empty() ? stopped : asked;
+    const std::string_view asked = state.forced ? std::string_view(*state.forced) : movementWants;
+    const std::string_view wanted = asked.empty() ? std::string_view(stoppedAnimation) : asked;
 
     const SequenceMemo& sequence = pickSequence(inst.pictureMemo.wanted, *inst.type, wanted);
     if (!sequence.animation) return;

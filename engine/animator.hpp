@@ -5,6 +5,7 @@
 // makes the sprite show is `currentPicture` (picture.hpp).
 
 #include <string>
+#include <string_view>
 
 #include "picture.hpp"
 #include "runtime_instance.hpp"
@@ -18,7 +19,7 @@ struct Animator {
     // One tick of a sprite's animation, showing what its movement wants.
     void update(RuntimeInstance& inst) const;
     // One tick showing `movementWants` (empty: "stopped") unless an action forced another.
-    void update(RuntimeInstance& inst, const std::string& movementWants) const;
+    void update(RuntimeInstance& inst, std::string_view movementWants) const;
     // "Change animation": shows `name` (or its fallback) from its first picture
     // until restored, whatever the movement wants.
     void setSequence(RuntimeInstance& inst, const std::string& name) const;

@@ -50,7 +50,8 @@ constexpr std::array<Vector2, 32> unitVectors = {{
 
 }  // namespace
 
-Vector2 directionVector(Direction d) { return unitVectors[static_cast<std::size_t>(normaliseDirection(d))]; }
+// A whole number wraps into 0-31 as its last five bits.
+Vector2 directionVector(Direction d) { return unitVectors[static_cast<std::size_t>(d & 31)]; }
 
 Direction directionFromVector(double dx, double dy) {
     if (dx == 0 && dy == 0) return 0;

@@ -28,7 +28,7 @@ void Mover::bounce(RuntimeInstance& inst, std::optional<CollisionNormal> normal,
 bool Mover::isMoving(const RuntimeInstance& inst) const {
     return std::visit([&](const auto& mover) { return movementRules::isMoving(mover, inst); }, state);
 }
-std::string Mover::desiredSequence(const RuntimeInstance& inst) const {
+std::string_view Mover::desiredSequence(const RuntimeInstance& inst) const {
     return std::visit([&](const auto& mover) { return movementRules::desiredSequence(mover, inst); }, state);
 }
 

@@ -145,7 +145,7 @@ void bounce(BouncingBallMover& mover, RuntimeInstance& inst, std::optional<Colli
 
 bool isMoving(const BouncingBallMover& mover, const RuntimeInstance& inst) { return !mover.stopped && inst.speed > 0; }
 
-std::string desiredSequence(const BouncingBallMover& mover, const RuntimeInstance& inst) {
+std::string_view desiredSequence(const BouncingBallMover& mover, const RuntimeInstance& inst) {
     return isMoving(mover, inst) ? "bouncing" : "stopped";
 }
 

@@ -57,7 +57,7 @@ void bounce(EightDirectionsMover&, RuntimeInstance& inst, std::optional<Collisio
 
 bool isMoving(const EightDirectionsMover&, const RuntimeInstance& inst) { return inst.speed > 0; }
 
-std::string desiredSequence(const EightDirectionsMover&, const RuntimeInstance& inst) {
+std::string_view desiredSequence(const EightDirectionsMover&, const RuntimeInstance& inst) {
     return inst.speed > 0 ? "walking" : "stopped";
 }
 

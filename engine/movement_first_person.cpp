@@ -67,7 +67,7 @@ void setDirection(FirstPersonMover& mover, RuntimeInstance& inst, double directi
 
 void bounce(FirstPersonMover&, RuntimeInstance& inst, std::optional<CollisionNormal>, Rng&) { putBack(inst); }
 bool isMoving(const FirstPersonMover& mover, const RuntimeInstance&) { return mover.moving; }
-std::string desiredSequence(const FirstPersonMover& mover, const RuntimeInstance&) {
+std::string_view desiredSequence(const FirstPersonMover& mover, const RuntimeInstance&) {
     return mover.moving ? "walking" : "stopped";
 }
 

@@ -45,7 +45,7 @@ void start(FollowMover& mover, RuntimeInstance&) { mover.stopped = false; }
 void setSpeed(FollowMover& mover, RuntimeInstance&, double speed) { mover.speed = speed; }
 void bounce(FollowMover&, RuntimeInstance& inst, std::optional<CollisionNormal>, Rng&) { putBack(inst); }
 bool isMoving(const FollowMover& mover, const RuntimeInstance&) { return mover.moving; }
-std::string desiredSequence(const FollowMover& mover, const RuntimeInstance&) {
+std::string_view desiredSequence(const FollowMover& mover, const RuntimeInstance&) {
     return mover.moving ? "walking" : "stopped";
 }
 

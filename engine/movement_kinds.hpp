@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "direction_math.hpp"
 #include "movement.hpp"
@@ -23,7 +24,9 @@ template <typename AnyMover> void setDirection(AnyMover&, RuntimeInstance& inst,
 }
 template <typename AnyMover> void bounce(AnyMover&, RuntimeInstance&, std::optional<CollisionNormal>, Rng&) {}
 template <typename AnyMover> bool isMoving(const AnyMover&, const RuntimeInstance&) { return false; }
-template <typename AnyMover> std::string desiredSequence(const AnyMover&, const RuntimeInstance&) { return "stopped"; }
+template <typename AnyMover> std::string_view desiredSequence(const AnyMover&, const RuntimeInstance&) {
+    return "stopped";
+}
 
 // Static: an object that stays where it is put; only its facing can change.
 inline StaticMover make(const StaticMovement&, RuntimeInstance&) { return {}; }
@@ -35,7 +38,7 @@ void stop(EightDirectionsMover& mover, RuntimeInstance& inst);
 void setSpeed(EightDirectionsMover& mover, RuntimeInstance& inst, double speed);
 void bounce(EightDirectionsMover& mover, RuntimeInstance& inst, std::optional<CollisionNormal> normal, Rng& rng);
 bool isMoving(const EightDirectionsMover& mover, const RuntimeInstance& inst);
-std::string desiredSequence(const EightDirectionsMover& mover, const RuntimeInstance& inst);
+std::string_view desiredSequence(const EightDirectionsMover& mover, const RuntimeInstance& inst);
 
 // Platform (movement_platform.cpp)
 PlatformMover make(const PlatformMovement& settings, RuntimeInstance& inst);
@@ -45,7 +48,7 @@ void start(PlatformMover& mover, RuntimeInstance& inst);
 void setSpeed(PlatformMover& mover, RuntimeInstance& inst, double speed);
 void bounce(PlatformMover& mover, RuntimeInstance& inst, std::optional<CollisionNormal> normal, Rng& rng);
 bool isMoving(const PlatformMover& mover, const RuntimeInstance& inst);
-std::string desiredSequence(const PlatformMover& mover, const RuntimeInstance& inst);
+std::string_view desiredSequence(const PlatformMover& mover, const RuntimeInstance& inst);
 
 // Bouncing ball (movement_bouncing_ball.cpp)
 BouncingBallMover make(const BouncingBallMovement& settings, RuntimeInstance& inst, Rng& rng);
@@ -55,7 +58,7 @@ void start(BouncingBallMover& mover, RuntimeInstance& inst);
 void setSpeed(BouncingBallMover& mover, RuntimeInstance& inst, double speed);
 void bounce(BouncingBallMover& mover, RuntimeInstance& inst, std::optional<CollisionNormal> normal, Rng& rng);
 bool isMoving(const BouncingBallMover& mover, const RuntimeInstance& inst);
-std::string desiredSequence(const BouncingBallMover& mover, const RuntimeInstance& inst);
+std::string_view desiredSequence(const BouncingBallMover& mover, const RuntimeInstance& inst);
 
 // Path (movement_path.cpp)
 PathMover make(const PathMovement& settings, RuntimeInstance& inst);
@@ -64,7 +67,7 @@ void stop(PathMover& mover, RuntimeInstance& inst);
 void start(PathMover& mover, RuntimeInstance& inst);
 void bounce(PathMover& mover, RuntimeInstance& inst, std::optional<CollisionNormal> normal, Rng& rng);
 bool isMoving(const PathMover& mover, const RuntimeInstance& inst);
-std::string desiredSequence(const PathMover& mover, const RuntimeInstance& inst);
+std::string_view desiredSequence(const PathMover& mover, const RuntimeInstance& inst);
 
 // Mouse (movement_mouse.cpp)
 MouseMover make(const MouseMovement& settings, RuntimeInstance& inst);
@@ -73,7 +76,7 @@ void stop(MouseMover& mover, RuntimeInstance& inst);
 void start(MouseMover& mover, RuntimeInstance& inst);
 void bounce(MouseMover& mover, RuntimeInstance& inst, std::optional<CollisionNormal> normal, Rng& rng);
 bool isMoving(const MouseMover& mover, const RuntimeInstance& inst);
-std::string desiredSequence(const MouseMover& mover, const RuntimeInstance& inst);
+std::string_view desiredSequence(const MouseMover& mover, const RuntimeInstance& inst);
 
 // Patrol (movement_patrol.cpp)
 PatrolMover make(const PatrolMovement& settings, RuntimeInstance& inst);
@@ -84,7 +87,7 @@ void setSpeed(PatrolMover& mover, RuntimeInstance& inst, double speed);
 void setDirection(PatrolMover& mover, RuntimeInstance& inst, double direction);
 void bounce(PatrolMover& mover, RuntimeInstance& inst, std::optional<CollisionNormal> normal, Rng& rng);
 bool isMoving(const PatrolMover& mover, const RuntimeInstance& inst);
-std::string desiredSequence(const PatrolMover& mover, const RuntimeInstance& inst);
+std::string_view desiredSequence(const PatrolMover& mover, const RuntimeInstance& inst);
 
 // Follow (movement_follow.cpp)
 FollowMover make(const FollowMovement& settings, RuntimeInstance& inst);
@@ -94,7 +97,7 @@ void start(FollowMover& mover, RuntimeInstance& inst);
 void setSpeed(FollowMover& mover, RuntimeInstance& inst, double speed);
 void bounce(FollowMover& mover, RuntimeInstance& inst, std::optional<CollisionNormal> normal, Rng& rng);
 bool isMoving(const FollowMover& mover, const RuntimeInstance& inst);
-std::string desiredSequence(const FollowMover& mover, const RuntimeInstance& inst);
+std::string_view desiredSequence(const FollowMover& mover, const RuntimeInstance& inst);
 
 // Racer (movement_racer.cpp)
 RacerMover make(const RacerMovement& settings, RuntimeInstance& inst);
@@ -104,7 +107,7 @@ void setSpeed(RacerMover& mover, RuntimeInstance& inst, double speed);
 void setDirection(RacerMover& mover, RuntimeInstance& inst, double direction);
 void bounce(RacerMover& mover, RuntimeInstance& inst, std::optional<CollisionNormal> normal, Rng& rng);
 bool isMoving(const RacerMover& mover, const RuntimeInstance& inst);
-std::string desiredSequence(const RacerMover& mover, const RuntimeInstance& inst);
+std::string_view desiredSequence(const RacerMover& mover, const RuntimeInstance& inst);
 
 // First person (movement_first_person.cpp)
 FirstPersonMover make(const FirstPersonMovement& settings, RuntimeInstance& inst);
@@ -115,6 +118,6 @@ void setSpeed(FirstPersonMover& mover, RuntimeInstance& inst, double speed);
 void setDirection(FirstPersonMover& mover, RuntimeInstance& inst, double direction);
 void bounce(FirstPersonMover& mover, RuntimeInstance& inst, std::optional<CollisionNormal> normal, Rng& rng);
 bool isMoving(const FirstPersonMover& mover, const RuntimeInstance& inst);
-std::string desiredSequence(const FirstPersonMover& mover, const RuntimeInstance& inst);
+std::string_view desiredSequence(const FirstPersonMover& mover, const RuntimeInstance& inst);
 
 }  // namespace marzipod::movementRules

@@ -36,7 +36,7 @@ void stop(MouseMover& mover, RuntimeInstance& inst) {
 void start(MouseMover& mover, RuntimeInstance&) { mover.stopped = false; }
 void bounce(MouseMover&, RuntimeInstance& inst, std::optional<CollisionNormal>, Rng&) { putBack(inst); }
 bool isMoving(const MouseMover&, const RuntimeInstance& inst) { return inst.speed > 0; }
-std::string desiredSequence(const MouseMover&, const RuntimeInstance& inst) {
+std::string_view desiredSequence(const MouseMover&, const RuntimeInstance& inst) {
     return inst.speed > 0 ? "walking" : "stopped";
 }
 

@@ -84,7 +84,7 @@ bool isMoving(const PathMover& mover, const RuntimeInstance&) {
     return !mover.stopped && !mover.finished && mover.points.size() >= 2;
 }
 
-std::string desiredSequence(const PathMover& mover, const RuntimeInstance& inst) {
+std::string_view desiredSequence(const PathMover& mover, const RuntimeInstance& inst) {
     return isMoving(mover, inst) ? "walking" : "stopped";
 }
 

@@ -63,7 +63,7 @@ void bounce(PatrolMover&, RuntimeInstance& inst, std::optional<CollisionNormal>,
 
 bool isMoving(const PatrolMover& mover, const RuntimeInstance&) { return !mover.stopped && mover.speed > 0; }
 
-std::string desiredSequence(const PatrolMover& mover, const RuntimeInstance& inst) {
+std::string_view desiredSequence(const PatrolMover& mover, const RuntimeInstance& inst) {
     return isMoving(mover, inst) ? "walking" : "stopped";
 }
 

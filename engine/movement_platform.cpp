@@ -157,7 +157,7 @@ bool isMoving(const PlatformMover& mover, const RuntimeInstance& inst) {
     return mover.vx != 0 || !inst.grav.onGround;
 }
 
-std::string desiredSequence(const PlatformMover& mover, const RuntimeInstance& inst) {
+std::string_view desiredSequence(const PlatformMover& mover, const RuntimeInstance& inst) {
     if (mover.climbing) {
         const ActiveType* sprite = fieldsOf<ActiveType>(*inst.type);
         if (sprite && sprite->animations.contains("climbing")) return "climbing";

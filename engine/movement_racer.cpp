@@ -71,7 +71,7 @@ void bounce(RacerMover& mover, RuntimeInstance& inst, std::optional<CollisionNor
 }
 
 bool isMoving(const RacerMover& mover, const RuntimeInstance&) { return mover.v != 0; }
-std::string desiredSequence(const RacerMover& mover, const RuntimeInstance&) {
+std::string_view desiredSequence(const RacerMover& mover, const RuntimeInstance&) {
     return mover.v == 0 ? "stopped" : "walking";
 }
 

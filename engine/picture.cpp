@@ -33,7 +33,7 @@ std::size_t drawnDirections(const Animation& animation) {
 }  // namespace
 
 std::optional<std::pair<const std::string*, const Animation*>> pickSequence(const ObjectType& type,
-                                                                            const std::string& name) {
+                                                                            std::string_view name) {
     const ActiveType* sprite = fieldsOf<ActiveType>(type);
     if (!sprite) return std::nullopt;
     // The shown name is the type's own key, which lives as long as the type.
@@ -51,7 +51,7 @@ std::optional<std::pair<const std::string*, const Animation*>> pickSequence(cons
     return std::nullopt;
 }
 
-const SequenceMemo& pickSequence(SequenceMemo& memo, const ObjectType& type, const std::string& name) {
+const SequenceMemo& pickSequence(SequenceMemo& memo, const ObjectType& type, std::string_view name) {
     if (memo.known && memo.type == &type && sameAnimationName(memo.asked, name)) return memo;
     const auto sequence = pickSequence(type, name);
     memo.known = true;
@@ -89,13 +89,10 @@ const std::vector<AnimationFrame>* pickFrames(FramesMemo& memo, const Animation&
     return memo.frames;
 }
 
-const AnimationFrame* currentPicture(const RuntimeInstance& inst) {
+const AnimationFrame* pictureWorkedOut(const RuntimeInstance& inst) {
     if (!inst.anim || inst.kind() != ObjectKind::Active) return nullptr;
     PictureMemo& memo = inst.pictureMemo;
     const AnimationState& state = *inst.anim;
-    if (memo.known && (memo.dir == inst.dir || memo.everyDirection) && memo.frame == state.frame &&
-        memo.shown.type == inst.type && sameAnimationName(memo.shown.asked, state.seq))
-        return memo.picture;
     memo.known = true;
     memo.dir = inst.dir;
     memo.frame = state.frame;

@@ -6,10 +6,9 @@
 
 namespace marzipod {
 
-Direction normaliseDirection(double value) {
+Direction wrapDirection(double value) {
     if (!std::isfinite(value)) return 0;
-    double rounded = std::floor(value + 0.5);
-    if (rounded >= 0 && rounded < 32) return static_cast<Direction>(rounded);  // mostly: no wrapping to do
+    const double rounded = std::floor(value + 0.5);
     double wrapped = std::fmod(rounded, 32.0);
     if (wrapped < 0) wrapped += 32.0;
     return static_cast<Direction>(wrapped);

@@ -36,6 +36,12 @@ TEST(Directions, TheMainEightHaveExactUnitVectors) {
         EXPECT_NEAR(std::hypot(v.x, v.y), 1.0, 1e-15);
         EXPECT_EQ(directionFromVector(v.x, v.y), d) << "round trip of " << d;
     }
+    // A whole number outside 0-31 points as the direction it wraps to.
+    for (Direction d : {-1, -32, -33, 32, 45, -1000001}) {
+        const Vector2 v = directionVector(d), wrapped = directionVector(normaliseDirection(d));
+        EXPECT_EQ(v.x, wrapped.x) << d;
+        EXPECT_EQ(v.y, wrapped.y) << d;
+    }
 }
 
 TEST(Directions, FromVectorAndSnap) {

@@ -146,7 +146,7 @@ struct PlatformWorld : World {
         block(0, 300, 640, 20);
     }
     RuntimeInstance& hero() { return get("hero"); }
-    std::string sequence() { return hero().mover->desiredSequence(hero()); }
+    std::string sequence() { return std::string(hero().mover->desiredSequence(hero())); }
 };
 
 TEST(PlatformMovement, WalksUpToTopSpeedInSteps) {
