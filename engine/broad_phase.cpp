@@ -310,17 +310,23 @@ void BroadPhase::buildCells(const Scene& scene) {
     large.clear();
     cellStart.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
     entryCells.assign(boxes.size(), CellSpan{});
+    if (byCorner) {
+        buildCornerCells();
+        return;
+    }
     for (std::uint32_t i = 0; i < boxes.size(); ++i) {
         const Rect& box = boxes[i];
         if (!(box.w > 0 && box.h > 0)) continue;  // a box without area overlaps nothing
+        if (!finite(box)) {
+            large.push_back(i);
+            continue;
+        }
         const double scale = 1 / cellSize;
-        CellRange range{cellAt(box.x, scale), cellAt(box.y, scale), 0, 0};
-        // By corner, the one cell of the box's top-left corner.
-        range.x1 = byCorner ? range.x0 : cellAt(box.right(), scale);
-        range.y1 = byCorner ? range.y0 : cellAt(box.bottom(), scale);
+        const CellRange range{cellAt(box.x, scale), cellAt(box.y, scale), cellAt(box.right(), scale),
+                              cellAt(box.bottom(), scale)};
         const bool inside = range.x0 >= firstColumn && range.y0 >= firstRow && range.x1 < firstColumn + columns &&
                             range.y1 < firstRow + rows;
-        if (!finite(box) || !inside || range.count() > maxCellsPerEntry) {
+        if (!inside || range.count() > maxCellsPerEntry) {
             large.push_back(i);
             continue;
         }
@@ -347,6 +353,38 @@ void BroadPhase::buildCells(const Scene& scene) {
                 cell.x0 = span.x0;
                 cell.y0 = span.y0;
             }
+    }
+}
+
+void BroadPhase::buildCornerCells() {
+    // Each entry's one cell worked out once, for the count and for the fill.
+    cornerCell.resize(boxes.size());
+    const double scale = 1 / cellSize;
+    for (std::uint32_t i = 0; i < boxes.size(); ++i) {
+        const Rect& box = boxes[i];
+        cornerCell[i] = none;
+        if (!(box.w > 0 && box.h > 0)) continue;  // a box without area overlaps nothing
+        const std::int64_t cx = finite(box) ? cellAt(box.x, scale) - firstColumn : -1;
+        const std::int64_t cy = finite(box) ? cellAt(box.y, scale) - firstRow : -1;
+        if (cx < 0 || cy < 0 || cx >= columns || cy >= rows) {
+            large.push_back(i);
+            continue;
+        }
+        const auto x = static_cast<std::int32_t>(cx), y = static_cast<std::int32_t>(cy);
+        entryCells[i] = CellSpan{x, y, x, y};
+        cornerCell[i] = static_cast<std::uint32_t>(cy * columns + cx);
+        ++cellStart[cornerCell[i] + 1];
+    }
+    for (std::size_t k = 1; k < cellStart.size(); ++k) cellStart[k] += cellStart[k - 1];
+    cellEntries.resize(cellStart.back());
+    fillCursor.assign(cellStart.begin(), cellStart.end() - 1);
+    for (std::uint32_t i = 0; i < boxes.size(); ++i) {
+        if (cornerCell[i] == none) continue;
+        CellEntry& cell = cellEntries[fillCursor[cornerCell[i]]++];
+        cell.box = boxes[i];
+        cell.slot = i;
+        cell.x0 = entryCells[i].x0;
+        cell.y0 = entryCells[i].y0;
     }
 }
 

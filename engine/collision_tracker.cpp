@@ -79,7 +79,7 @@ bool CollisionTracker::useWalkBoxes(std::size_t pair, const RuntimeInstance& a, 
 bool CollisionTracker::touchingInWalk(std::size_t pair, RuntimeInstance& a, RuntimeInstance& b) {
     if (!useWalkBoxes(pair, a, b)) return scene.touching(a, b);
     return scene.touching(a, grid.boxes[boxSlotA], grid.looks[boxSlotA].picture, b, grid.boxes[boxSlotB],
-                          grid.looks[boxSlotB].picture);
+                          grid.looks[boxSlotB].picture, walkBoxesHold ? &walkImages : nullptr);
 }
 
 std::uint8_t CollisionTracker::test(RuntimeInstance& a, RuntimeInstance& b) {
@@ -169,6 +169,7 @@ void CollisionTracker::endTick() {
 void CollisionTracker::askCandidates(PairQuestion question, std::vector<std::uint8_t>& passed) {
     passed.resize(handedOut.size());
     walkBoxesHold = true;
+    walkImages = {};
     for (std::size_t k = 0; k < handedOut.size(); ++k) {
         RuntimeInstance &a = *handedOut[k].first, &b = *handedOut[k].second;
         passed[k] = question == PairQuestion::NewCollision ? newCollision(a, b) : touching(a, b);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "broad_phase.hpp"
+#include "image_store.hpp"
 #include "pair_index.hpp"
 #include "pair_set.hpp"
 #include "runtime_instance.hpp"
@@ -118,6 +119,7 @@ private:
     std::uint32_t boxSlotA = 0, boxSlotB = 0;
     bool boxesAnswered = false;
     bool walkBoxesHold = false;  // while askCandidates runs: nothing has moved since the walk
+    ImageMemo walkImages;  // while askCandidates runs, the image store does not change either
     bool useWalkBoxes(std::size_t pair, const RuntimeInstance& a, const RuntimeInstance& b);
     bool touchingInWalk(std::size_t pair, RuntimeInstance& a, RuntimeInstance& b);
     // Keeps the open walk's pairs unless all were asked, and its own answers in `pairs`.

@@ -24,6 +24,13 @@ struct ImageInfo {
 // A decoded picture with its mask, and the mask's rows as bits where they fit a word.
 ImageInfo maskedImage(std::int64_t width, std::int64_t height, std::vector<std::uint8_t> mask);
 
+// The picture last looked up in a store and the image it held, for callers
+// asking about many pairs of sprites while the store cannot change.
+struct ImageMemo {
+    const AnimationFrame* picture = nullptr;
+    const ImageInfo* image = nullptr;
+};
+
 struct ImageStore {
     virtual ~ImageStore() = default;
     virtual const ImageInfo* image(const std::string& imageId) const = 0;  // null until known

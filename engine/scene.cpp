@@ -358,16 +358,24 @@ bool Scene::touching(const RuntimeInstance& a, const RuntimeInstance& b) const {
 }
 
 bool Scene::touching(const RuntimeInstance& a, const Rect& boxA, const AnimationFrame* pictureA,
-                     const RuntimeInstance& b, const Rect& boxB, const AnimationFrame* pictureB) const {
+                     const RuntimeInstance& b, const Rect& boxB, const AnimationFrame* pictureB,
+                     ImageMemo* memo) const {
     if (!overlap(boxA, boxB)) return false;
     auto fine = [](const RuntimeInstance& inst) {
         const ActiveType* sprite = fieldsOf<ActiveType>(*inst.type);
         return sprite && sprite->fineCollision;
     };
     if (is3d() || !fine(a) || !fine(b)) return true;
-    const ImageInfo* infoA = pictureA ? assets.image(pictureA->imageId) : nullptr;
+    auto imageOf = [&](const AnimationFrame* picture) -> const ImageInfo* {
+        if (!picture) return nullptr;
+        if (memo && memo->picture == picture) return memo->image;
+        const ImageInfo* image = assets.image(picture->imageId);
+        if (memo) *memo = ImageMemo{picture, image};
+        return image;
+    };
+    const ImageInfo* infoA = imageOf(pictureA);
     // Copies of one sprite mostly show the same picture: asked for once.
-    const ImageInfo* infoB = pictureB == pictureA ? infoA : pictureB ? assets.image(pictureB->imageId) : nullptr;
+    const ImageInfo* infoB = pictureB == pictureA ? infoA : imageOf(pictureB);
     if (!infoA || !infoB) return true;
     return masksOverlap(*infoA, boxA, *infoB, boxB);
 }

@@ -133,9 +133,9 @@ struct Scene {
     std::optional<PictureShape> pictureShape(const RuntimeInstance& inst) const;
     bool touching(const RuntimeInstance& a, const RuntimeInstance& b) const;
     // The same for boxes and pictures the caller already holds (each the
-    // object's `bounds` and `currentPicture` now).
+    // object's `bounds` and `currentPicture` now), with the last picture's image remembered in `memo` if given.
     bool touching(const RuntimeInstance& a, const Rect& boxA, const AnimationFrame* pictureA, const RuntimeInstance& b,
-                  const Rect& boxB, const AnimationFrame* pictureB) const;
+                  const Rect& boxB, const AnimationFrame* pictureB, ImageMemo* memo = nullptr) const;
     bool onScreen(const RuntimeInstance& inst) const;
     bool mouseOver(const InputView& view, const RuntimeInstance& inst) const;
 
