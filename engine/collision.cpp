@@ -40,15 +40,6 @@ std::optional<CollisionNormal> backgroundNormal(const Scene& scene, const Runtim
     return collisionNormal(box, scene.prevBounds(inst), found.front()->rect);
 }
 
-EdgeFlags leaveFlags(const Rect& box, const Rect& prevBox, double W, double H) {
-    EdgeFlags flags;
-    flags.top = prevBox.y >= 0 && box.y < 0;
-    flags.bottom = prevBox.bottom() <= H && box.bottom() > H;
-    flags.left = prevBox.x >= 0 && box.x < 0;
-    flags.right = prevBox.right() <= W && box.right() > W;
-    return flags;
-}
-
 EdgeFlags outsideFlags(const Rect& box, double W, double H) {
     EdgeFlags flags;
     flags.top = box.y < 0;
@@ -59,11 +50,6 @@ EdgeFlags outsideFlags(const Rect& box, double W, double H) {
 }
 
 bool anyFlag(const EdgeFlags& flags) { return flags.top || flags.bottom || flags.left || flags.right; }
-
-bool flagsMatch(const EdgeFlags& flags, const PlayAreaEdges& edges) {
-    return (flags.top && edges.top) || (flags.bottom && edges.bottom) || (flags.left && edges.left) ||
-           (flags.right && edges.right);
-}
 
 CollisionNormal edgeNormal(const EdgeFlags& flags) {
     CollisionNormal normal;

@@ -30,12 +30,22 @@ std::optional<CollisionNormal> backgroundNormal(const Scene& scene, const Runtim
 using EdgeFlags = PlayAreaEdges;  // one flag per side of the level
 
 // The edges the object started to stick out over in this tick.
-EdgeFlags leaveFlags(const Rect& box, const Rect& prevBox, double W, double H);
+inline EdgeFlags leaveFlags(const Rect& box, const Rect& prevBox, double W, double H) {
+    EdgeFlags flags;
+    flags.top = prevBox.y >= 0 && box.y < 0;
+    flags.bottom = prevBox.bottom() <= H && box.bottom() > H;
+    flags.left = prevBox.x >= 0 && box.x < 0;
+    flags.right = prevBox.right() <= W && box.right() > W;
+    return flags;
+}
 // The edges the box sticks out over now; none set: completely inside.
 EdgeFlags outsideFlags(const Rect& box, double W, double H);
 bool anyFlag(const EdgeFlags& flags);
 // Whether any side is set in both.
-bool flagsMatch(const EdgeFlags& flags, const PlayAreaEdges& edges);
+inline bool flagsMatch(const EdgeFlags& flags, const PlayAreaEdges& edges) {
+    return (flags.top && edges.top) || (flags.bottom && edges.bottom) || (flags.left && edges.left) ||
+           (flags.right && edges.right);
+}
 // The normal that turns an object back from the edges it crossed.
 CollisionNormal edgeNormal(const EdgeFlags& flags);
 // Nothing of the box is inside the level.

@@ -15,22 +15,25 @@ namespace {
 bool exactPlaces(double at, std::int64_t side) { return at >= 2 && at >= static_cast<double>(side) + 1 && at < 0x1p40; }
 
 // `masksOverlap` on the masks' rows as bits, for pictures placed where
-// `exactPlaces` holds: each row of the shared area is one AND.
-bool maskRowsOverlap(const ImageInfo& a, const Rect& boxA, const ImageInfo& b, const Rect& boxB, long long top,
-                     long long bottom, long long left, long long right) {
+// `exactPlaces` holds, up to the shared area's right and bottom edges: each
+// row of the shared area is one AND. The shared area's first whole column
+// and row are the later of the two pictures' first ones (its own start,
+// rounded down, is never later).
+bool maskRowsOverlap(const ImageInfo& a, const Rect& boxA, const ImageInfo& b, const Rect& boxB, double right,
+                     double bottom) {
     const auto ax = static_cast<long long>(std::ceil(boxA.x)), ay = static_cast<long long>(std::ceil(boxA.y));
     const auto bx = static_cast<long long>(std::ceil(boxB.x)), by = static_cast<long long>(std::ceil(boxB.y));
-    const long long c0 = std::max({left, ax, bx}), c1 = std::min({right, ax + a.width, bx + b.width});
-    const long long r0 = std::max({top, ay, by}), r1 = std::min({bottom, ay + a.height, by + b.height});
-    if (c0 >= c1) return false;
+    const long long c0 = std::max(ax, bx), r0 = std::max(ay, by);
+    const long long c1 = std::min(static_cast<long long>(std::ceil(right)), std::min(ax + a.width, bx + b.width));
+    const long long r1 = std::min(static_cast<long long>(std::ceil(bottom)), std::min(ay + a.height, by + b.height));
+    if (c0 >= c1 || r0 >= r1) return false;
     const long long columns = c1 - c0;  // at most 64: both pictures are
     const std::uint64_t keep = columns == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << columns) - 1;
-    const std::vector<std::uint64_t>& rowsA = *a.maskRows;
-    const std::vector<std::uint64_t>& rowsB = *b.maskRows;
-    for (long long r = r0; r < r1; ++r)
-        if ((rowsA[static_cast<std::size_t>(r - ay)] >> (c0 - ax)) &
-            (rowsB[static_cast<std::size_t>(r - by)] >> (c0 - bx)) & keep)
-            return true;
+    const std::uint64_t* rowsA = a.maskRows->data() + (r0 - ay);
+    const std::uint64_t* rowsB = b.maskRows->data() + (r0 - by);
+    const long long shiftA = c0 - ax, shiftB = c0 - bx;
+    for (long long r = 0; r < r1 - r0; ++r)
+        if ((rowsA[r] >> shiftA) & (rowsB[r] >> shiftB) & keep) return true;
     return false;
 }
 
@@ -51,6 +54,9 @@ bool masksOverlap(const ImageInfo& a, const Rect& boxA, const ImageInfo& b, cons
     std::optional<Rect> both = intersection(boxA, boxB);
     if (!both) return false;
     if (!a.mask || !b.mask) return true;
+    if (a.maskRows && b.maskRows && exactPlaces(boxA.x, a.width) && exactPlaces(boxA.y, a.height) &&
+        exactPlaces(boxB.x, b.width) && exactPlaces(boxB.y, b.height))
+        return maskRowsOverlap(a, boxA, b, boxB, both->right(), both->bottom());
     const auto& maskA = *a.mask;
     const auto& maskB = *b.mask;
     // Visits only the shared area, and stops at the first shared opaque pixel.
@@ -58,9 +64,6 @@ bool masksOverlap(const ImageInfo& a, const Rect& boxA, const ImageInfo& b, cons
     const auto bottom = static_cast<long long>(std::ceil(both->bottom()));
     const auto left = static_cast<long long>(std::floor(both->x));
     const auto right = static_cast<long long>(std::ceil(both->right()));
-    if (a.maskRows && b.maskRows && exactPlaces(boxA.x, a.width) && exactPlaces(boxA.y, a.height) &&
-        exactPlaces(boxB.x, b.width) && exactPlaces(boxB.y, b.height))
-        return maskRowsOverlap(a, boxA, b, boxB, top, bottom, left, right);
     // Each picture's column under each column of the shared area is the same
     // on every row: worked out on the first row that needs it (a column of
     // -1 is outside the picture), then read from the stretch's list.

@@ -81,7 +81,6 @@ Scene::Scene(const Project& game, const Frame& level, std::size_t index, const I
 // ---------------------------------------------------------------------------
 // Derived values
 
-bool Scene::is3d() const { return frame.view == LevelView::FirstPerson; }
 
 double Scene::worldWidth() const { return static_cast<double>(playAreaOf(frame).width); }
 
@@ -251,9 +250,7 @@ const std::vector<std::string>& Scene::groupsOf(const std::string& typeId) {
 // ---------------------------------------------------------------------------
 // Boxes and contact
 
-Rect Scene::bounds(const RuntimeInstance& inst) const { return bounds(inst, inst.x, inst.y); }
-
-Rect Scene::bounds(const RuntimeInstance& inst, double x, double y) const {
+Rect Scene::boundsWithoutPicture(const RuntimeInstance& inst, double x, double y) const {
     const ObjectType& type = *inst.type;
     auto imageSize = [&](const std::string& imageId) -> std::pair<double, double> {
         const ImageAsset* image = storedImage(project, imageId);
@@ -268,8 +265,7 @@ Rect Scene::bounds(const RuntimeInstance& inst, double x, double y) const {
     switch (type.kind()) {
         case ObjectKind::Active: {
             if (is3d()) return Rect{x - 16, y - 16, 32, 32};
-            if (auto shape = pictureShape(inst)) return shape->at(x, y);
-            return Rect{x, y, 0, 0};
+            return Rect{x, y, 0, 0};  // no picture to show
         }
         case ObjectKind::Backdrop: {
             auto [w, h] = imageSize(fieldsOf<BackdropType>(type)->imageId);
@@ -332,25 +328,12 @@ Rect Scene::bounds(const RuntimeInstance& inst, double x, double y) const {
     return Rect{x, y, 0, 0};
 }
 
-Rect Scene::prevBounds(const RuntimeInstance& inst) const { return bounds(inst, inst.prevX, inst.prevY); }
-
-std::pair<Rect, Rect> Scene::boundsNowAndBefore(const RuntimeInstance& inst) const {
-    if (auto shape = pictureShape(inst)) return {shape->at(inst.x, inst.y), shape->at(inst.prevX, inst.prevY)};
-    return {bounds(inst), prevBounds(inst)};
-}
-
-std::optional<Scene::PictureShape> Scene::pictureShape(const RuntimeInstance& inst) const {
-    if (inst.kind() != ObjectKind::Active || is3d()) return std::nullopt;
-    const AnimationFrame* picture = currentPicture(inst);
-    if (!picture) return std::nullopt;
+const ImageAsset* Scene::storedPicture(const RuntimeInstance& inst, const AnimationFrame& picture) const {
     // The stored picture (its size) is remembered with the picture shown.
     PictureMemo& memo = inst.pictureMemo;
-    if (!memo.storedKnown) {
-        memo.stored = storedImage(project, picture->imageId);
-        memo.storedKnown = true;
-    }
-    if (!memo.stored) return std::nullopt;
-    return PictureShape{picture, static_cast<double>(memo.stored->width), static_cast<double>(memo.stored->height)};
+    memo.stored = storedImage(project, picture.imageId);
+    memo.storedKnown = true;
+    return memo.stored;
 }
 
 bool Scene::touching(const RuntimeInstance& a, const RuntimeInstance& b) const {

@@ -94,7 +94,7 @@ struct Scene {
     std::unordered_map<std::string, std::vector<std::string>> groupCache;
 
     // Derived values
-    bool is3d() const;
+    bool is3d() const { return frame.view == LevelView::FirstPerson; }
     double worldWidth() const;
     double worldHeight() const;
     bool scrolls() const;
@@ -117,9 +117,9 @@ struct Scene {
     std::vector<RuntimeInstance*> live() const;         // every live instance, in stacking order
 
     // Boxes and contact
-    Rect bounds(const RuntimeInstance& inst) const;
+    Rect bounds(const RuntimeInstance& inst) const { return bounds(inst, inst.x, inst.y); }
     Rect bounds(const RuntimeInstance& inst, double x, double y) const;
-    Rect prevBounds(const RuntimeInstance& inst) const;
+    Rect prevBounds(const RuntimeInstance& inst) const { return bounds(inst, inst.prevX, inst.prevY); }
     // Both of the above at once: a sprite's picture is looked up once.
     std::pair<Rect, Rect> boundsNowAndBefore(const RuntimeInstance& inst) const;
     // How a sprite's box comes from the picture it shows, wherever it stands:
@@ -131,6 +131,10 @@ struct Scene {
         Rect at(double x, double y) const { return pictureBox(*picture, width, height, x, y); }
     };
     std::optional<PictureShape> pictureShape(const RuntimeInstance& inst) const;
+    // The stored picture of the one a sprite shows, looked up and remembered with it.
+    const ImageAsset* storedPicture(const RuntimeInstance& inst, const AnimationFrame& picture) const;
+    // `bounds` of what is not a sprite showing a stored picture.
+    Rect boundsWithoutPicture(const RuntimeInstance& inst, double x, double y) const;
     bool touching(const RuntimeInstance& a, const RuntimeInstance& b) const;
     // The same for boxes and pictures the caller already holds (each the
     // object's `bounds` and `currentPicture` now), with the last picture's image remembered in `memo` if given.
@@ -149,6 +153,27 @@ struct Scene {
     bool openDoor(std::int64_t column, std::int64_t row);
     void updateDoors(double ms);
 };
+
+// Asked for every sprite several times a tick: the remembered answers come straight from the sprite.
+inline std::optional<Scene::PictureShape> Scene::pictureShape(const RuntimeInstance& inst) const {
+    if (inst.kind() != ObjectKind::Active || is3d()) return std::nullopt;
+    const AnimationFrame* picture = currentPicture(inst);
+    if (!picture) return std::nullopt;
+    const PictureMemo& memo = inst.pictureMemo;
+    const ImageAsset* stored = memo.storedKnown ? memo.stored : storedPicture(inst, *picture);
+    if (!stored) return std::nullopt;
+    return PictureShape{picture, static_cast<double>(stored->width), static_cast<double>(stored->height)};
+}
+
+inline Rect Scene::bounds(const RuntimeInstance& inst, double x, double y) const {
+    if (auto shape = pictureShape(inst)) return shape->at(x, y);
+    return boundsWithoutPicture(inst, x, y);
+}
+
+inline std::pair<Rect, Rect> Scene::boundsNowAndBefore(const RuntimeInstance& inst) const {
+    if (auto shape = pictureShape(inst)) return {shape->at(inst.x, inst.y), shape->at(inst.prevX, inst.prevY)};
+    return {boundsWithoutPicture(inst, inst.x, inst.y), boundsWithoutPicture(inst, inst.prevX, inst.prevY)};
+}
 
 // What `create` raises; inside an action the event runner reports the message.
 struct SceneError : std::runtime_error {
