@@ -11,6 +11,8 @@
 
 namespace marzipod::movementRules {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 int anglesOf(const BouncingBallMover& mover) {
@@ -146,7 +148,7 @@ void bounce(BouncingBallMover& mover, RuntimeInstance& inst, std::optional<Colli
 bool isMoving(const BouncingBallMover& mover, const RuntimeInstance& inst) { return !mover.stopped && inst.speed > 0; }
 
 std::string_view desiredSequence(const BouncingBallMover& mover, const RuntimeInstance& inst) {
-    return isMoving(mover, inst) ? "bouncing" : "stopped";
+    return isMoving(mover, inst) ? "bouncing"sv : "stopped"sv;
 }
 
 }  // namespace marzipod::movementRules

@@ -6,6 +6,8 @@
 
 namespace marzipod::movementRules {
 
+using namespace std::string_view_literals;
+
 EightDirectionsMover make(const EightDirectionsMovement& settings, RuntimeInstance&) {
     return EightDirectionsMover{settings, settings.speed};
 }
@@ -58,7 +60,7 @@ void bounce(EightDirectionsMover&, RuntimeInstance& inst, std::optional<Collisio
 bool isMoving(const EightDirectionsMover&, const RuntimeInstance& inst) { return inst.speed > 0; }
 
 std::string_view desiredSequence(const EightDirectionsMover&, const RuntimeInstance& inst) {
-    return inst.speed > 0 ? "walking" : "stopped";
+    return inst.speed > 0 ? "walking"sv : "stopped"sv;
 }
 
 }  // namespace marzipod::movementRules

@@ -8,6 +8,8 @@
 
 namespace marzipod::movementRules {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
@@ -68,7 +70,7 @@ void setDirection(FirstPersonMover& mover, RuntimeInstance& inst, double directi
 void bounce(FirstPersonMover&, RuntimeInstance& inst, std::optional<CollisionNormal>, Rng&) { putBack(inst); }
 bool isMoving(const FirstPersonMover& mover, const RuntimeInstance&) { return mover.moving; }
 std::string_view desiredSequence(const FirstPersonMover& mover, const RuntimeInstance&) {
-    return mover.moving ? "walking" : "stopped";
+    return mover.moving ? "walking"sv : "stopped"sv;
 }
 
 }  // namespace marzipod::movementRules

@@ -7,6 +7,8 @@
 
 namespace marzipod::movementRules {
 
+using namespace std::string_view_literals;
+
 FollowMover make(const FollowMovement& settings, RuntimeInstance&) {
     return FollowMover{settings, settings.speed, false, false};
 }
@@ -46,7 +48,7 @@ void setSpeed(FollowMover& mover, RuntimeInstance&, double speed) { mover.speed 
 void bounce(FollowMover&, RuntimeInstance& inst, std::optional<CollisionNormal>, Rng&) { putBack(inst); }
 bool isMoving(const FollowMover& mover, const RuntimeInstance&) { return mover.moving; }
 std::string_view desiredSequence(const FollowMover& mover, const RuntimeInstance&) {
-    return mover.moving ? "walking" : "stopped";
+    return mover.moving ? "walking"sv : "stopped"sv;
 }
 
 }  // namespace marzipod::movementRules

@@ -25,7 +25,7 @@ template <typename AnyMover> void setDirection(AnyMover&, RuntimeInstance& inst,
 template <typename AnyMover> void bounce(AnyMover&, RuntimeInstance&, std::optional<CollisionNormal>, Rng&) {}
 template <typename AnyMover> bool isMoving(const AnyMover&, const RuntimeInstance&) { return false; }
 template <typename AnyMover> std::string_view desiredSequence(const AnyMover&, const RuntimeInstance&) {
-    return "stopped";
+    return std::string_view("stopped");
 }
 
 // Static: an object that stays where it is put; only its facing can change.

@@ -8,6 +8,8 @@
 
 namespace marzipod::movementRules {
 
+using namespace std::string_view_literals;
+
 namespace {
 constexpr double pointerSpeed = 50;  // reported while it follows the pointer
 }
@@ -37,7 +39,7 @@ void start(MouseMover& mover, RuntimeInstance&) { mover.stopped = false; }
 void bounce(MouseMover&, RuntimeInstance& inst, std::optional<CollisionNormal>, Rng&) { putBack(inst); }
 bool isMoving(const MouseMover&, const RuntimeInstance& inst) { return inst.speed > 0; }
 std::string_view desiredSequence(const MouseMover&, const RuntimeInstance& inst) {
-    return inst.speed > 0 ? "walking" : "stopped";
+    return inst.speed > 0 ? "walking"sv : "stopped"sv;
 }
 
 }  // namespace marzipod::movementRules

@@ -7,6 +7,8 @@
 
 namespace marzipod::movementRules {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 std::size_t lastPoint(const PathMover& mover) { return mover.points.size() - 1; }
@@ -85,7 +87,7 @@ bool isMoving(const PathMover& mover, const RuntimeInstance&) {
 }
 
 std::string_view desiredSequence(const PathMover& mover, const RuntimeInstance& inst) {
-    return isMoving(mover, inst) ? "walking" : "stopped";
+    return isMoving(mover, inst) ? "walking"sv : "stopped"sv;
 }
 
 }  // namespace marzipod::movementRules

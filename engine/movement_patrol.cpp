@@ -6,6 +6,8 @@
 
 namespace marzipod::movementRules {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 void turnBack(RuntimeInstance& inst) { inst.dir = inst.dir == 0 ? 16 : 0; }
@@ -64,7 +66,7 @@ void bounce(PatrolMover&, RuntimeInstance& inst, std::optional<CollisionNormal>,
 bool isMoving(const PatrolMover& mover, const RuntimeInstance&) { return !mover.stopped && mover.speed > 0; }
 
 std::string_view desiredSequence(const PatrolMover& mover, const RuntimeInstance& inst) {
-    return isMoving(mover, inst) ? "walking" : "stopped";
+    return isMoving(mover, inst) ? "walking"sv : "stopped"sv;
 }
 
 }  // namespace marzipod::movementRules

@@ -10,6 +10,8 @@
 
 namespace marzipod::movementRules {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr double jumpPixels = 16;   // upward speed of a jump at strength 100
@@ -160,11 +162,11 @@ bool isMoving(const PlatformMover& mover, const RuntimeInstance& inst) {
 std::string_view desiredSequence(const PlatformMover& mover, const RuntimeInstance& inst) {
     if (mover.climbing) {
         const ActiveType* sprite = fieldsOf<ActiveType>(*inst.type);
-        if (sprite && sprite->animations.contains("climbing")) return "climbing";
-        return mover.climbMoving ? "walking" : "stopped";
+        if (sprite && sprite->animations.contains("climbing")) return "climbing"sv;
+        return mover.climbMoving ? "walking"sv : "stopped"sv;
     }
-    if (inst.grav.onGround) return mover.vx == 0 ? "stopped" : "walking";
-    return inst.grav.vy < 0 ? "jumping" : "falling";
+    if (inst.grav.onGround) return mover.vx == 0 ? "stopped"sv : "walking"sv;
+    return inst.grav.vy < 0 ? "jumping"sv : "falling"sv;
 }
 
 }  // namespace marzipod::movementRules

@@ -8,6 +8,8 @@
 
 namespace marzipod::movementRules {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
@@ -72,7 +74,7 @@ void bounce(RacerMover& mover, RuntimeInstance& inst, std::optional<CollisionNor
 
 bool isMoving(const RacerMover& mover, const RuntimeInstance&) { return mover.v != 0; }
 std::string_view desiredSequence(const RacerMover& mover, const RuntimeInstance&) {
-    return mover.v == 0 ? "stopped" : "walking";
+    return mover.v == 0 ? "stopped"sv : "walking"sv;
 }
 
 }  // namespace marzipod::movementRules
