@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -79,8 +81,10 @@ struct RandomLevel {
         for (int i = 0; i < 400; ++i) make();
     }
     double coordinate() {
-        // Mostly inside the spread, sometimes far out or on cell borders.
+        // Mostly inside the spread, sometimes far out, on cell borders or
+        // (as a formula may leave it) nowhere at all.
         const double roll = rng.next();
+        if (roll < 0.005) return rng.next() < 0.5 ? std::numeric_limits<double>::infinity() : std::nan("");
         if (roll < 0.05) return (rng.next() - 0.5) * 1e7;
         if (roll < 0.15) return static_cast<double>(rng.integer(24)) * spread / 24;
         return rng.next() * spread - 100;
