@@ -310,10 +310,33 @@ void BroadPhase::buildCells(const Scene& scene) {
     large.clear();
     cellStart.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
     entryCells.assign(boxes.size(), CellSpan{});
-    if (byCorner) {
-        buildCornerCells();
-        return;
+    const double scale = 1 / cellSize;
+    if (byCorner) countCornerCells(scale);
+    else countSpanCells(scale);
+    for (std::size_t k = 1; k < cellStart.size(); ++k) cellStart[k] += cellStart[k - 1];
+    cellEntries.resize(cellStart.back());
+    fillCursor.assign(cellStart.begin(), cellStart.end() - 1);
+    for (std::uint32_t i = 0; i < boxes.size(); ++i) {
+        const CellSpan& span = entryCells[i];
+        if (span.x0 < 0) continue;
+        // Field by field: a whole record built aside and copied in stalls on its own stores.
+        auto put = [&](std::size_t k) {
+            CellEntry& cell = cellEntries[fillCursor[k]++];
+            cell.box = boxes[i];
+            cell.slot = i;
+            cell.x0 = span.x0;
+            cell.y0 = span.y0;
+        };
+        if (byCorner) {
+            put(cellNumber(span.x0, span.y0));
+            continue;
+        }
+        for (std::int32_t cy = span.y0; cy <= span.y1; ++cy)
+            for (std::int32_t cx = span.x0; cx <= span.x1; ++cx) put(cellNumber(cx, cy));
     }
+}
+
+void BroadPhase::countSpanCells(double scale) {
     for (std::uint32_t i = 0; i < boxes.size(); ++i) {
         const Rect& box = boxes[i];
         if (!(box.w > 0 && box.h > 0)) continue;  // a box without area overlaps nothing
@@ -321,7 +344,6 @@ void BroadPhase::buildCells(const Scene& scene) {
             large.push_back(i);
             continue;
         }
-        const double scale = 1 / cellSize;
         const CellRange range{cellAt(box.x, scale), cellAt(box.y, scale), cellAt(box.right(), scale),
                               cellAt(box.bottom(), scale)};
         const bool inside = range.x0 >= firstColumn && range.y0 >= firstRow && range.x1 < firstColumn + columns &&
@@ -335,56 +357,26 @@ void BroadPhase::buildCells(const Scene& scene) {
             CellSpan{static_cast<std::int32_t>(range.x0 - firstColumn), static_cast<std::int32_t>(range.y0 - firstRow),
                      static_cast<std::int32_t>(range.x1 - firstColumn), static_cast<std::int32_t>(range.y1 - firstRow)};
         for (std::int32_t cy = span.y0; cy <= span.y1; ++cy)
-            for (std::int32_t cx = span.x0; cx <= span.x1; ++cx)
-                ++cellStart[static_cast<std::size_t>(cy * columns + cx) + 1];
-    }
-    for (std::size_t k = 1; k < cellStart.size(); ++k) cellStart[k] += cellStart[k - 1];
-    cellEntries.resize(cellStart.back());
-    fillCursor.assign(cellStart.begin(), cellStart.end() - 1);
-    for (std::uint32_t i = 0; i < boxes.size(); ++i) {
-        const CellSpan& span = entryCells[i];
-        if (span.x0 < 0) continue;
-        for (std::int32_t cy = span.y0; cy <= span.y1; ++cy)
-            for (std::int32_t cx = span.x0; cx <= span.x1; ++cx) {
-                // Field by field: a whole record built aside and copied in stalls on its own stores.
-                CellEntry& cell = cellEntries[fillCursor[static_cast<std::size_t>(cy * columns + cx)]++];
-                cell.box = boxes[i];
-                cell.slot = i;
-                cell.x0 = span.x0;
-                cell.y0 = span.y0;
-            }
+            for (std::int32_t cx = span.x0; cx <= span.x1; ++cx) ++cellStart[cellNumber(cx, cy) + 1];
     }
 }
 
-void BroadPhase::buildCornerCells() {
-    // Each entry's one cell worked out once, for the count and for the fill.
-    cornerCell.resize(boxes.size());
-    const double scale = 1 / cellSize;
+void BroadPhase::countCornerCells(double scale) {
     for (std::uint32_t i = 0; i < boxes.size(); ++i) {
         const Rect& box = boxes[i];
-        cornerCell[i] = none;
         if (!(box.w > 0 && box.h > 0)) continue;  // a box without area overlaps nothing
-        const std::int64_t cx = finite(box) ? cellAt(box.x, scale) - firstColumn : -1;
-        const std::int64_t cy = finite(box) ? cellAt(box.y, scale) - firstRow : -1;
+        if (!finite(box)) {
+            large.push_back(i);
+            continue;
+        }
+        const std::int64_t cx = cellAt(box.x, scale) - firstColumn, cy = cellAt(box.y, scale) - firstRow;
         if (cx < 0 || cy < 0 || cx >= columns || cy >= rows) {
             large.push_back(i);
             continue;
         }
         const auto x = static_cast<std::int32_t>(cx), y = static_cast<std::int32_t>(cy);
         entryCells[i] = CellSpan{x, y, x, y};
-        cornerCell[i] = static_cast<std::uint32_t>(cy * columns + cx);
-        ++cellStart[cornerCell[i] + 1];
-    }
-    for (std::size_t k = 1; k < cellStart.size(); ++k) cellStart[k] += cellStart[k - 1];
-    cellEntries.resize(cellStart.back());
-    fillCursor.assign(cellStart.begin(), cellStart.end() - 1);
-    for (std::uint32_t i = 0; i < boxes.size(); ++i) {
-        if (cornerCell[i] == none) continue;
-        CellEntry& cell = cellEntries[fillCursor[cornerCell[i]]++];
-        cell.box = boxes[i];
-        cell.slot = i;
-        cell.x0 = entryCells[i].x0;
-        cell.y0 = entryCells[i].y0;
+        ++cellStart[cellNumber(x, y) + 1];
     }
 }
 

@@ -81,7 +81,6 @@ struct BroadPhase {
 
     // Scratch space of the rebuilds and queries
     std::vector<std::uint32_t> fillCursor;
-    std::vector<std::uint32_t> cornerCell;                // entry -> its cell, kept by corner
     std::vector<std::uint32_t> listIndex;                 // slot -> place in the walk's bs
     std::vector<std::uint32_t> firstPlaceA, nextPlaceA;   // slot -> its places in the walk's as
     std::vector<std::pair<std::uint32_t, std::uint32_t>> walkOverlaps;
@@ -102,7 +101,14 @@ struct BroadPhase {
 
 private:
     void buildCells(const Scene& scene);  // lays the entries' boxes out in cells
-    void buildCornerCells();              // the same by corner, once the cells are chosen
+    // Count each entry in the cells its box reaches into, or by corner in the
+    // one of its top-left corner (or among the large ones), once the cells
+    // are chosen; `scale` is one over their side.
+    void countSpanCells(double scale);
+    void countCornerCells(double scale);
+    std::size_t cellNumber(std::int32_t cx, std::int32_t cy) const {
+        return static_cast<std::size_t>(cy * columns + cx);
+    }
     // The pairs of entries in cells kept by corner whose boxes overlap, into
     // found[0 ..] (grown as needed); gives their number.
     std::size_t cornerOverlaps(std::vector<std::pair<std::uint32_t, std::uint32_t>>& found) const;

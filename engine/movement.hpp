@@ -129,7 +129,7 @@ struct Mover {
     void setDirection(RuntimeInstance& inst, double direction);                    // 0..31
     void bounce(RuntimeInstance& inst, std::optional<CollisionNormal> normal, Rng& rng);  // "Bounce"
     bool isMoving(const RuntimeInstance& inst) const;                              // "Is moving"
-    std::string_view desiredSequence(const RuntimeInstance& inst) const;                // animation to show
+    std::string_view desiredSequence(const RuntimeInstance& inst) const;           // animation to show
 };
 
 // ---------------------------------------------------------------------------

@@ -81,7 +81,6 @@ Scene::Scene(const Project& game, const Frame& level, std::size_t index, const I
 // ---------------------------------------------------------------------------
 // Derived values
 
-
 double Scene::worldWidth() const { return static_cast<double>(playAreaOf(frame).width); }
 
 double Scene::worldHeight() const { return static_cast<double>(playAreaOf(frame).height); }
