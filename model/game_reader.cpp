@@ -4,11 +4,6 @@
 // stored order, and stops at the first problem: that is the one reported.
 // A record read on its own (record_json.hpp) is the same walk started there.
 
-// The parser scans long strings (picture data) sixteen bytes a step where the
-// processor offers it.
-#if defined(__SSE2__) && !defined(RAPIDJSON_SSE2)
-#define RAPIDJSON_SSE2
-#endif
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
@@ -19,6 +14,7 @@
 #include "game_file.hpp"
 #include "js_number.hpp"
 #include "json_decimal.hpp"
+#include "padded_json_text.hpp"
 #include "record_json.hpp"
 
 namespace marzipod {
@@ -1149,16 +1145,13 @@ struct NumberReadingHandler {
 template <unsigned iterative>
 bool parseInPlace(std::string_view input, std::string& buffer, rapidjson::Document& document, std::size_t maxDepth,
                   bool& tooDeep) {
-    // The parser scans sixteen bytes a step, so the copy ends in padding it
-    // may read without leaving the buffer.
-    constexpr std::size_t padding = 64;
     buffer.clear();
-    buffer.reserve(input.size() + padding);
+    buffer.reserve(input.size() + PaddedJsonText::paddingBytes);
     buffer.append(input);
-    buffer.append(padding, '\0');
+    buffer.append(PaddedJsonText::paddingBytes, '\0');
 
     constexpr unsigned flags = iterative | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag;
-    rapidjson::InsituStringStream stream(buffer.data());
+    PaddedJsonText stream(buffer.data());
     bool parsed = false;
     auto parseInto = [&](rapidjson::Document& target) {
         NumberReadingHandler handler{target};

@@ -4,6 +4,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cstring>
 #include <functional>
 
 #include "model/defaults.hpp"
@@ -92,6 +93,68 @@ TEST(ReadGame, TextThatIsNotJson) {
     for (const char* text : {"", "   ", "{", "{\"version\": 1,}", "{} {}", "tru", "{'a': 1}", "NaN", "[1, 2"})
         EXPECT_EQ(readError(text), notJson) << text;
     EXPECT_EQ(readError(std::string("{}\0{}", 5)), notJson);
+}
+
+// The parser skips white space and plain string characters sixteen bytes a
+// step from wherever they start; every length and place reads as one byte at
+// a time would.
+TEST(ReadGame, WhiteSpaceOfEveryLengthBetweenTheTokens) {
+    const std::string compact = writeGame(richProject(), GameTextLayout::Compact);
+    const std::string pattern = " \t\r\n \n  \t";
+    for (std::size_t length = 0; length <= 40; ++length) {
+        std::string gap;
+        for (std::size_t i = 0; i < length; ++i) gap += pattern[(i + length) % pattern.size()];
+        // The gap around every bracket, comma and colon, and at both ends.
+        std::string spaced;
+        bool inString = false, escaped = false;
+        for (char c : compact) {
+            if (inString) {
+                if (escaped) escaped = false;
+                else if (c == '\\') escaped = true;
+                else if (c == '"') inString = false;
+                spaced += c;
+            } else if (c == '"') {
+                inString = true;
+                spaced += c;
+            } else if (std::strchr("{}[],:", c)) {
+                spaced += gap + c + gap;
+            } else {
+                spaced += c;
+            }
+        }
+        EXPECT_EQ(writeGame(readGame(spaced), GameTextLayout::Compact), compact) << length;
+    }
+}
+
+TEST(ReadGame, StringsWithEscapesAndControlCharactersAnywhere) {
+    const std::string game = writeGame(newProject("NAME"), GameTextLayout::Compact);
+    auto withName = [&](const std::string& written) {
+        std::string text = game;
+        text.replace(text.find("NAME"), 4, written);
+        return text;
+    };
+    struct Escape {
+        std::string written, read;
+    };
+    const std::vector<Escape> escapes = {
+        {"\\\"", "\""}, {"\\\\", "\\"}, {"\\n", "\n"}, {"\\/", "/"}, {"\\u00e9", "\xC3\xA9"}, {"\xC3\xA9", "\xC3\xA9"}};
+    for (std::size_t before = 0; before <= 34; ++before)
+        for (std::size_t after : {0, 1, 15, 16, 17, 40}) {
+            const std::string head(before, 'a'), tail(after, 'b');
+            for (const Escape& escape : escapes) {
+                std::string written = head + escape.written + tail + escape.written + tail;
+                EXPECT_EQ(readGame(withName(written)).name, head + escape.read + tail + escape.read + tail)
+                    << written;
+            }
+            // A control character is never plain text, wherever it is.
+            for (char control : {'\x01', '\x09', '\x0A', '\x19', '\x1A', '\x1F'}) {
+                std::string written = head + control + tail;
+                EXPECT_EQ(readError(withName(written)), notJson) << before << " " << int(control);
+            }
+            EXPECT_EQ(readError(withName(head + std::string(1, '\0') + tail)), notJson) << before;
+            // A string left open runs into the text's end.
+            EXPECT_EQ(readError(game.substr(0, game.find("NAME")) + head + tail), notJson) << before;
+        }
 }
 
 TEST(ReadGame, ProblemMessagesAndPaths) {
