@@ -117,6 +117,32 @@ describe('model module', () => {
     }
   });
 
+  test('white space and strings read as JSON.parse reads them, at every length and place', () => {
+    const text = model.newGame('NAME');
+    const compact = model.writeGame(text, true).text;
+    const notJson = { ok: false, error: 'This file is not a Marzipod game (it is not valid JSON).' };
+    for (let length = 0; length <= 40; ++length) {
+      const gap = Array.from({ length }, (_, i) => ' \t\r\n  '[(i + length) % 6]).join('');
+      // Around every bracket, comma and colon of the one-line text (its strings hold none).
+      const spaced = gap + compact.replace(/[{}[\],:]/g, (token) => gap + token + gap) + gap;
+      assert.deepEqual(model.writeGame(spaced, true), { ok: true, text: compact }, JSON.stringify(gap));
+    }
+    const escapes = ['\\"', '\\\\', '\\n', '\\/', '\\u00e9', '\\ud83c\\udfae', 'é', '🎮'];
+    for (let before = 0; before <= 34; ++before) {
+      for (const after of [0, 1, 15, 16, 17, 40]) {
+        const [head, tail] = ['a'.repeat(before), 'b'.repeat(after)];
+        for (const escape of escapes) {
+          const written = head + escape + tail + escape + tail;
+          const read = JSON.parse(`"${written}"`);
+          assert.equal(JSON.parse(model.readGame(text.replace('NAME', written)).text).name, read, written);
+        }
+        for (const control of ['\u0001', '\t', '\n', '\u0019', '\u001a', '\u001f', '\u0000']) {
+          assert.deepEqual(model.readGame(text.replace('NAME', head + control + tail)), notJson, `${before} ${after}`);
+        }
+      }
+    }
+  });
+
   test('bad input of every sort is answered, never thrown', () => {
     for (const input of ['', '\u0000', '{', '{}', '[1,2]', '"\ud800"', 'x'.repeat(100000), '['.repeat(100000)]) {
       const result = model.readGame(input);
