@@ -32,6 +32,12 @@ namespace json_scan {
 inline __m128i equal(__m128i chunk, char byte) { return _mm_cmpeq_epi8(chunk, _mm_set1_epi8(byte)); }
 inline unsigned bits(__m128i mask) { return static_cast<unsigned>(_mm_movemask_epi8(mask)); }
 inline __m128i load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+inline bool isWhite(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+// The bits of the white space bytes of `chunk`.
+inline unsigned whiteBits(__m128i chunk) {
+    return bits(_mm_or_si128(_mm_or_si128(equal(chunk, ' '), equal(chunk, '\n')),
+                             _mm_or_si128(equal(chunk, '\r'), equal(chunk, '\t'))));
+}
 // What ends a run of plain string characters: a quote, a backslash, or a
 // byte below 0x20 (a control character, or the zero at the text's end).
 inline unsigned stringStops(__m128i chunk) {
@@ -56,19 +62,15 @@ struct StreamTraits<marzipod::PaddedJsonText> {
 template <>
 inline void SkipWhitespace(marzipod::PaddedJsonText& is) {
     using namespace marzipod::json_scan;
-    auto white = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
     char* p = is.src_;
     // Most gaps are empty or one space (after a colon): no scan for them.
-    if (!white(p[0])) return;
-    if (!white(p[1])) {
+    if (!isWhite(p[0])) return;
+    if (!isWhite(p[1])) {
         is.src_ = p + 1;
         return;
     }
     for (;; p += 16) {
-        __m128i chunk = load(p);
-        __m128i white = _mm_or_si128(_mm_or_si128(equal(chunk, ' '), equal(chunk, '\n')),
-                                     _mm_or_si128(equal(chunk, '\r'), equal(chunk, '\t')));
-        unsigned other = ~bits(white) & 0xFFFFu;
+        unsigned other = ~whiteBits(load(p)) & 0xFFFFu;
         if (other != 0) {
             is.src_ = p + __builtin_ctz(other);
             return;
