@@ -1145,13 +1145,8 @@ struct NumberReadingHandler {
 template <unsigned iterative>
 bool parseInPlace(std::string_view input, std::string& buffer, rapidjson::Document& document, std::size_t maxDepth,
                   bool& tooDeep) {
-    buffer.clear();
-    buffer.reserve(input.size() + PaddedJsonText::paddingBytes);
-    buffer.append(input);
-    buffer.append(PaddedJsonText::paddingBytes, '\0');
-
     constexpr unsigned flags = iterative | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag;
-    PaddedJsonText stream(buffer.data());
+    PaddedJsonText stream = PaddedJsonText::copyOf(input, buffer);
     bool parsed = false;
     auto parseInto = [&](rapidjson::Document& target) {
         NumberReadingHandler handler{target};

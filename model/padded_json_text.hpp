@@ -7,8 +7,8 @@
 // sixteen-byte boundary first), where the processor offers it: SSE2, or
 // WebAssembly SIMD through its SSE2 header. Elsewhere it reads byte by byte.
 //
-// Only the game reader includes this file: the scans below rely on the
-// padding, which only its copy of the text has.
+// The scans below rely on the padding, so the stream is only made over a
+// padded copy of the text (`copyOf`).
 
 #include <rapidjson/reader.h>
 
@@ -17,12 +17,26 @@
 #endif
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace marzipod {
 
 struct PaddedJsonText : rapidjson::InsituStringStream {
     // More than a load's sixteen bytes past the last place a scan starts.
     static constexpr std::size_t paddingBytes = 64;
+
+    // A stream over a copy of `input` made in `buffer` (which the parsed
+    // values point into), padded: the only way to make one.
+    static PaddedJsonText copyOf(std::string_view input, std::string& buffer) {
+        buffer.clear();
+        buffer.reserve(input.size() + paddingBytes);
+        buffer.append(input);
+        buffer.append(paddingBytes, '\0');
+        return PaddedJsonText(buffer.data());
+    }
+
+private:
     explicit PaddedJsonText(char* text) : rapidjson::InsituStringStream(text) {}
 };
 
