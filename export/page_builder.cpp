@@ -1,8 +1,10 @@
 #include "page_builder.hpp"
 
 #include <cctype>
+#include <cstdio>
 
 #include "model/game_file.hpp"
+#include "model/text_units.hpp"
 
 namespace marzipod {
 
@@ -16,18 +18,54 @@ bool startsWithNoCase(std::string_view text, std::size_t at, std::string_view lo
     return true;
 }
 
+void appendFormatted(std::string& out, const char* format, unsigned value) {
+    char buffer[16];
+    const int length = std::snprintf(buffer, sizeof buffer, format, value);
+    out.append(buffer, static_cast<std::size_t>(length));
+}
+
+// "&#233;": a numeric character reference, read back as the character.
+void appendCharacterReference(std::string& out, std::uint32_t codePoint) {
+    appendFormatted(out, "&#%u;", codePoint);
+}
+
+// "\u00e9", or two such escapes for a character beyond U+FFFF, as JSON writes UTF-16.
+void appendJsonEscape(std::string& out, std::uint32_t codePoint) {
+    if (codePoint < 0x10000) return appendFormatted(out, "\\u%04x", codePoint);
+    codePoint -= 0x10000;
+    appendFormatted(out, "\\u%04x", 0xD800 + (codePoint >> 10));
+    appendFormatted(out, "\\u%04x", 0xDC00 + (codePoint & 0x3FF));
+}
+
+// The page is written in ASCII only: the browser then keeps the page's text,
+// and with it the player script and the game's JSON, one byte a character,
+// which it parses and hands over faster than a text with a single wider
+// character in it. Each character beyond ASCII is written by `escape`, a
+// broken one (or a lone half of a UTF-16 pair) as U+FFFD, which is what the
+// browser would have read; answers its length in bytes.
+bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+std::size_t appendEscaped(std::string& out, std::string_view text, std::size_t at,
+                          void (*escape)(std::string&, std::uint32_t)) {
+    const Utf8Character character = decodeUtf8At(text, at);
+    const std::uint32_t code = character.codePoint;
+    escape(out, (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF ? 0xFFFD : code);
+    return character.bytes;
+}
+
 }  // namespace
 
 std::string escapeHtmlText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        switch (text[i]) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '"': out += "&quot;"; break;
-            default: out += c;
+            default:
+                if (isAscii(text[i])) out += text[i];
+                else i += appendEscaped(out, text, i, appendCharacterReference) - 1;
         }
     }
     return out;
@@ -63,7 +101,8 @@ std::string escapeJsonScript(std::string_view json) {
             out += "\\u003c";
             continue;
         }
-        out += json[i];
+        if (isAscii(json[i])) out += json[i];
+        else i += appendEscaped(out, json, i, appendJsonEscape) - 1;
     }
     return out;
 }
@@ -109,7 +148,7 @@ std::string buildPage(const Project& game, std::string_view playerScript, std::o
             "</head>\n"
             "<body>\n"
             "<canvas id=\"game\" tabindex=\"0\"></canvas>\n"
-            "<div id=\"overlay\">Loading\xE2\x80\xA6</div>\n";
+            "<div id=\"overlay\">Loading&#8230;</div>\n";
     page += "<script>" + escapeScript(playerScript) + "</script>\n";
     page += "<script type=\"application/json\" id=\"marzipod-game\">" +
             escapeJsonScript(writeGame(game, GameTextLayout::Compact)) + "</script>\n";

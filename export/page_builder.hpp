@@ -10,14 +10,16 @@
 
 namespace marzipod {
 
-// Escapings
-// "&", "<", ">" and the double quote as entities, in one pass.
+// Escapings: the page is written in ASCII only.
+// "&", "<", ">" and the double quote as entities, in one pass; every
+// character beyond ASCII as its numeric reference ("&#233;").
 std::string escapeHtmlText(std::string_view text);
 // Safe inside a script element: "</script" (any case) becomes "<\/script"
 // with the letters as they were, "<!--" becomes "<\!--".
 std::string escapeScript(std::string_view text);
 // The same for JSON data, which must still parse to the same value: the "<"
-// of "</script" and of "<!--" is written as the JSON escape \u003c.
+// of "</script" and of "<!--" is written as the JSON escape \u003c, and
+// every character beyond ASCII as its escape ("\u00e9"; two for one beyond U+FFFF).
 std::string escapeJsonScript(std::string_view json);
 
 // The page

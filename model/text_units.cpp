@@ -5,26 +5,6 @@
 namespace marzipod {
 namespace {
 
-// One decoded character: its code point and UTF-8 length. A broken
-// sequence decodes as U+FFFD, one byte long.
-struct Decoded {
-    std::uint32_t codePoint;
-    std::size_t bytes;
-};
-
-Decoded decode(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return {0xFFFD, 1};
-    std::uint32_t cp = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return {0xFFFD, 1};
-        cp = (cp << 6) | (byte(i + k) & 0x3Fu);
-    }
-    return {cp, length};
-}
-
 void appendUtf8(std::string& out, std::uint32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -45,10 +25,23 @@ void appendUtf8(std::string& out, std::uint32_t cp) {
 
 }  // namespace
 
+Utf8Character decodeUtf8At(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return {0xFFFD, 1};
+    std::uint32_t cp = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return {0xFFFD, 1};
+        cp = (cp << 6) | (byte(i + k) & 0x3Fu);
+    }
+    return {cp, length};
+}
+
 std::size_t utf16Length(std::string_view text) {
     std::size_t units = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const Decoded d = decode(text, i);
+        const Utf8Character d = decodeUtf8At(text, i);
         units += d.codePoint >= 0x10000 ? 2 : 1;
         i += d.bytes;
     }
@@ -60,7 +53,7 @@ std::string utf16Slice(std::string_view text, std::size_t start, std::size_t len
     const std::size_t end = length > SIZE_MAX - start ? SIZE_MAX : start + length;
     std::size_t unit = 0;
     for (std::size_t i = 0; i < text.size() && unit < end;) {
-        const Decoded d = decode(text, i);
+        const Utf8Character d = decodeUtf8At(text, i);
         const std::size_t width = d.codePoint >= 0x10000 ? 2 : 1;
         const bool startsInside = unit >= start;
         const bool endsInside = unit + width <= end;

@@ -4,10 +4,19 @@
 // counts two. A cut through such a pair leaves U+FFFD in place of the half.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace marzipod {
+
+// One character of UTF-8 text: its code point and how many bytes it takes.
+// A broken sequence decodes as U+FFFD, one byte long.
+struct Utf8Character {
+    std::uint32_t codePoint;
+    std::size_t bytes;
+};
+Utf8Character decodeUtf8At(std::string_view text, std::size_t at);
 
 std::size_t utf16Length(std::string_view text);
 // The code units [start, start + length) of the text, clamped to it.

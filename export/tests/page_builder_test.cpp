@@ -41,6 +41,22 @@ TEST(PageEscapes, HtmlTextInOnePass) {
     EXPECT_EQ(escapeHtmlText("say \"hi\" &amp;"), "say &quot;hi&quot; &amp;amp;");
 }
 
+TEST(PageEscapes, EveryCharacterBeyondAsciiIsWrittenInAscii) {
+    struct Case { std::string text; const char* html; const char* json; };
+    const Case cases[] = {
+        {"\xC3\xA9t\xC3\xA9", "&#233;t&#233;", "\\u00e9t\\u00e9"},
+        {"\xE2\x86\x92 <", "&#8594; &lt;", "\\u2192 <"},
+        {"\xF0\x9F\x98\x80!", "&#128512;!", "\\ud83d\\ude00!"},
+        // Broken UTF-8 and an encoded half of a pair read as the browser reads them.
+        {"a\xFF" "b\xC3", "a&#65533;b&#65533;", "a\\ufffdb\\ufffd"},
+        {"\xED\xA0\x80", "&#65533;", "\\ufffd"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(escapeHtmlText(c.text), c.html) << c.text;
+        EXPECT_EQ(escapeJsonScript(c.text), c.json) << c.text;
+    }
+}
+
 TEST(PageEscapes, ScriptClosersAndCommentOpeners) {
     struct Case { const char* text; const char* player; const char* json; };
     const Case cases[] = {
@@ -66,7 +82,7 @@ TEST(PageBuilder, TemplateLineByLine) {
               "  canvas { image-rendering: pixelated; image-rendering: crisp-edges; outline: none; background: "
               "#123456; }");
     EXPECT_EQ(lines[12], "    position: fixed; inset: 0; display: grid; place-items: center; z-index: 20;");
-    EXPECT_EQ(lines[27], "<div id=\"overlay\">Loading\xE2\x80\xA6</div>");
+    EXPECT_EQ(lines[27], "<div id=\"overlay\">Loading&#8230;</div>");
     EXPECT_EQ(lines[28], "<script>PLAYER();</script>");
     EXPECT_EQ(lines[29].rfind("<script type=\"application/json\" id=\"marzipod-game\">{\"version\":1,", 0), 0u);
     EXPECT_EQ(lines[31], "  MarzipodRuntime.boot(");
@@ -85,7 +101,7 @@ TEST(PageBuilder, TitleAndBackgroundAreEscaped) {
 }
 
 TEST(PageBuilder, GameDataReadsBackExactly) {
-    Project game = gameNamed("</SCRIPT><!-- tricky </script");
+    Project game = gameNamed("</SCRIPT><!-- tricky </script \xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80");
     game.settings.about = About{std::string("<!--"), std::string("</Script>\n<!-- -->")};
     const std::string page = buildPage(game, "var s = '</script>'; // <!--");
     const auto lines = linesOf(page);
@@ -96,6 +112,7 @@ TEST(PageBuilder, GameDataReadsBackExactly) {
     EXPECT_EQ(data.find("</"), std::string::npos);
     EXPECT_EQ(data.find("<!--"), std::string::npos);
     EXPECT_EQ(writeGame(readGame(data)), writeGame(game));
+    for (char c : page) ASSERT_LT(static_cast<unsigned char>(c), 0x80) << "the page is all ASCII";
 }
 
 TEST(PageBuilder, ExportFileNames) {
