@@ -59,6 +59,18 @@ void Player::buildRunner() {
                             [this](const std::string& message) { reportError(message); });
 }
 
+void Player::startLevelEvents() {
+    buildRunner();
+    ctx->sel = registry ? registry->makeSelection(*scene) : nullptr;
+    if (runner)
+        for (const auto& [groupId, active] : runner->initialGroups()) ctx->groups.try_emplace(groupId, active);
+}
+
+void Player::attachEvents(std::shared_ptr<const EventSystem> system) {
+    registry = std::move(system);
+    startLevelEvents();
+}
+
 void Player::loadFrame(std::size_t index) {
     if (project.frames.empty()) throw SceneError("This game has no levels.");
     index = std::min(index, project.frames.size() - 1);
@@ -66,14 +78,10 @@ void Player::loadFrame(std::size_t index) {
     ctx.reset();
     runner.reset();
     scene = std::make_unique<Scene>(project, project.frames[index], index, *assets, rng);
-    buildRunner();
-
     ctx = std::unique_ptr<EventContext>(new EventContext{
         project, *scene, globals, emptyInputView(), project.settings.controls, rng, *audio, *storage, animator,
-        std::make_shared<CollisionTracker>(*scene),
-        registry ? registry->makeSelection(*scene) : nullptr, {}, {}, std::nullopt});
-    if (runner)
-        for (const auto& [groupId, active] : runner->initialGroups()) ctx->groups.try_emplace(groupId, active);
+        std::make_shared<CollisionTracker>(*scene), nullptr, {}, {}, std::nullopt});
+    startLevelEvents();
 
     fade = Fade{project.frames[index].fade.value_or(false) ? fadeTicks : 0, std::nullopt};
     if (watcher) watcher->setHandled(handledPairs(project, project.frames[index].events));

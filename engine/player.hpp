@@ -76,6 +76,10 @@ struct Player {
     void transition(const PendingTransition& pending);
     void end();
     void restart();  // back to startFrame with reset globals; does not start the loop
+    // Gives a player made without an event system its events, before its
+    // first tick: the level's runner, selection and groups, as loading the
+    // level makes them. (A page draws its first picture without them.)
+    void attachEvents(std::shared_ptr<const EventSystem> system);
 
     // Ticks
     void tick();
@@ -95,6 +99,7 @@ struct Player {
 
 private:
     void buildRunner();
+    void startLevelEvents();  // the runner, selection and groups of the loaded level
     void reportError(const std::string& message) const;
 };
 

@@ -49,8 +49,9 @@ public:
             pictures_ = std::make_shared<PageImageStore>(game);
             pictures_->noteMissing = true;
             addPictures(*pictures_, pictures);
+            // The events are made after the first picture (prepareEvents), or by play at the latest.
             PageServices services{script, script, script, [] { return emscripten_get_now(); }, std::nullopt,
-                                  builtinEventSystem(), pictures_};
+                                  nullptr, pictures_, 0, builtinEventSystem};
             game_ = std::make_unique<PageGame>(std::move(game), std::move(services));
         } catch (const std::exception& problem) {
             error_ = problem.what();
@@ -110,6 +111,7 @@ public:
     val missingPictures() const { return stringArray({pictures_->missing.begin(), pictures_->missing.end()}); }
 
     // Running and drawing
+    void prepareEvents() { guard([&] { game_->prepareEvents(); }); }
     void play() { guard([&] { game_->play(); }); }
     bool refresh(double timestamp) {
         bool again = false;
@@ -154,6 +156,7 @@ EMSCRIPTEN_BINDINGS(marzipod_page_player) {
         .function("missingPictures", &PagePlayer::missingPictures)
         .function("setMuted", &PagePlayer::setMuted)
         .function("muted", &PagePlayer::muted)
+        .function("prepareEvents", &PagePlayer::prepareEvents)
         .function("play", &PagePlayer::play)
         .function("refresh", &PagePlayer::refresh)
         .function("drawOnce", &PagePlayer::drawOnce)

@@ -25,6 +25,7 @@ PageGame::PageGame(Project project, PageServices services)
     options.storage = storage;
     options.startFrame = start;
     options.registry = std::move(services.events);
+    makeEvents = services.makeEvents;
     options.clock = services.clock;
     if (services.seed) options.rng = Rng(*services.seed);
     options.onError = [this](const std::string& message) { host->warn(std::string(warningPrefix) + message); };
@@ -36,7 +37,14 @@ PageGame::PageGame(Project project, PageServices services)
     player = std::make_unique<Player>(game, std::move(options));
 }
 
+void PageGame::prepareEvents() {
+    if (!makeEvents) return;
+    player->attachEvents(makeEvents());
+    makeEvents = nullptr;
+}
+
 void PageGame::play() {
+    prepareEvents();
     if (started) player->restart();
     started = true;
     ended = false;

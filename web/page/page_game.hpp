@@ -36,6 +36,9 @@ struct PageServices {
     std::shared_ptr<const EventSystem> events;
     std::shared_ptr<ImageStore> images;  // none: the stored sizes only, no masks
     std::size_t startFrame = 0;          // the level played first, and again on restart
+    // Instead of `events`: makes them when the page asks for them (prepareEvents),
+    // so that the first picture, which needs none, is not kept waiting for them.
+    std::shared_ptr<const EventSystem> (*makeEvents)() = nullptr;
 };
 
 struct PageGame {
@@ -50,8 +53,13 @@ struct PageGame {
     std::unique_ptr<Player> player;
     bool started = false;
     bool ended = false;
+    std::shared_ptr<const EventSystem> (*makeEvents)() = nullptr;  // until prepareEvents
 
     PageGame(Project game, PageServices services);
+
+    // Gives the player its events when the services made them later: the page
+    // asks once its first picture is shown; play() asks at the latest.
+    void prepareEvents();
 
     // The overlay was clicked: (re)starts the game from the first level.
     void play();

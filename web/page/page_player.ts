@@ -69,6 +69,8 @@ export interface PagePlayer extends GameControls {
   addPictures(pictures: DecodedPicture[]): void;
   // The pictures a draw asked for that the browser had not decoded yet.
   missingPictures(): string[];
+  // Makes the game's events, which the first picture does without; play() makes them at the latest.
+  prepareEvents(): void;
   setMuted(muted: boolean): void;
   muted(): boolean;
   play(): void;

@@ -211,10 +211,19 @@ async function start(game: unknown, canvas: HTMLCanvasElement, overlay: HTMLElem
   drawBuffer();
   const started = addControls(player);
   showStartScreen(overlay, player);
-  // In a task of its own, so that the browser can show the first picture first.
-  allPictures = new Promise((resolve) => setTimeout(resolve)).then(addPixels);
+  // Once the browser has shown the first picture: the game's events, which
+  // the picture did not need, then the pictures' pixels for the masks.
+  allPictures = afterNextPaint().then(() => {
+    made.prepareEvents();
+    return addPixels();
+  });
   loading = false;
   return started;
+}
+
+// Settles in the task after the browser's next rendering of the page.
+function afterNextPaint(): Promise<void> {
+  return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
 }
 
 function showStartScreen(overlay: HTMLElement, player: PagePlayer): void {

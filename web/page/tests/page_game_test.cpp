@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 #include "events/catalogue/catalogue.hpp"
 #include "model/defaults.hpp"
@@ -66,6 +69,41 @@ TEST(PageGame, PlaysDrawsWarnsAndEnds) {
     EXPECT_EQ(host->frameChanges, 2);
 }
 
+// What a game has come to: its scores and values, its groups' switches and
+// where each of its objects is.
+std::string stateOf(const Player& player) {
+    std::ostringstream out;
+    out << "score " << player.globals.score << ' ' << player.globals.score2 << " lives " << player.globals.lives;
+    for (double value : player.globals.values) out << ' ' << value;
+    std::map<std::string, bool> groups(player.ctx->groups.begin(), player.ctx->groups.end());
+    for (const auto& [id, on] : groups) out << "\n" << id << (on ? " on" : " off");
+    for (const auto& instance : player.scene->instances)
+        out << "\n" << instance->typeId << ' ' << instance->x << ' ' << instance->y << (instance->dead ? " dead" : "");
+    return out.str();
+}
+
+// The page's player makes the events after its first picture, which needs
+// none: the game then plays as if it had had them from the start, groups
+// switched on or off at start and each level's selection included.
+TEST(PageGame, EventsMadeAfterTheFirstPicturePlayTheSame) {
+    for (const char* name : {"groups.marzipod", "sprite_breakout.marzipod", "level-changes.marzipod"}) {
+        std::ifstream file(std::string(MARZIPOD_CATALOGUE_FIXTURES) + "/" + name, std::ios::binary);
+        const Project game = readGame(std::string(std::istreambuf_iterator<char>(file), {}));
+        auto played = [&](bool later) {
+            auto host = std::make_shared<RecordingHost>();
+            PageServices services{host, host, host, [] { return 0.0; }, 7.0, later ? nullptr : builtinEventSystem(),
+                                  nullptr};
+            if (later) services.makeEvents = builtinEventSystem;
+            PageGame page(game, services);
+            page.drawOnce();
+            EXPECT_EQ(page.player->runner == nullptr, later) << name;
+            page.play();
+            for (int tick = 0; tick < 240; ++tick) page.player->tick();
+            return stateOf(*page.player);
+        };
+        EXPECT_EQ(played(true), played(false)) << name;
+    }
+}
 
 // Two levels, each showing one sprite with a picture of its own.
 constexpr const char* twoLevelGame = R"({"version": 1, "name": "Two",
