@@ -56,7 +56,27 @@ async function firstFrame(pagePath) {
   }
   const best = runs.reduce((a, b) => (b.time < a.time ? b : a));
   const when = steps.filter(([mark]) => best.marks[mark] !== undefined).map(([mark, name]) => `${name} ${best.marks[mark].toFixed(0)}`);
-  return `${best.time.toFixed(0)} ms after navigation (runs ${runs.map((r) => r.time.toFixed(0)).join(', ')}; best: ${when.join(', ')}; load ${os.loadavg()[0].toFixed(1)})`;
+  return `${best.time.toFixed(0)} ms after navigation (runs ${runs.map((r) => r.time.toFixed(0)).join(', ')}; best: ${when.join(', ')}; load ${os.loadavg()[0].toFixed(1)}; ${await compiledFirst(pagePath)})`;
+}
+
+// The browser compiles each WebAssembly function the first time it runs, on
+// the page's thread: how many functions, of how many bytes, one more (traced)
+// start compiles before its first frame. Unlike the times, this does not
+// depend on how busy the machine is.
+async function compiledFirst(pagePath) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await context.newPage();
+  const devTools = await context.newCDPSession(page);
+  await browser.startTracing(page, { categories: ['v8.wasm', 'disabled-by-default-v8.wasm.detailed', 'blink.user_timing'] });
+  await page.goto(pathToFileURL(pagePath).href);
+  const ask = () => devTools.send('Runtime.evaluate', { expression: 'globalThis.MarzipodRuntime?.current?.firstFrameAt', returnByValue: true });
+  while ((await ask()).result.value === undefined) await new Promise((resolve) => setTimeout(resolve, 10));
+  const events = JSON.parse((await browser.stopTracing()).toString()).traceEvents;
+  await context.close();
+  const frame = events.find((e) => e.name === 'marzipod-first-frame');
+  const compiled = events.filter((e) => e.name === 'wasm.CompileBaseline' && e.ph === 'X' && frame && e.ts < frame.ts);
+  const bytes = compiled.reduce((sum, e) => sum + (e.args?.bodySize ?? 0), 0);
+  return `compiled before it: ${compiled.length} functions, ${(bytes / 1024).toFixed(0)} KB`;
 }
 console.log(`first frame, goal 150 ms: walker ${await firstFrame(exportPage(folder, 'walker', walkerGame()))}`);
 const samples = spawnSync(toolPath, ['sample', '--list'], { encoding: 'utf8' }).stdout.split('\n').filter(Boolean).map((line) => line.split(/\s+/)[0]);
