@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/command_buffer_canvas.hpp"
@@ -43,7 +44,6 @@ struct PageServices {
 
 struct PageGame {
     Project game;
-    TouchPlan touch;
     std::shared_ptr<PageHost> host;
     std::shared_ptr<CommandBufferCanvas> canvas;
     std::shared_ptr<ImageStore> images;
@@ -57,6 +57,10 @@ struct PageGame {
 
     PageGame(Project game, PageServices services);
 
+    // The plan of the touch controls, worked out when first asked for: the
+    // page adds the controls after its first picture, which does without.
+    const TouchPlan& touch() const;
+
     // Gives the player its events when the services made them later: the page
     // asks once its first picture is shown; play() asks at the latest.
     void prepareEvents();
@@ -68,6 +72,9 @@ struct PageGame {
     bool refresh(double timestamp);
     // Draws the current picture once, without ticking (behind the start screen).
     void drawOnce();
+
+private:
+    mutable std::optional<TouchPlan> plannedTouch;
 };
 
 }  // namespace marzipod
