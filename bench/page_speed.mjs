@@ -1,6 +1,7 @@
 // The game page's figures in Chromium: the player script's size, the time
-// from navigation to the first drawn frame, and how many moving, colliding
-// sprites still run at 60 ticks and 60 frames a second.
+// from navigation to the first drawn frame (with the WebAssembly the browser
+// compiled before it), and how many moving, colliding sprites still run at
+// 60 ticks and 60 frames a second.
 // Usage: node bench/page_speed.mjs   (after `make build`; MARZIPOD_BUILD names another build folder)
 //        node bench/page_speed.mjs start   (the script's size and the first frames only, without the crowds)
 import { spawnSync } from 'node:child_process';
