@@ -64,8 +64,15 @@ public:
     // Sizes and texts
     int width() const { return static_cast<int>(game_->canvas->size().width); }
     int height() const { return static_cast<int>(game_->canvas->size().height); }
-    double fit(double windowWidth, double windowHeight) const {
-        return fitScale(windowWidth, windowHeight, width(), height());
+    val fits() const {
+        val sizes = val::array();
+        for (const CanvasFit& fit : canvasFits(width(), height())) {
+            val size = val::object();
+            size.set("width", fit.width);
+            size.set("height", fit.height);
+            sizes.call<void>("push", size);
+        }
+        return sizes;
     }
     val startScreen() const {
         val lines = val::array();
@@ -147,7 +154,7 @@ EMSCRIPTEN_BINDINGS(marzipod_page_player) {
         .function("error", &PagePlayer::error)
         .function("width", &PagePlayer::width)
         .function("height", &PagePlayer::height)
-        .function("fit", &PagePlayer::fit)
+        .function("fits", &PagePlayer::fits)
         .function("startScreen", &PagePlayer::startScreen)
         .function("texts", &PagePlayer::texts)
         .function("soundButton", &PagePlayer::soundButtonFor)

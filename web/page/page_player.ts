@@ -59,7 +59,8 @@ export interface PagePlayer extends GameControls {
   error(): string;
   width(): number;
   height(): number;
-  fit(windowWidth: number, windowHeight: number): number;
+  // The canvas's CSS width and height that fit it to the window, in the order to set them.
+  fits(): { width: string; height: string }[];
   startScreen(): { style: string; lines: StartLine[] };
   texts(): { loading: string; end: string; fullScreen: CornerButtonText; touchCss: string };
   soundButton(muted: boolean): CornerButtonText;

@@ -29,9 +29,16 @@ Size firstScreenSize(const Project& game) {
     return screenSizeOf(game.frames.front());
 }
 
-double fitScale(double windowWidth, double windowHeight, double canvasWidth, double canvasHeight) {
-    if (canvasWidth <= 0 || canvasHeight <= 0) return 1;
-    return std::min(windowWidth / canvasWidth, windowHeight / canvasHeight);
+std::vector<CanvasFit> canvasFits(int canvasWidth, int canvasHeight) {
+    const std::string w = std::to_string(std::max(canvasWidth, 1));
+    const std::string h = std::to_string(std::max(canvasHeight, 1));
+    std::vector<CanvasFit> fits;
+    for (const std::string unit : {"v", "dv"}) {
+        const std::string across = "100" + unit + "w", down = "100" + unit + "h";
+        fits.push_back({"min(" + across + ", " + down + " * " + w + " / " + h + ")",
+                        "min(" + down + ", " + across + " * " + h + " / " + w + ")"});
+    }
+    return fits;
 }
 
 }  // namespace marzipod

@@ -39,7 +39,16 @@ CornerButton fullScreenButton();        // "Full screen" ⛶
 // Fitting
 // The canvas size of the first level's screen (640 x 480 without levels).
 Size firstScreenSize(const Project& game);
-// How much the canvas is enlarged to fill the window while keeping its shape.
-double fitScale(double windowWidth, double windowHeight, double canvasWidth, double canvasHeight);
+// The canvas's size on the page: as large as the window holds, keeping its
+// shape, in CSS sizes the browser works out from the window itself (a script
+// reading the window's size makes the browser lay the page out there and
+// then). In the order to set them, each browser keeping the last it
+// understands: from the window's size (vw, vh), then from its size as it is
+// now (dvw, dvh: a phone's address bar shown or hidden).
+struct CanvasFit {
+    std::string width;
+    std::string height;
+};
+std::vector<CanvasFit> canvasFits(int canvasWidth, int canvasHeight);
 
 }  // namespace marzipod

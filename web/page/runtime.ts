@@ -107,11 +107,13 @@ async function start(game: unknown, canvas: HTMLCanvasElement, overlay: HTMLElem
     ...browserStorage,
   };
 
+  // The browser keeps the canvas fitted to the window from then on (a size
+  // it does not understand it leaves out).
   const fit = () => {
-    if (!player) return;
-    const scale = player.fit(window.innerWidth, window.innerHeight);
-    canvas.style.width = `${canvas.width * scale}px`;
-    canvas.style.height = `${canvas.height * scale}px`;
+    for (const size of player!.fits()) {
+      canvas.style.width = size.width;
+      canvas.style.height = size.height;
+    }
   };
 
   const drawBuffer = () => {
@@ -179,7 +181,6 @@ async function start(game: unknown, canvas: HTMLCanvasElement, overlay: HTMLElem
   canvas.width = player.width();
   canvas.height = player.height();
   fit();
-  window.addEventListener('resize', fit);
 
   new BrowserInput(canvas, player);
   // The touch controls and the corner buttons come after the first picture:

@@ -164,7 +164,12 @@ TEST(PageTexts, StartScreenAndFitting) {
     EXPECT_EQ(lines[1].text, "by Ann");
     EXPECT_EQ(lines[2].text, "Fly.\nLand.");
     EXPECT_EQ(lines[2].style, "font-size: 18px; font-weight: 400; white-space: pre-line; margin: 8px 0;");
-    EXPECT_EQ(fitScale(1280, 720, 640, 480), 1.5);
+    const auto fits = canvasFits(640, 480);
+    ASSERT_EQ(fits.size(), 2u);
+    EXPECT_EQ(fits[0].width, "min(100vw, 100vh * 640 / 480)");
+    EXPECT_EQ(fits[0].height, "min(100vh, 100vw * 480 / 640)");
+    EXPECT_EQ(fits[1].width, "min(100dvw, 100dvh * 640 / 480)");
+    EXPECT_EQ(fits[1].height, "min(100dvh, 100dvw * 480 / 640)");
     EXPECT_EQ(soundButton(false).label, "Sound off");
     EXPECT_EQ(soundButton(true).label, "Sound on");
 }
