@@ -94,8 +94,8 @@ inline std::set<std::string> splitLines(std::string_view text) {
 // The touch controls the page builds: when they show, the pad's arrows and the buttons.
 inline val touchView(const PageGame& game) {
     const TouchPlan& plan = game.touch();
-    const Controls& c = game.game.settings.controls;
-    const TouchShow show = game.game.settings.touchControls.value_or(TouchControls{}).show;
+    const Controls& c = game.game().settings.controls;
+    const TouchShow show = game.game().settings.touchControls.value_or(TouchControls{}).show;
     val object = val::object();
     object.set("show", std::string(wordOf(show)));
     object.set("pad", std::string(wordOf(plan.pad)));
@@ -164,7 +164,7 @@ void bindGameControls(const emscripten::class_<Binding>& bound) {
     bound.function("padKeys", +[](Binding& b, double dx, double dy, double radius) {
         if (!b.game()) return val::array();
         const PageGame& g = *b.game();
-        return stringArray(padKeysAt(g.touch().pad, g.game.settings.controls, dx, dy, radius));
+        return stringArray(padKeysAt(g.touch().pad, g.game().settings.controls, dx, dy, radius));
     });
     bound.function("hold", +[](Binding& b, int pointerId, const std::string& codes) {
         if (b.game()) b.game()->input->virtualKeys.hold(pointerId, splitLines(codes));

@@ -76,7 +76,7 @@ public:
     }
     val startScreen() const {
         val lines = val::array();
-        for (const StartLine& line : startScreenLines(game_->game)) {
+        for (const StartLine& line : startScreenLines(game_->game())) {
             val item = val::object();
             item.set("text", line.text);
             item.set("style", line.style);

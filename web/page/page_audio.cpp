@@ -4,10 +4,11 @@
 
 namespace marzipod {
 
-PageAudio::PageAudio(const Project& game, std::shared_ptr<SoundOutput> out) : project(game), output(std::move(out)) {}
+PageAudio::PageAudio(const Project& game, std::shared_ptr<SoundOutput> out)
+    : sounds(game.assets.sounds), output(std::move(out)) {}
 
 const SoundAsset* PageAudio::sound(const std::string& soundId) const {
-    const SoundAsset* asset = project.assets.sounds.find(soundId);
+    const SoundAsset* asset = sounds.find(soundId);
     return asset && asset->data ? asset : nullptr;
 }
 

@@ -28,7 +28,7 @@ struct SoundOutput {
 inline constexpr int musicHandle = 0;
 
 struct PageAudio : AudioPlayer {
-    const Project& project;
+    OrderedMap<SoundAsset> sounds;  // the game's; their data shared, not copied
     std::shared_ptr<SoundOutput> output;
     std::set<int> playing;            // effects not yet ended
     std::optional<std::string> musicId;

@@ -6,8 +6,7 @@
 
 namespace marzipod {
 
-PageGame::PageGame(Project project, PageServices services)
-    : game(std::move(project)), host(std::move(services.host)) {
+PageGame::PageGame(Project game, PageServices services) : host(std::move(services.host)) {
     const std::size_t start = game.frames.empty() ? 0 : std::min(services.startFrame, game.frames.size() - 1);
     const Size screen = game.frames.empty() ? firstScreenSize(game) : screenSizeOf(game.frames[start]);
     canvas = std::make_shared<CommandBufferCanvas>(screen.width, screen.height);
@@ -34,11 +33,11 @@ PageGame::PageGame(Project project, PageServices services)
         ended = true;
         host->ended();
     };
-    player = std::make_unique<Player>(game, std::move(options));
+    player = std::make_unique<Player>(std::move(game), std::move(options));
 }
 
 const TouchPlan& PageGame::touch() const {
-    if (!plannedTouch) plannedTouch = touchPlan(game);
+    if (!plannedTouch) plannedTouch = touchPlan(game());
     return *plannedTouch;
 }
 

@@ -43,7 +43,6 @@ struct PageServices {
 };
 
 struct PageGame {
-    Project game;
     std::shared_ptr<PageHost> host;
     std::shared_ptr<CommandBufferCanvas> canvas;
     std::shared_ptr<ImageStore> images;
@@ -56,6 +55,8 @@ struct PageGame {
     std::shared_ptr<const EventSystem> (*makeEvents)() = nullptr;  // until prepareEvents
 
     PageGame(Project game, PageServices services);
+    // The game, as the player keeps it (the only copy).
+    const Project& game() const { return player->project; }
 
     // The plan of the touch controls, worked out when first asked for: the
     // page adds the controls after its first picture, which does without.
