@@ -1,7 +1,8 @@
 // The game page's figures in Chromium: the player script's size, the time
 // from navigation to the first drawn frame (with the WebAssembly the browser
-// compiled before it), and how many moving, colliding sprites still run at
-// 60 ticks and 60 frames a second.
+// compiled before it, and beside the first frame of a page that does nothing
+// else), and how many moving, colliding sprites still run at 60 ticks and 60
+// frames a second.
 // Usage: node bench/page_speed.mjs   (after `make build`; MARZIPOD_BUILD names another build folder)
 //        node bench/page_speed.mjs start   (the script's size and the first frames only, without the crowds)
 import { spawnSync } from 'node:child_process';
@@ -79,12 +80,53 @@ async function compiledFirst(pagePath) {
   const bytes = compiled.reduce((sum, e) => sum + (e.args?.bodySize ?? 0), 0);
   return `compiled before it: ${compiled.length} functions, ${(bytes / 1024).toFixed(0)} KB`;
 }
+// The browser's own part of any start, measured beside the games at the
+// same moment: a page with only the canvas, the "Loading…" overlay and a
+// script that fills the canvas once, timed as a game page is.
+function floorPage() {
+  const pagePath = path.join(folder, 'floor.html');
+  fs.writeFileSync(pagePath, `<!doctype html>
+<html lang="en"><head><meta charset="utf-8"><title>Floor</title>
+<style>html, body { margin: 0; height: 100%; background: #111; } body { display: grid; place-items: center; font: 20px/1.4 sans-serif; }
+#overlay { position: fixed; inset: 0; display: grid; place-items: center; color: #fff; font-size: 28px; font-weight: 700; }</style>
+</head><body><canvas id="game" width="640" height="480"></canvas><div id="overlay">Loading&#8230;</div>
+<script>
+  performance.mark('marzipod-script-runs');
+  const g = document.getElementById('game').getContext('2d');
+  g.fillStyle = '#29adff';
+  g.fillRect(0, 0, 640, 480);
+  performance.mark('marzipod-first-frame');
+  globalThis.MarzipodRuntime = { current: { firstFrameAt: performance.now() } };
+</script></body></html>
+`);
+  return pagePath;
+}
+async function floor() {
+  const runs = [];
+  for (let run = 0; run < 5; run++) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await context.newPage();
+    const devTools = await context.newCDPSession(page);
+    await page.goto(pathToFileURL(floorPage()).href);
+    const ask = () => devTools.send('Runtime.evaluate', { expression: `(${startMarks})()`, returnByValue: true });
+    let marks;
+    while (!(marks = (await ask()).result.value)) await new Promise((resolve) => setTimeout(resolve, 10));
+    runs.push(marks.time);
+    await context.close();
+  }
+  const best = Math.min(...runs);
+  console.log(`first frame of a page with nothing but a filled canvas (the floor): ${best.toFixed(0)} ms (runs ${runs.map((t) => t.toFixed(0)).join(', ')}; load ${os.loadavg()[0].toFixed(1)})`);
+  return best;
+}
+const floorBefore = await floor();
 console.log(`first frame, goal 150 ms: walker ${await firstFrame(exportPage(folder, 'walker', walkerGame()))}`);
 const samples = spawnSync(toolPath, ['sample', '--list'], { encoding: 'utf8' }).stdout.split('\n').filter(Boolean).map((line) => line.split(/\s+/)[0]);
 for (const id of samples) {
   const sample = JSON.parse(spawnSync(toolPath, ['sample', id], { encoding: 'utf8', maxBuffer: 64 << 20 }).stdout);
   console.log(`first frame, goal 150 ms: ${id} ${await firstFrame(exportPage(folder, id, sample))}`);
 }
+const floorAfter = await floor();
+console.log(`the floor, best of the two: ${Math.min(floorBefore, floorAfter).toFixed(0)} ms`);
 if (process.argv[2] === 'start') {
   await browser.close();
   process.exit(0);
