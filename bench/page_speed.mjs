@@ -40,7 +40,7 @@ function startMarks() {
   marks.parsed = performance.getEntriesByType('navigation')[0].domInteractive;
   return { time: globalThis.MarzipodRuntime.current.firstFrameAt, marks };
 }
-async function firstFrame(pagePath) {
+async function fiveStarts(pagePath) {
   const runs = [];
   for (let run = 0; run < 5; run++) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
@@ -56,6 +56,10 @@ async function firstFrame(pagePath) {
     runs.push(marks);
     await context.close();
   }
+  return runs;
+}
+async function firstFrame(pagePath) {
+  const runs = await fiveStarts(pagePath);
   const best = runs.reduce((a, b) => (b.time < a.time ? b : a));
   const when = steps.filter(([mark]) => best.marks[mark] !== undefined).map(([mark, name]) => `${name} ${best.marks[mark].toFixed(0)}`);
   return `${best.time.toFixed(0)} ms after navigation (runs ${runs.map((r) => r.time.toFixed(0)).join(', ')}; best: ${when.join(', ')}; load ${os.loadavg()[0].toFixed(1)}; ${await compiledFirst(pagePath)})`;
@@ -102,18 +106,7 @@ function floorPage() {
   return pagePath;
 }
 async function floor() {
-  const runs = [];
-  for (let run = 0; run < 5; run++) {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-    const page = await context.newPage();
-    const devTools = await context.newCDPSession(page);
-    await page.goto(pathToFileURL(floorPage()).href);
-    const ask = () => devTools.send('Runtime.evaluate', { expression: `(${startMarks})()`, returnByValue: true });
-    let marks;
-    while (!(marks = (await ask()).result.value)) await new Promise((resolve) => setTimeout(resolve, 10));
-    runs.push(marks.time);
-    await context.close();
-  }
+  const runs = (await fiveStarts(floorPage())).map((marks) => marks.time);
   const best = Math.min(...runs);
   console.log(`first frame of a page with nothing but a filled canvas (the floor): ${best.toFixed(0)} ms (runs ${runs.map((t) => t.toFixed(0)).join(', ')}; load ${os.loadavg()[0].toFixed(1)})`);
   return best;
