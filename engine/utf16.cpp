@@ -1,5 +1,7 @@
 #include "utf16.hpp"
 
+#include "model/text_units.hpp"
+
 namespace marzipod {
 
 std::u16string toUtf16(std::string_view text) {
@@ -7,21 +9,15 @@ std::u16string toUtf16(std::string_view text) {
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        bool valid = length > 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) valid = false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!valid || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        const Utf8Character character = decodeUtf8At(text, i);
+        // An encoded half of a pair, or a code beyond U+10FFFF, is broken at its first byte too.
+        if (!isScalarValue(character.codePoint)) {
             out.push_back(u'\uFFFD');
             i += 1;
             continue;
         }
-        i += length;
+        std::uint32_t code = character.codePoint;
+        i += character.bytes;
         if (code >= 0x10000) {
             code -= 0x10000;
             out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));

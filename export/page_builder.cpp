@@ -41,14 +41,14 @@ void appendJsonEscape(std::string& out, std::uint32_t codePoint) {
 // and with it the player script and the game's JSON, one byte a character,
 // which it parses and hands over faster than a text with a single wider
 // character in it. Each character beyond ASCII is written by `escape`, a
-// broken one (or a lone half of a UTF-16 pair) as U+FFFD, which is what the
-// browser would have read; answers its length in bytes.
+// broken one (or an encoded half of a UTF-16 pair) as U+FFFD, which the
+// browser shows there too; answers its length in bytes.
 bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 std::size_t appendEscaped(std::string& out, std::string_view text, std::size_t at,
                           void (*escape)(std::string&, std::uint32_t)) {
     const Utf8Character character = decodeUtf8At(text, at);
     const std::uint32_t code = character.codePoint;
-    escape(out, (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF ? 0xFFFD : code);
+    escape(out, isScalarValue(code) ? code : 0xFFFD);
     return character.bytes;
 }
 

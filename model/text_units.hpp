@@ -17,6 +17,10 @@ struct Utf8Character {
     std::size_t bytes;
 };
 Utf8Character decodeUtf8At(std::string_view text, std::size_t at);
+// Whether text may hold this code point: not half of a UTF-16 pair, not beyond U+10FFFF.
+inline bool isScalarValue(std::uint32_t codePoint) {
+    return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
+}
 
 std::size_t utf16Length(std::string_view text);
 // The code units [start, start + length) of the text, clamped to it.

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "events/catalogue/catalogue.hpp"
+#include "events/catalogue/tests/fixture_text.hpp"
 #include "model/defaults.hpp"
 #include "model/game_file.hpp"
 #include "web/page/page_image_store.hpp"
@@ -87,8 +87,7 @@ std::string stateOf(const Player& player) {
 // switched on or off at start and each level's selection included.
 TEST(PageGame, EventsMadeAfterTheFirstPicturePlayTheSame) {
     for (const char* name : {"groups.marzipod", "sprite_breakout.marzipod", "level-changes.marzipod"}) {
-        std::ifstream file(std::string(MARZIPOD_CATALOGUE_FIXTURES) + "/" + name, std::ios::binary);
-        const Project game = readGame(std::string(std::istreambuf_iterator<char>(file), {}));
+        const Project game = readGame(testing::fixtureText(name));
         auto played = [&](bool later) {
             auto host = std::make_shared<RecordingHost>();
             PageServices services{host, host, host, [] { return 0.0; }, 7.0, later ? nullptr : builtinEventSystem(),
