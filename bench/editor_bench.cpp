@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_game.hpp"
-#include "editor/core/document_store.hpp"
-#include "editor/core/edit_operations.hpp"
+#include "editor/core/document/document_store.hpp"
+#include "editor/core/edits/edit_operations.hpp"
 #include "model/game_file.hpp"
 
 namespace marzipod::bench {

@@ -2,8 +2,8 @@
 // rows with their sentences and cells, and the same as the page reads it.
 #include <benchmark/benchmark.h>
 
-#include "editor/core/document_lifecycle.hpp"
-#include "editor/core/event_editor_json.hpp"
+#include "editor/core/document/document_lifecycle.hpp"
+#include "editor/core/events/event_editor_json.hpp"
 #include "model/defaults.hpp"
 
 namespace marzipod::bench {

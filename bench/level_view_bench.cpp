@@ -7,13 +7,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "editor/core/change_report.hpp"
-#include "editor/core/document_lifecycle.hpp"
-#include "editor/core/layers_panel.hpp"
-#include "editor/core/level_hit_test.hpp"
-#include "editor/core/level_view.hpp"
-#include "editor/core/level_view_json.hpp"
-#include "editor/core/shell_view.hpp"
+#include "editor/core/document/change_report.hpp"
+#include "editor/core/document/document_lifecycle.hpp"
+#include "editor/core/level/layers_panel.hpp"
+#include "editor/core/level/level_hit_test.hpp"
+#include "editor/core/level/level_view.hpp"
+#include "editor/core/level/level_view_json.hpp"
+#include "editor/core/shell/shell_view.hpp"
 #include "model/defaults.hpp"
 #include "model/png_writer.hpp"
 

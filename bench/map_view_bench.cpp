@@ -6,10 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "editor/core/document_lifecycle.hpp"
-#include "editor/core/edit_operations.hpp"
-#include "editor/core/map_view.hpp"
-#include "editor/core/map_view_json.hpp"
+#include "editor/core/document/document_lifecycle.hpp"
+#include "editor/core/edits/edit_operations.hpp"
+#include "editor/core/map/map_view.hpp"
+#include "editor/core/map/map_view_json.hpp"
 #include "model/defaults.hpp"
 
 namespace marzipod {

@@ -5,9 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "editor/core/document_store.hpp"
+#include "editor/core/document/document_store.hpp"
 #include "editor/core/editor.hpp"
-#include "editor/core/picture_editor.hpp"
+#include "editor/core/picture/picture_editor.hpp"
 #include "model/defaults.hpp"
 
 namespace marzipod {

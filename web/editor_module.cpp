@@ -10,16 +10,16 @@
 #include <exception>
 #include <string>
 
-#include "editor/core/change_report.hpp"
+#include "editor/core/document/change_report.hpp"
 #include "editor/core/command_table.hpp"
 #include "editor/core/editor.hpp"
-#include "editor/core/level_picture.hpp"
-#include "editor/core/level_view.hpp"
-#include "editor/core/picture_editor.hpp"
-#include "editor/core/picture_import.hpp"
+#include "editor/core/level/level_picture.hpp"
+#include "editor/core/level/level_view.hpp"
+#include "editor/core/picture/picture_editor.hpp"
+#include "editor/core/picture/picture_import.hpp"
 #include "editor/core/samples/sample_games.hpp"
 #include "model/json_out.hpp"
-#include "web/editor_page.hpp"
+#include "editor_page.hpp"
 
 namespace marzipod::web {
 

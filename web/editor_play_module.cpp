@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
-#include "editor/core/play_session.hpp"
+#include "editor/core/play/play_session.hpp"
 #include "events/catalogue/catalogue.hpp"
-#include "web/editor_page.hpp"
-#include "web/page_bindings.hpp"
+#include "editor_page.hpp"
+#include "page_bindings.hpp"
 
 namespace marzipod::web {
 

@@ -21,7 +21,7 @@
 #include "web/page/page_game.hpp"
 #include "web/page/page_image_store.hpp"
 #include "web/page/page_texts.hpp"
-#include "web/page_bindings.hpp"
+#include "page_bindings.hpp"
 
 namespace marzipod::web {
 

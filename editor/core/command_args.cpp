@@ -5,7 +5,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "json_lookup.hpp"
+#include "editor/core/document/json_lookup.hpp"
 
 namespace marzipod {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "document_store.hpp"
-#include "level_view.hpp"
-#include "library_use.hpp"
-#include "map_view.hpp"
-#include "view_state.hpp"
+#include "editor/core/document/document_store.hpp"
+#include "editor/core/level/level_view.hpp"
+#include "editor/core/library/library_use.hpp"
+#include "editor/core/map/map_view.hpp"
+#include "editor/core/document/view_state.hpp"
 
 namespace marzipod {
 

@@ -2,7 +2,7 @@
 // starts the editor's window with its keyboard, guards and timers.
 import { render } from 'preact';
 
-import { EditorClient } from '../../web/editor/editor_client.js';
+import { EditorClient } from './bridge/editor_client.js';
 import { loadEditorModule } from './boot/load_module.js';
 import { isDesktop } from './host/host_adapter.js';
 import { pickHost } from './host/pick_host.js';

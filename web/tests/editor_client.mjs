@@ -10,13 +10,13 @@ import { loadWasmModule, repositoryRoot } from './build_outputs.mjs';
 
 let clientModule;
 
-// The compiled web/editor/editor_client.ts.
+// The compiled editor/views/bridge/editor_client.ts.
 export async function loadClientCode() {
   if (!clientModule) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-editor-client-'));
     const outfile = path.join(folder, 'editor_client.mjs');
     buildSync({
-      entryPoints: [path.join(repositoryRoot, 'web', 'editor', 'editor_client.ts')],
+      entryPoints: [path.join(repositoryRoot, 'editor', 'views', 'bridge', 'editor_client.ts')],
       bundle: true,
       format: 'esm',
       platform: 'neutral',

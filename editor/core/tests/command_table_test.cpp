@@ -5,12 +5,12 @@
 #include <map>
 #include <rapidjson/document.h>
 
-#include "editor/core/change_report.hpp"
+#include "editor/core/document/change_report.hpp"
 #include "editor/core/command_table.hpp"
-#include "editor/core/document_lifecycle.hpp"
-#include "editor/core/edit_operations.hpp"
+#include "editor/core/document/document_lifecycle.hpp"
+#include "editor/core/edits/edit_operations.hpp"
 #include "model/json_out.hpp"
-#include "editor/core/view_state_json.hpp"
+#include "editor/core/document/view_state_json.hpp"
 #include "model/game_file.hpp"
 #include "test_games.hpp"
 

@@ -2,7 +2,7 @@
 // defines the factory, and its WebAssembly comes compressed (raw deflate,
 // Base64) in a global, both written by build_page.mjs. The browser inflates
 // it with DecompressionStream.
-import type { EditorModule } from '../../../web/editor/editor_client.js';
+import type { EditorModule } from '../bridge/editor_client.js';
 
 declare global {
   // Defined by the module's loader script, which comes before the page's script.

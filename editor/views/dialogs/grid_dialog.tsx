@@ -2,7 +2,7 @@
 // what that makes; the editor module reads the typed numbers.
 import { useState } from 'preact/hooks';
 
-import type { GridDialog } from '../../../web/editor/editor_client.js';
+import type { GridDialog } from '../bridge/editor_client.js';
 import { useSession } from '../shell/use_session.js';
 
 type Numbers = { columns: number; rows: number; gap: number };

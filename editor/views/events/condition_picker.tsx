@@ -2,7 +2,7 @@
 // column's conditions under their headings, or every match of a search.
 import { useMemo, useState } from 'preact/hooks';
 
-import type { PickerItem } from '../../../web/editor/event_types.js';
+import type { PickerItem } from './event_types.js';
 import { DialogFrame } from '../shell/dialog_frame.js';
 import { ObjectIcon } from '../shell/object_icon.js';
 import { useSession } from '../shell/use_session.js';

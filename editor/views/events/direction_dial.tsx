@@ -1,7 +1,7 @@
 // A direction parameter: a ring of 32 handles, lit for the directions in the
 // set, with preset chips and a hint. The editor module places every handle.
-import type { ParamEditor } from '../../../web/editor/event_types.js';
-import type { ParamValue } from '../../../web/editor/project_types.js';
+import type { ParamEditor } from './event_types.js';
+import type { ParamValue } from '../bridge/project_types.js';
 
 export function DirectionDial({ editor, choose }: { editor: ParamEditor; choose: (param: ParamValue) => void }) {
   return (

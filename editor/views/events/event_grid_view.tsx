@@ -4,8 +4,8 @@
 import { memo } from 'preact/compat';
 import { useCallback, useLayoutEffect, useMemo, useRef, useState } from 'preact/hooks';
 
-import type { DropTarget, EventColumn, EventGrid, EventGridRow } from '../../../web/editor/event_types.js';
-import type { Id } from '../../../web/editor/project_types.js';
+import type { DropTarget, EventColumn, EventGrid, EventGridRow } from './event_types.js';
+import type { Id } from '../bridge/project_types.js';
 import { ObjectIcon } from '../shell/object_icon.js';
 import { useSession } from '../shell/use_session.js';
 

@@ -1,5 +1,5 @@
 // The list view: the level's rules as readable sentences.
-import type { EventListRow } from '../../../web/editor/event_types.js';
+import type { EventListRow } from './event_types.js';
 import { useSession } from '../shell/use_session.js';
 
 function ListRows({ rows }: { rows: EventListRow[] }) {

@@ -1,7 +1,7 @@
 // A popover menu of the Events tab: a row's or a condition's entries, or a
 // cell's actions with what the column offers to add.
-import type { EventMenu as Menu, EventMenuCommand, OfferedAction } from '../../../web/editor/event_types.js';
-import type { Id } from '../../../web/editor/project_types.js';
+import type { EventMenu as Menu, EventMenuCommand, OfferedAction } from './event_types.js';
+import type { Id } from '../bridge/project_types.js';
 import { Popover } from '../shell/popover.js';
 
 export interface MenuHandlers {

@@ -3,8 +3,8 @@
 // from the editor module; this view keeps only what is open and typed.
 import { useCallback, useMemo, useRef, useState } from 'preact/hooks';
 
-import type { EventMenu as Menu, EventMenuCommand, OfferedAction, PickerItem } from '../../../web/editor/event_types.js';
-import type { Action, Condition, EventRow, Id } from '../../../web/editor/project_types.js';
+import type { EventMenu as Menu, EventMenuCommand, OfferedAction, PickerItem } from './event_types.js';
+import type { Action, Condition, EventRow, Id } from '../bridge/project_types.js';
 import type { Session } from '../shell/session.js';
 import { useSession } from '../shell/use_session.js';
 import { ConditionPicker } from './condition_picker.js';

@@ -3,7 +3,7 @@
 // operators, object values, game values and functions at the caret.
 import { useRef, useState } from 'preact/hooks';
 
-import type { FormulaButton, FormulaPanel } from '../../../web/editor/event_types.js';
+import type { FormulaButton, FormulaPanel } from './event_types.js';
 import { useSession } from '../shell/use_session.js';
 
 export interface FieldModel { key: string; label: string; text: string; error: string | null; errorAt: number }

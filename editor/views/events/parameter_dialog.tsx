@@ -3,8 +3,8 @@
 // dialog only keeps what was typed and chosen until OK.
 import { useCallback, useEffect, useState } from 'preact/hooks';
 
-import type { DialogArgs, DialogIds, ParamEditor, ParameterDialog as Model } from '../../../web/editor/event_types.js';
-import type { ParamValue } from '../../../web/editor/project_types.js';
+import type { DialogArgs, DialogIds, ParamEditor, ParameterDialog as Model } from './event_types.js';
+import type { ParamValue } from '../bridge/project_types.js';
 import { DialogFrame } from '../shell/dialog_frame.js';
 import { ObjectIcon } from '../shell/object_icon.js';
 import { useSession } from '../shell/use_session.js';

@@ -2,11 +2,11 @@
 // pointer and wheel events and the tools' keys to the editor module, and
 // draws what the module puts in the map's command buffer, at most once per
 // display frame and only when something changed. Every rule is the module's.
-import type { CommandName, Commands, EditorState, MapViewAnswer } from '../../../web/editor/editor_client.js';
+import type { CommandName, Commands, EditorState, MapViewAnswer } from '../bridge/editor_client.js';
 import type { Session } from '../shell/session.js';
 import { pointerArgs, wheelArgs } from '../shell/canvas_listeners.js';
 import { typingIn } from '../shell/keyboard.js';
-import { ViewCanvas } from '../frame/view_canvas.js';
+import { ViewCanvas } from '../level/view_canvas.js';
 
 type MapCommand = {
   [K in CommandName]: Commands[K]['result'] extends MapViewAnswer ? K : never

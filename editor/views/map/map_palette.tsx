@@ -2,7 +2,7 @@
 // game's sprites to place, and the hint.
 import { useEffect, useState } from 'preact/hooks';
 
-import type { MapViewAnswer } from '../../../web/editor/editor_client.js';
+import type { MapViewAnswer } from '../bridge/editor_client.js';
 import { ObjectIcon } from '../shell/object_icon.js';
 import { useSession } from '../shell/use_session.js';
 

@@ -4,7 +4,7 @@
 // replays what the module draws.
 import { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'preact/hooks';
 
-import type { MapViewAnswer } from '../../../web/editor/editor_client.js';
+import type { MapViewAnswer } from '../bridge/editor_client.js';
 import { PropertiesPanel } from '../properties/properties_panel.js';
 import { useSession } from '../shell/use_session.js';
 import { MapCanvas } from './map_canvas.js';

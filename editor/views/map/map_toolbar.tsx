@@ -1,8 +1,8 @@
 // The map editor's toolbar: the map tools, "Filled" for the box tool, the
 // level's caption and the zoom controls.
-import type { MapViewAnswer } from '../../../web/editor/editor_client.js';
+import type { MapViewAnswer } from '../bridge/editor_client.js';
 import { useSession } from '../shell/use_session.js';
-import { ZoomControls, type ZoomKind } from '../frame/zoom_controls.js';
+import { ZoomControls, type ZoomKind } from '../level/zoom_controls.js';
 
 export function MapToolbar({ toolbar, zoom, setFilled }: {
   toolbar: MapViewAnswer['toolbar']; zoom: (kind: ZoomKind) => void; setFilled: (filled: boolean) => void;

@@ -4,7 +4,7 @@
 // pixel) put into a small canvas, then the command buffer, which draws that
 // canvas scaled without smoothing and the marks over it.
 import { CanvasReplay, type PictureSource } from '../../../web/page/canvas_replay.js';
-import type { PictureAnswer } from '../../../web/editor/picture_types.js';
+import type { PictureAnswer } from './picture_types.js';
 import { Listeners, pointOn } from '../shell/canvas_listeners.js';
 import type { Session } from '../shell/session.js';
 

@@ -4,7 +4,7 @@
 // keys and decoded files.
 import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 
-import type { PictureButton, PictureEditorView, PicturePanel, PictureSetArgs } from '../../../web/editor/picture_types.js';
+import type { PictureButton, PictureEditorView, PicturePanel, PictureSetArgs } from './picture_types.js';
 import { typingIn } from '../shell/keyboard.js';
 import type { Session } from '../shell/session.js';
 import { useSession } from '../shell/use_session.js';

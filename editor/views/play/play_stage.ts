@@ -10,7 +10,7 @@ import { CanvasReplay } from '../../../web/page/canvas_replay.js';
 import { LoadedImageStore } from '../../../web/page/image_store.js';
 import type { PageHost } from '../../../web/page/page_player.js';
 import { buildTouchOverlay, type TouchOverlay } from '../../../web/page/touch_overlay.js';
-import type { EditorPlay, EditorPlayModule } from '../../../web/editor/play_types.js';
+import type { EditorPlay, EditorPlayModule } from './play_types.js';
 import { loadEditorModule } from '../boot/load_module.js';
 
 export interface PlayStage {

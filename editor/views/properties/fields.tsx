@@ -5,7 +5,7 @@
 import type { ComponentChildren } from 'preact';
 import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 
-import type { KeyValue, PanelControl, PropertiesPanel } from '../../../web/editor/properties_types.js';
+import type { KeyValue, PanelControl, PropertiesPanel } from './properties_types.js';
 import type { Session } from '../shell/session.js';
 import { useSession } from '../shell/use_session.js';
 

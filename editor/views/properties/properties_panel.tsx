@@ -6,7 +6,7 @@ import { useMemo, useRef, useState } from 'preact/hooks';
 import type {
   BackgroundRowValue, BannerValue, GroupsValue, KeyValue, PanelControl, PathButtonValue, PropertiesPanel as Panel,
   TouchButtonsValue,
-} from '../../../web/editor/properties_types.js';
+} from './properties_types.js';
 import { saveToMine } from '../library/library_browser.js';
 import type { Session } from '../shell/session.js';
 import { useSession } from '../shell/use_session.js';

@@ -1,7 +1,7 @@
 // New, open, save, samples, the automatic copy and the guards against losing
 // unsaved work: the steps that need the host (pickers, questions, storage).
 // What each outcome means is decided by the editor module.
-import type { PageAction } from '../../../web/editor/editor_client.js';
+import type { PageAction } from '../bridge/editor_client.js';
 import type { DesktopHostAdapter } from '../host/host_adapter.js';
 import { autosaveKey, type Session } from './session.js';
 

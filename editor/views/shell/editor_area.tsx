@@ -1,6 +1,6 @@
 // The current tab's editor.
 import { EventsTab } from '../events/events_tab.js';
-import { LevelTab } from '../frame/level_tab.js';
+import { LevelTab } from '../level/level_tab.js';
 import { MapTab } from '../map/map_tab.js';
 import { PictureTab } from '../picture/picture_tab.js';
 import { StoryboardTab } from '../storyboard/storyboard_tab.js';

@@ -1,5 +1,5 @@
 // An object as lists show it: its picture, a colour swatch or a glyph.
-import type { ObjectIcon as Icon } from '../../../web/editor/editor_client.js';
+import type { ObjectIcon as Icon } from '../bridge/editor_client.js';
 import { useSession } from './use_session.js';
 
 export function ObjectIcon({ icon, size = 28 }: { icon: Icon; size?: number }) {

@@ -4,8 +4,8 @@
 // editor module decides everything; this shows it and forwards the clicks.
 import { useEffect, useRef, useState } from 'preact/hooks';
 
-import type { CommandName, Commands } from '../../../web/editor/editor_client.js';
-import type { PlaySessionView, TeachMeQuestion } from '../../../web/editor/play_types.js';
+import type { CommandName, Commands } from '../bridge/editor_client.js';
+import type { PlaySessionView, TeachMeQuestion } from '../play/play_types.js';
 import { startPlayStage } from '../play/play_stage.js';
 import { useSession } from './use_session.js';
 

@@ -3,8 +3,8 @@
 // redraw when the session says something changed.
 import type {
   ActionAnswer, Answer, CommandName, Commands, EditorState, PageAction, ShellView,
-} from '../../../web/editor/editor_client.js';
-import { EditorClient } from '../../../web/editor/editor_client.js';
+} from '../bridge/editor_client.js';
+import { EditorClient } from '../bridge/editor_client.js';
 import type { HostAdapter } from '../host/host_adapter.js';
 
 export const modeKey = 'marzipod.mode';

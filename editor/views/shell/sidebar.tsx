@@ -1,5 +1,5 @@
 // The workspace sidebar: the game's levels, the objects in this level, its layers and the game's sounds.
-import { LayersPanel } from '../frame/layers_panel.js';
+import { LayersPanel } from '../level/layers_panel.js';
 import { SoundsSection } from '../storyboard/sounds_section.js';
 import { ObjectIcon } from './object_icon.js';
 import { useSession } from './use_session.js';

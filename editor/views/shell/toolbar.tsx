@@ -1,6 +1,6 @@
 // The toolbar: file, history and play buttons, the mode switch, the
 // library, samples, help and tutorial buttons, and the document's name.
-import type { ToolbarButton } from '../../../web/editor/editor_client.js';
+import type { ToolbarButton } from '../bridge/editor_client.js';
 import { ModeSwitch } from './mode_switch.js';
 import { useSession } from './use_session.js';
 

@@ -4,8 +4,8 @@
 // card is on screen) and the sample games' thumbnails (made once per sample,
 // one at a time, when the page is idle and the card shows).
 import { CanvasReplay, type PictureSource } from '../../../web/page/canvas_replay.js';
-import type { CommandBuffer, EditorClient } from '../../../web/editor/editor_client.js';
-import { editorPictures } from '../frame/editor_pictures.js';
+import type { CommandBuffer, EditorClient } from '../bridge/editor_client.js';
+import { editorPictures } from '../level/editor_pictures.js';
 
 // Tells whether a replay drew without a picture that is still on its way.
 class NoticingSource implements PictureSource {

@@ -3,7 +3,7 @@
 // text is the editor module's; this shows them and forwards the gestures.
 import { useLayoutEffect, useMemo, useRef, useState } from 'preact/hooks';
 
-import type { LevelCard, StoryboardView } from '../../../web/editor/editor_client.js';
+import type { LevelCard, StoryboardView } from '../bridge/editor_client.js';
 import type { Session } from '../shell/session.js';
 import { useSession } from '../shell/use_session.js';
 import { levelCardPictures } from './level_pictures.js';

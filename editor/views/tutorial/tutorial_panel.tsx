@@ -5,7 +5,7 @@
 // answers into timers.
 import { useEffect, useRef, useState } from 'preact/hooks';
 
-import type { TutorialView } from '../../../web/editor/tutorial_types.js';
+import type { TutorialView } from './tutorial_types.js';
 import { useSession } from '../shell/use_session.js';
 import { playChime } from './chime.js';
 import { Spotlight } from './spotlight.js';

@@ -1,0 +1,86 @@
+// Titles, opening, saving and the automatic copy.
+#include <gtest/gtest.h>
+
+#include "editor/core/document/document_lifecycle.hpp"
+#include "editor/core/shell/editor_commands.hpp"
+#include "model/game_file.hpp"
+#include "editor/core/tests/test_games.hpp"
+
+namespace marzipod {
+namespace {
+
+TEST(DocumentLifecycle, TitlesFromFileNames) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Space Race.json", "Space Race"},       {"pong.MARZIPOD", "pong"},
+        {"/home/ann/games/maze.marzipod", "maze"}, {"C:\\games\\maze.Json", "maze"},
+        {"notes.txt", "notes.txt"},              {"twice.json.marzipod", "twice.json"},
+    };
+    for (auto [file, title] : cases) EXPECT_EQ(titleFromFileName(file), title) << file;
+}
+
+TEST(DocumentLifecycle, OpeningSavingAndThePageTitle) {
+    Editor editor;
+    EXPECT_EQ(pageTitle(editor.store), "Untitled \u2014 Marzipod");
+    EXPECT_EQ(editor.view.dialog->kind, "welcome");
+    ASSERT_TRUE(openGameFromText(editor, writeGame(testing::ballGame()), "Space Race.json", "h1"));
+    EXPECT_EQ(editor.store.documentTitle, "Space Race");
+    EXPECT_FALSE(editor.view.dialog);
+    EXPECT_EQ(editor.view.selectedFrameId, "frame-1");
+    EXPECT_EQ(suggestedFileName(editor), "Space Race.marzipod");
+
+    editor.view.selectedInstanceIds = {"i1"};
+    nudge(editor, 5, 0);
+    EXPECT_EQ(pageTitle(editor.store), "\u2022 Space Race \u2014 Marzipod");
+
+    // A file that fails keeps the game, its changes and its history.
+    EXPECT_FALSE(openGameFromText(editor, "{nope", "bad.marzipod", "h2"));
+    EXPECT_EQ(editor.view.toast, "This file is not a Marzipod game (it is not valid JSON).");
+    EXPECT_FALSE(openGameFromText(editor, R"({"version":2})", "bad.marzipod", "h2"));
+    EXPECT_EQ(editor.view.toast->rfind("This game file is damaged at version: ", 0), 0u);
+    EXPECT_EQ(editor.store.documentTitle, "Space Race");
+    EXPECT_EQ(undoLabel(editor.store), "Nudge");
+
+    saveFailed(editor, "disk full");
+    EXPECT_EQ(editor.view.toast, "Couldn't save: disk full");
+    EXPECT_TRUE(dirty(editor.store));
+    saveSucceeded(editor, "Faster.marzipod", "h3");
+    EXPECT_EQ(editor.view.toast, "Saved!");
+    EXPECT_FALSE(dirty(editor.store));
+    EXPECT_EQ(editor.store.documentTitle, "Faster");
+    EXPECT_EQ(editor.store.documentHandle, "h3");
+    EXPECT_EQ(readGame(saveText(editor)).frames[0].instances[0].x, 15);
+}
+
+TEST(DocumentLifecycle, TheAutomaticCopyRoundTrip) {
+    Editor editor;
+    openGameFromText(editor, writeGame(testing::ballGame()), "Ball.marzipod", "h1");
+    EXPECT_FALSE(autosaveText(editor, 1000));  // nothing unsaved
+    editor.view.selectedInstanceIds = {"i1"};
+    nudge(editor, 0, 3);
+    std::optional<std::string> stored = autosaveText(editor, 1700000000000);
+    ASSERT_TRUE(stored);
+    auto info = peekAutosave(*stored);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->name, "Ball");
+    EXPECT_EQ(info->at, 1700000000000);
+    EXPECT_FALSE(peekAutosave("not json"));
+
+    newGame(editor);
+    ASSERT_TRUE(recoverAutosave(editor, *stored));
+    EXPECT_EQ(editor.store.documentTitle, "Ball");
+    EXPECT_FALSE(editor.store.documentHandle);
+    EXPECT_TRUE(dirty(editor.store));
+    EXPECT_EQ(undoLabel(editor.store), "Recover");
+    EXPECT_EQ(editor.store.project.frames[0].instances[0].y, 23);
+    undo(editor.store);
+    EXPECT_EQ(editor.store.project.frames[0].instances[0].y, 23);  // the same content, now "Open"
+
+    // A damaged copy keeps the game that was open.
+    std::string damaged = R"({"name":"X","at":1,"project":{"version":1,"name":5}})";
+    EXPECT_FALSE(recoverAutosave(editor, damaged));
+    EXPECT_EQ(editor.view.toast->rfind("Couldn't recover: This game file is damaged at name: ", 0), 0u);
+    EXPECT_EQ(editor.store.documentTitle, "Ball");
+}
+
+}  // namespace
+}  // namespace marzipod

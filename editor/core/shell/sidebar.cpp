@@ -1,0 +1,66 @@
+#include "sidebar.hpp"
+
+#include <algorithm>
+
+#include "editor/core/edits/edit_operations.hpp"
+
+namespace marzipod {
+
+std::vector<LevelRow> levelRows(const Editor& editor) {
+    const Project& project = editor.store.project;
+    std::string current = currentFrameId(editor.view, project);
+    std::vector<LevelRow> rows;
+    std::int64_t number = 0;
+    for (const Frame& frame : project.frames)
+        rows.push_back({frame.id, ++number, frame.name, frame.view == LevelView::FirstPerson, frame.id == current});
+    return rows;
+}
+
+bool offersNew3dLevel(const Editor& editor) { return editor.view.mode != CatalogueMode::Simple; }
+
+void chooseLevel(Editor& editor, const std::string& frameId) {
+    selectFrame(editor.view, frameId, editor.view.tab == EditorTab::Events ? EditorTab::Events : EditorTab::Frame);
+}
+
+std::string addLevelFromSidebar(Editor& editor, bool firstPerson) {
+    std::string id = firstPerson ? applyEdit(editor.store, "Add 3D level", [](Project& p) { return add3dLevel(p); })
+                                 : applyEdit(editor.store, "Add level", [](Project& p) { return addLevel(p); });
+    selectFrame(editor.view, id, EditorTab::Frame);
+    return id;
+}
+
+std::vector<ObjectRow> objectRows(const Editor& editor) {
+    const Project& project = editor.store.project;
+    const Frame* frame = project.frames.empty() ? nullptr : &project.frames[currentFrameIndex(editor.view, project)];
+    std::vector<ObjectRow> rows;
+    if (!frame) return rows;
+    const std::vector<std::string>& selected = editor.view.selectedInstanceIds;
+    for (const auto& [typeId, type] : project.objectTypes) {
+        std::int64_t count = 0;
+        bool allSelected = true;
+        for (const Instance& instance : frame->instances) {
+            if (instance.typeId != typeId) continue;
+            ++count;
+            if (std::find(selected.begin(), selected.end(), instance.id) == selected.end()) allSelected = false;
+        }
+        if (count > 0) rows.push_back({typeId, type.name, count, allSelected, objectIcon(project, type)});
+    }
+    return rows;
+}
+
+std::string objectsHeading(const Editor& editor) {
+    const Project& project = editor.store.project;
+    if (project.frames.empty()) return "Objects";
+    return "Objects in " + project.frames[currentFrameIndex(editor.view, project)].name;
+}
+
+void selectEveryCopy(Editor& editor, std::string_view typeId) {
+    const Project& project = editor.store.project;
+    const Frame& frame = project.frames[currentFrameIndex(editor.view, project)];
+    editor.view.tab = EditorTab::Frame;
+    editor.view.selectedInstanceIds.clear();
+    for (const Instance& instance : frame.instances)
+        if (instance.typeId == typeId) editor.view.selectedInstanceIds.push_back(instance.id);
+}
+
+}  // namespace marzipod

@@ -1,0 +1,60 @@
+// What the editor's frame shows, as the editor module describes it
+// (editor/core/shell_view.hpp).
+import type { EditorTab, CatalogueMode } from '../bridge/view_types.js';
+
+export interface ToolbarButton {
+  id: string;
+  anchor: string;
+  icon: string;
+  label: string;
+  tooltip: string;
+  group: number;
+  wordsHideWhenNarrow: boolean;
+  enabled: boolean;
+}
+
+export interface ObjectIcon { look: 'picture' | 'swatch' | 'glyph'; value: string }
+
+export interface ShellView {
+  toolbar: { brandTooltip: string; buttons: ToolbarButton[]; documentName: string };
+  modes: { label: string; choices: { id: CatalogueMode; label: string; hint: string; chosen: boolean }[] };
+  tabs: { id: EditorTab; label: string; tooltip: string; active: boolean }[];
+  sidebar: {
+    levelsHeading: string;
+    levels: { frameId: string; number: number; name: string; is3d: boolean; current: boolean }[];
+    newLevel: string;
+    new3dLevel: { label: string; tooltip: string } | null;
+    objectsHeading: string;
+    objectTooltip: string;
+    objects: { typeId: string; name: string; count: number; highlighted: boolean; icon: ObjectIcon }[];
+    noObjects: string;
+  };
+  dialog: { kind: string; title: string; wide: boolean } | null;
+  playing: boolean;
+}
+
+export interface ShareDialog {
+  texts: { introBefore: string; introBold: string; introAfter: string; titleLabel: string; play: string; save: string };
+  defaultTitle: string;
+  sizeHint: string;
+}
+
+export interface WelcomeTexts {
+  intro: string;
+  modeQuestion: string;
+  samplesHeading: string;
+  samplesIntro: string;
+  choices: { action: 'learn' | 'new' | 'open' | 'recover'; title: string; line: string; primary: boolean }[];
+}
+
+// A stretch of help text in one style.
+export interface HelpRun { text: string; bold?: boolean; italic?: boolean; color?: string }
+export type HelpText = HelpRun[];
+
+export type HelpBlock =
+  | { kind: 'paragraph'; text: HelpText; items: HelpText[] }
+  | { kind: 'list'; items: HelpText[] }
+  | { kind: 'heading'; text: HelpText }
+  | { kind: 'rule'; when: HelpText[]; doing: HelpText[]; firstRed: boolean };
+
+export interface HelpTopic { id: string; icon: string; title: string; blocks: HelpBlock[] }
