@@ -20,7 +20,7 @@ BROWSER_TESTS := $(sort $(foreach dir,$(TEST_DIRS),$(wildcard $(dir)/*.browser.m
 TOOL := build/bin/marzipod
 # The desktop program: the editor page in a window of its own.
 EDITOR_PROGRAM := build/bin/marzipod-editor
-# The editor page, written by the WebAssembly build (editor/views/build_page.mjs).
+# The editor page, written by the WebAssembly build (web/build_editor_page.mjs).
 EDITOR_PAGE := build/editor/index.html
 
 # Where `make install` puts the desktop program, its desktop entry, the game

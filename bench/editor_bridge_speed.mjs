@@ -8,10 +8,10 @@
 import { buildSync } from 'esbuild';
 import path from 'node:path';
 
-import { loadWasmModule, repositoryRoot as root } from '../web/tests/build_outputs.mjs';
+import { loadWasmModule, repositoryRoot as root } from '../tools/testing/build_outputs.mjs';
 
 const compiled = buildSync({
-  entryPoints: [path.join(root, 'web', 'editor', 'editor_client.ts')],
+  entryPoints: [path.join(root, 'editor', 'views', 'bridge', 'editor_client.ts')],
   bundle: true, format: 'esm', platform: 'neutral', write: false, logLevel: 'error',
 });
 const { EditorClient } = await import(`data:text/javascript;base64,${Buffer.from(compiled.outputFiles[0].text).toString('base64')}`);

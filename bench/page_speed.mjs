@@ -13,8 +13,8 @@ import { pathToFileURL } from 'node:url';
 
 import { chromium } from 'playwright-core';
 
-import { toolPath } from '../web/tests/build_outputs.mjs';
-import { event, exportPage, game, playerScriptPath, solidPng, sprite, walkerGame } from '../web/tests/page_games.mjs';
+import { playerScriptPath, toolPath } from '../tools/testing/build_outputs.mjs';
+import { event, exportPage, game, solidPng, sprite, walkerGame } from '../web/tests/page_games.mjs';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-page-speed-'));
 const browser = await chromium.launch({

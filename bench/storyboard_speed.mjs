@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { toolPath } from '../web/tests/build_outputs.mjs';
+import { toolPath } from '../tools/testing/build_outputs.mjs';
 import { anchor, openEditor } from '../editor/views/tests/editor_browser.mjs';
 
 const levels = 50, runs = 5;

@@ -3,9 +3,11 @@
 // for the module's other entry points.
 
 #include "editor/core/editor.hpp"
+#include "editor/core/level/small_pictures.hpp"
 
 namespace marzipod::web {
 
 Editor& pageEditor();
+SmallPictures& pageSmallPictures();  // the Game tab's cards and the samples' thumbnails
 
 }  // namespace marzipod::web

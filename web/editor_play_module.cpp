@@ -1,6 +1,6 @@
 // The editor page's play overlay on the WebAssembly side: the game playing
-// in the editor (editor/core/play_session.hpp) gets the page's services and
-// the pictures the browser decoded, and answers the same calls from the
+// in the editor (editor/core/play/play_session.hpp) is a game page's own
+// game, with the page's services and the pictures the browser decoded; it and answers the same calls from the
 // page's input, touch, sound and canvas replay bindings as an exported page.
 // The overlay's buttons and Teach me go through the command table.
 
@@ -16,10 +16,45 @@
 #include "events/catalogue/catalogue.hpp"
 #include "editor_page.hpp"
 #include "page_bindings.hpp"
+#include "web/page/page_texts.hpp"
 
 namespace marzipod::web {
 
 namespace {
+
+// The page's calls from the game, with the problems, the end and a change of
+// level told to the session instead of the page's console and overlay.
+struct ReportingHost : PageHost {
+    std::shared_ptr<PageHost> page;
+    PlayReports reports;
+    ReportingHost(std::shared_ptr<PageHost> p, PlayReports r) : page(std::move(p)), reports(std::move(r)) {}
+
+    double measureText(const std::string& font, const std::string& text) override { return page->measureText(font, text); }
+    void warn(const std::string& message) override {
+        std::string_view text = message;
+        if (text.starts_with(warningPrefix)) text.remove_prefix(warningPrefix.size());
+        reports.problem(std::string(text));
+    }
+    void ended() override { reports.ended(); }
+    void frameChanged() override { reports.levelChanged(); }
+};
+
+// The page's game as the session drives it.
+struct PagePlayedGame : PlayedGame {
+    PageGame page;
+    explicit PagePlayedGame(Project game, PageServices services) : page(std::move(game), std::move(services)) {}
+
+    Player& player() override { return *page.player; }
+    Size screen() const override { return page.canvas->size(); }
+    void play() override { page.play(); }
+    void refresh(double timestamp) override { page.refresh(timestamp); }
+    void suspendSound(bool suspended) override { page.audio->suspend(suspended); }
+    void muteSound(bool muted) override { page.audio->setMuted(muted); }
+    PlayButton soundButton(bool muted) const override {
+        const CornerButton button = marzipod::soundButton(muted);
+        return {button.label, button.symbol};
+    }
+};
 
 class EditorPlay {
 public:
@@ -32,9 +67,14 @@ public:
             auto script = std::make_shared<ScriptHost>(std::move(host));
             auto images = std::make_shared<PageImageStore>(editor.store.project);
             addPictures(*images, pictures);
-            PageServices services{script, script, script, [] { return emscripten_get_now(); }, std::nullopt,
-                                  builtinEventSystem(), std::move(images)};
-            if (beginPlaySession(editor, std::move(services))) run_ = editor.view.playCount;
+            auto makeGame = [&](Project game, std::size_t startFrame, PlayReports reports) {
+                PageServices services{std::make_shared<ReportingHost>(script, std::move(reports)), script, script,
+                                      [] { return emscripten_get_now(); }, std::nullopt, builtinEventSystem(),
+                                      std::move(images)};
+                services.startFrame = startFrame;
+                return std::make_unique<PagePlayedGame>(std::move(game), std::move(services));
+            };
+            if (beginPlaySession(editor, makeGame)) run_ = editor.view.playCount;
         } catch (const std::exception& problem) {
             error_ = problem.what();
             endPlaySession(editor);
@@ -46,7 +86,8 @@ public:
     // The game of this run; none once it has stopped.
     PageGame* game() {
         PlaySession* session = playSession(pageEditor());
-        return session && session->run == run_ ? session->game.get() : nullptr;
+        // Every session of the page's editor plays a game made here.
+        return session && session->run == run_ ? &static_cast<PagePlayedGame*>(session->game.get())->page : nullptr;
     }
 
     // The canvas's size: the start level's screen.

@@ -1,7 +1,9 @@
 #pragma once
 // Every command the page can run, by name, with JSON arguments and a JSON
-// result. A new edit operation or editor command reaches the page by getting
-// a row here; the bridge needs nothing else.
+// result: the table names, for each command, the function in its folder's
+// *_commands.cpp that reads the arguments and does the work. A new edit
+// operation or editor command reaches the page by getting a row here; the
+// bridge needs nothing else.
 //
 // Edit rows take "label" (the undo label; each row has a default) and
 // "mergeKey" (continuous gestures), and "frameId" where they work on a level
@@ -22,8 +24,9 @@ struct CommandDef {
     std::string (*run)(Editor& editor, const CommandArgs& args);
 };
 
-// All commands, grouped as: document, view, the editor's frame, editor commands, levels,
-// objects, object types, layers, event rows, 3D maps.
+// All commands, grouped by the folder that does the work: document, shell,
+// dialogs, tutorial, edits, events, level, map, picture, library,
+// properties, storyboard, play.
 std::span<const CommandDef> editorCommands();
 const CommandDef* findCommand(std::string_view name);
 

@@ -1,5 +1,6 @@
-// The editor page's entry: loads the editor module, picks the host, and
-// starts the editor's window with its keyboard, guards and timers.
+// The editor's start: loads the editor module, picks the host, and starts
+// the editor's window with its keyboard, guards and timers. The page's
+// script (web/editor_page.ts) calls it once the page's bindings are in.
 import { render } from 'preact';
 
 import { EditorClient } from './bridge/editor_client.js';
@@ -16,7 +17,7 @@ function storedMode(): string | null {
   try { return localStorage.getItem(modeKey); } catch { return null; }
 }
 
-async function start(): Promise<void> {
+export async function startEditor(): Promise<void> {
   const module = await loadEditorModule();
   performance.mark('marzipod:module-ready');
   const host = pickHost();
@@ -32,5 +33,3 @@ async function start(): Promise<void> {
   if (isDesktop(host)) installDesktop(session, host);
   performance.mark('marzipod:window-shown');
 }
-
-void start();

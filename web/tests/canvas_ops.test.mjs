@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { repositoryRoot } from './build_outputs.mjs';
+import { repositoryRoot } from '../../tools/testing/build_outputs.mjs';
 
 const read = (file) => fs.readFileSync(path.join(repositoryRoot, file), 'utf8');
 const names = (list) => list.split(',').map((name) => name.trim()).filter(Boolean);

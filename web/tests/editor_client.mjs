@@ -6,7 +6,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { loadWasmModule, repositoryRoot } from './build_outputs.mjs';
+import { loadWasmModule, repositoryRoot } from '../../tools/testing/build_outputs.mjs';
 
 let clientModule;
 

@@ -229,9 +229,9 @@ describe('editor module', () => {
 async function loadCommandNames() {
   const { buildSync } = await import('esbuild');
   const path = await import('node:path');
-  const { repositoryRoot } = await import('./build_outputs.mjs');
+  const { repositoryRoot } = await import('../../tools/testing/build_outputs.mjs');
   const built = buildSync({
-    entryPoints: [path.join(repositoryRoot, 'web', 'editor', 'commands.ts')],
+    entryPoints: [path.join(repositoryRoot, 'editor', 'views', 'bridge', 'commands.ts')],
     bundle: true, format: 'esm', platform: 'neutral', write: false, logLevel: 'error',
   });
   const url = `data:text/javascript;base64,${Buffer.from(built.outputFiles[0].text).toString('base64')}`;

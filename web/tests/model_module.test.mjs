@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { before, describe, test } from 'node:test';
 
-import { loadWasmModule, repositoryRoot, toolPath } from './build_outputs.mjs';
+import { loadWasmModule, repositoryRoot, toolPath } from '../../tools/testing/build_outputs.mjs';
 
 const corpusFolder = path.join(repositoryRoot, 'model', 'tests', 'corpus');
 const expectedProblems = JSON.parse(fs.readFileSync(path.join(corpusFolder, 'expected-problems.json'), 'utf8'));

@@ -10,8 +10,8 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
-import { buildFolder } from './build_outputs.mjs';
-import { exportPage, game, launchChromium, walkerGame } from './page_games.mjs';
+import { buildFolder, launchChromium } from '../../tools/testing/build_outputs.mjs';
+import { exportPage, game, walkerGame } from './page_games.mjs';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-pages-'));
 const shots = path.join(buildFolder, 'screenshots');

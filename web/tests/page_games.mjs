@@ -6,22 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-import { chromium } from 'playwright-core';
-
-import { buildFolder, toolPath } from './build_outputs.mjs';
-
-// Debian's Chromium, headless and quiet, as every page test runs it. Given a
-// profile folder (`userDataDir`), it gives instead a persistent context with
-// the other options, whose storage outlives the browser.
-export function launchChromium({ userDataDir, ...contextOptions } = {}) {
-  const options = {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-      '--no-first-run', '--autoplay-policy=no-user-gesture-required'],
-  };
-  return userDataDir ? chromium.launchPersistentContext(userDataDir, { ...options, ...contextOptions }) : chromium.launch(options);
-}
+import { playerScriptPath, toolPath } from '../../tools/testing/build_outputs.mjs';
 
 const crcTable = Array.from({ length: 256 }, (_, n) => {
   let c = n;
@@ -146,4 +131,3 @@ export function exportPage(folder, fileName, document, ...options) {
   return pagePath;
 }
 
-export const playerScriptPath = path.join(buildFolder, 'wasm', 'web', 'marzipod_runtime.js');

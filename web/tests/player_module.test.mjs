@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { before, describe, test } from 'node:test';
 
-import { loadWasmModule, repositoryRoot, toolPath } from './build_outputs.mjs';
+import { loadWasmModule, repositoryRoot, toolPath } from '../../tools/testing/build_outputs.mjs';
 
 const fixtures = path.join(repositoryRoot, 'engine', 'tests', 'fixtures');
 

@@ -13,8 +13,8 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
-import { buildFolder, toolPath } from './build_outputs.mjs';
-import { event, exportPage, game, launchChromium, num, playerScriptPath } from './page_games.mjs';
+import { buildFolder, launchChromium, playerScriptPath, toolPath } from '../../tools/testing/build_outputs.mjs';
+import { event, exportPage, game, num } from './page_games.mjs';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-samples-'));
 const shots = path.join(buildFolder, 'screenshots', 'samples');

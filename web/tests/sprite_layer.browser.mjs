@@ -13,8 +13,8 @@ import { after, before, describe, test } from 'node:test';
 
 import { buildSync } from 'esbuild';
 
-import { repositoryRoot, toolPath } from './build_outputs.mjs';
-import { event, exportPage, game, launchChromium, playerScriptPath, solidPng, sprite } from './page_games.mjs';
+import { launchChromium, playerScriptPath, repositoryRoot, toolPath } from '../../tools/testing/build_outputs.mjs';
+import { event, exportPage, game, solidPng, sprite } from './page_games.mjs';
 
 const replayScript = buildSync({
   stdin: { contents: "export { CanvasReplay } from './canvas_replay';", resolveDir: path.join(repositoryRoot, 'web', 'page'), loader: 'ts' },

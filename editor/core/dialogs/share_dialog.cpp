@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "export/page_builder.hpp"
+#include "model/json_out.hpp"
 
 namespace marzipod {
 
@@ -29,6 +30,25 @@ void shareSucceeded(Editor& editor, std::string_view fileName) {
 
 void shareFailed(Editor& editor, std::string_view error) {
     showToast(editor.view, "Couldn't save: " + std::string(error));
+}
+
+std::string shareDialogJson(const Editor& editor, const std::string* title) {
+    std::string chosen = title ? *title : defaultShareTitle(editor.store);
+    JsonOut out(false);
+    out.beginObject();
+    out.key("texts");
+    out.beginObject();
+    out.member("introBefore", shareIntroBefore);
+    out.member("introBold", shareIntroBold);
+    out.member("introAfter", shareIntroAfter);
+    out.member("titleLabel", shareTitleLabel);
+    out.member("play", sharePlayButton);
+    out.member("save", shareSaveButton);
+    out.endObject();
+    out.member("defaultTitle", defaultShareTitle(editor.store));
+    out.member("sizeHint", shareSizeHint(sharedPage(editor, chosen).html.size()));
+    out.endObject();
+    return out.take();
 }
 
 }  // namespace marzipod

@@ -25,6 +25,9 @@ std::string defaultShareTitle(const DocumentStore& store);
 // "File size: about {n} KB. …" (or "{n.n} MB" above 1024 KB).
 std::string shareSizeHint(std::size_t pageBytes);
 
+// The dialog for a title: {"texts": {...}, "defaultTitle", "sizeHint"}.
+std::string shareDialogJson(const Editor& editor, const std::string* title);
+
 // The page and the file name to save it under.
 struct SharedPage {
     std::string html;

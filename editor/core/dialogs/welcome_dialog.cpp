@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editor/core/samples/sample_games.hpp"
 #include "model/json_out.hpp"
 
 namespace marzipod {
@@ -39,6 +40,22 @@ std::string welcomeTextsJson() {
     }
     out.endArray();
     out.endObject();
+    return out.take();
+}
+
+std::string sampleListJson() {
+    JsonOut out(false);
+    out.beginArray();
+    for (const SampleGame& sample : sampleGames()) {
+        out.element();
+        out.beginObject();
+        out.member("id", sample.id);
+        out.member("name", sample.name);
+        out.member("description", sample.description);
+        out.member("teaches", sample.teaches);
+        out.endObject();
+    }
+    out.endArray();
     return out.take();
 }
 

@@ -27,5 +27,7 @@ std::span<const WelcomeChoice> welcomeChoices();
 
 // The welcome and samples dialogs' texts as one JSON record.
 std::string welcomeTextsJson();
+// The samples dialog's list: [{id, name, description, teaches}].
+std::string sampleListJson();
 
 }  // namespace marzipod

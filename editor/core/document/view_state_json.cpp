@@ -2,6 +2,7 @@
 
 #include "events/metadata/catalogue_tiers.hpp"
 #include "model/json_out.hpp"
+#include "model_json.hpp"
 
 namespace marzipod {
 
@@ -58,13 +59,11 @@ std::string viewStateJson(const ViewState& view) {
     out.key("dialog");
     if (view.dialog) {
         // The dialog's own fields, then its kind (which wins over a field of that name).
-        std::string fields = view.dialog->fields;
-        std::string kind;
-        appendJsonString(kind, view.dialog->kind);
-        bool empty = fields.find_first_not_of(" \t\r\n{}") == std::string::npos;
-        std::string json = empty ? std::string("{") : fields.substr(0, fields.rfind('}')) + ",";
-        json += "\"kind\":" + kind + "}";
-        out.raw(json);
+        JsonOut kind(false);
+        kind.beginObject();
+        kind.member("kind", view.dialog->kind);
+        kind.endObject();
+        out.raw(mergeJson(view.dialog->fields, kind.take()));
     } else {
         out.null();
     }

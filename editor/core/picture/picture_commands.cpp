@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "editor/core/editor.hpp"
 #include "picture_editor.hpp"
+#include "editor/core/command_answers.hpp"
 #include "editor/core/document/view_state.hpp"
+#include "editor/core/editor.hpp"
 
 namespace marzipod {
 
 namespace {
 
 std::string small(const PictureAnswer& answer) {
-    return std::string(R"({"redraw":)") + (answer.redraw ? "true" : "false") + R"(,"changed":)" +
-           (answer.changed ? "true" : "false") + "}";
+    return record({{"redraw", toJson(answer.redraw)}, {"changed", toJson(answer.changed)}});
 }
 
 Rgba colourArg(const CommandArgs& args, std::string_view name) {

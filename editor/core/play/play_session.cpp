@@ -5,9 +5,7 @@
 #include <utility>
 
 #include "editor/core/editor.hpp"
-#include "events/catalogue/catalogue.hpp"
 #include "model/json_out.hpp"
-#include "web/page/page_texts.hpp"
 
 namespace marzipod {
 
@@ -39,58 +37,18 @@ constexpr PlayText playTexts[] = {
     {"teachHint", teachHint},
 };
 
-// The game's calls to the page, seen by the session: problems are listed
-// and the end is shown by the overlay, not the page's console and overlay.
-struct SessionHost : PageHost {
-    PlaySession& session;
-    std::shared_ptr<PageHost> page;
-    SessionHost(PlaySession& s, std::shared_ptr<PageHost> p) : session(s), page(std::move(p)) {}
-
-    double measureText(const std::string& font, const std::string& text) override {
-        return page ? page->measureText(font, text) : 8.0 * static_cast<double>(text.size());
-    }
-    void warn(const std::string& message) override {
-        std::string_view text = message;
-        if (text.starts_with(warningPrefix)) text.remove_prefix(warningPrefix.size());
-        // Teach me reloads the events, whose fresh runner reports its problems
-        // anew; the list still names each one once per level run.
-        if (!listedThisRun.emplace(text).second) return;
-        session.errors.emplace_back(text);
-        session.serial += 1;
-    }
-    void ended() override { session.serial += 1; }
-    void frameChanged() override {
-        listedThisRun.clear();
-        session.serial += 1;
-    }
-    std::set<std::string, std::less<>> listedThisRun;
-};
-
-// Without a page (natively): no sound, and storage that keeps nothing.
-struct Headless : SoundOutput, LocalStorageBackend {
-    bool startEffect(int, const std::string&, double) override { return false; }
-    void startMusic(const std::string&, double) override {}
-    void setLevel(int, double) override {}
-    void pause(int) override {}
-    void suspendMusic(bool) override {}
-    bool musicPaused() const override { return true; }
-    LocalRead get(const std::string&) override { return {true, std::nullopt}; }
-    bool set(const std::string&, const std::string&) override { return false; }
-    void remove(const std::string&) override {}
-};
-
 // While Teach me asks, the game waits: no ticks and no music.
 void hold(PlaySession& session) {
-    session.game->player->pause();
-    session.game->audio->suspend(true);
+    session.game->player().pause();
+    session.game->suspendSound(true);
 }
 void carryOn(PlaySession& session) {
-    session.game->audio->suspend(false);
-    session.game->player->start();
+    session.game->suspendSound(false);
+    session.game->player().start();
 }
 
 void openQuestion(PlaySession& session, const std::string& a, const std::string& b) {
-    const Player& player = *session.game->player;
+    const Player& player = session.game->player();
     session.question = teachQuestion(player.project, a, b, player.project.frames[player.frameIndex()].id);
     session.serial += 1;
     hold(session);
@@ -98,7 +56,7 @@ void openQuestion(PlaySession& session, const std::string& a, const std::string&
 
 void watchTouches(PlaySession& session) {
     PlaySession* s = &session;
-    session.game->player->teach([s](const std::string& a, const std::string& b) { openQuestion(*s, a, b); });
+    session.game->player().teach([s](const std::string& a, const std::string& b) { openQuestion(*s, a, b); });
 }
 
 }  // namespace
@@ -108,21 +66,27 @@ PlaySession* playSession(Editor& editor) {
     return editor.playing.get();
 }
 
-bool beginPlaySession(Editor& editor, PageServices services) {
+bool beginPlaySession(Editor& editor, const MakePlayedGame& makeGame) {
     if (!editor.view.play) return false;
     if (playSession(editor)) return false;
     auto session = std::make_shared<PlaySession>();
     session->run = editor.view.playCount;
     const auto start = editor.view.play->startFrame;
-    services.startFrame = start > 0 ? static_cast<std::size_t>(start) : 0;
-    services.host = std::make_shared<SessionHost>(*session, std::move(services.host));
-    if (!services.events) services.events = builtinEventSystem();
-    if (!services.sound || !services.storage) {
-        auto headless = std::make_shared<Headless>();
-        if (!services.sound) services.sound = headless;
-        if (!services.storage) services.storage = headless;
-    }
-    session->game = std::make_unique<PageGame>(editor.store.project, std::move(services));
+    // The problems are listed and the end is shown by the overlay, not by the
+    // page's console and overlay.
+    PlaySession* s = session.get();
+    PlayReports reports;
+    reports.problem = [s](const std::string& problem) {
+        if (!s->listedThisRun.emplace(problem).second) return;
+        s->errors.push_back(problem);
+        s->serial += 1;
+    };
+    reports.ended = [s] { s->serial += 1; };
+    reports.levelChanged = [s] {
+        s->listedThisRun.clear();
+        s->serial += 1;
+    };
+    session->game = makeGame(editor.store.project, start > 0 ? static_cast<std::size_t>(start) : 0, std::move(reports));
     session->game->play();
     editor.playing = std::move(session);
     return true;
@@ -130,7 +94,7 @@ bool beginPlaySession(Editor& editor, PageServices services) {
 
 void endPlaySession(Editor& editor) {
     if (!editor.playing) return;
-    if (editor.playing->game) editor.playing->game->player->stop();
+    if (editor.playing->game) editor.playing->game->player().stop();
     editor.playing.reset();
 }
 
@@ -147,7 +111,7 @@ void pausePlay(Editor& editor) {
 void restartPlay(Editor& editor) {
     PlaySession* session = playSession(editor);
     if (!session) return;
-    if (session->paused || session->question) session->game->audio->suspend(false);
+    if (session->paused || session->question) session->game->suspendSound(false);
     session->paused = false;
     session->question.reset();
     session->serial += 1;
@@ -158,7 +122,7 @@ void mutePlay(Editor& editor) {
     PlaySession* session = playSession(editor);
     if (!session) return;
     session->muted = !session->muted;
-    session->game->audio->setMuted(session->muted);
+    session->game->muteSound(session->muted);
     session->serial += 1;
 }
 
@@ -168,14 +132,14 @@ void teachPlay(Editor& editor, bool on) {
     session->teaching = on;
     session->serial += 1;
     if (on) watchTouches(*session);
-    else session->game->player->teach(nullptr);
+    else session->game->player().teach(nullptr);
 }
 
 std::optional<std::string> answerTeachMe(Editor& editor, const std::vector<std::string>& keys) {
     PlaySession* session = playSession(editor);
     if (!session || !session->question) return std::nullopt;
     const TeachQuestion question = *session->question;
-    Player& player = *session->game->player;
+    Player& player = session->game->player();
     std::optional<std::string> added;
     if (std::optional<EventRow> row = teachEvent(editor.store, question, keys)) {
         // The running copy obeys the new rule from the next tick on.
@@ -215,17 +179,17 @@ std::string playSessionJson(Editor& editor) {
         out.member("level", levels[static_cast<std::size_t>(start)].name);
     }
     if (session) {
-        const PageGame& game = *session->game;
-        const Player& player = *game.player;
+        PlayedGame& game = *session->game;
+        const Player& player = game.player();
         out.member("serial", static_cast<double>(session->serial));
         out.member("level", player.project.frames[player.frameIndex()].name);
-        out.member("width", static_cast<double>(game.canvas->size().width));
-        out.member("height", static_cast<double>(game.canvas->size().height));
+        out.member("width", static_cast<double>(game.screen().width));
+        out.member("height", static_cast<double>(game.screen().height));
         out.member("paused", session->paused);
         out.member("muted", session->muted);
         out.member("teaching", session->teaching);
         out.member("ended", player.ended);
-        const CornerButton sound = soundButton(session->muted);
+        const PlayButton sound = game.soundButton(session->muted);
         out.member("soundLabel", sound.label);
         out.member("soundSymbol", sound.symbol);
         out.key("errors");

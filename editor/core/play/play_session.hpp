@@ -1,19 +1,20 @@
 #pragma once
 // Playing the open game inside the editor: a copy of the game taken when
 // play starts, run by the same player and page services as an exported
-// page, with the overlay's states (paused, muted, ended, Teach me) and the
+// page (made by the page's module, see played_game.hpp), with the overlay's states (paused, muted, ended, Teach me) and the
 // problems the game's events report. Nothing here changes the document
 // except a Teach-me answer, which adds one labelled undo step.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "played_game.hpp"
 #include "teach_me.hpp"
-#include "web/page/page_game.hpp"
 
 namespace marzipod {
 
@@ -21,8 +22,11 @@ struct Editor;
 
 struct PlaySession {
     std::int64_t run = 0;  // the ViewState's playCount when it started
-    std::unique_ptr<PageGame> game;
+    std::unique_ptr<PlayedGame> game;
     std::vector<std::string> errors;  // "Event {n}: {message}", in arrival order
+    // Teach me reloads the events, whose fresh runner reports its problems
+    // anew; the list still names each one once per level run.
+    std::set<std::string, std::less<>> listedThisRun;
     bool paused = false, muted = false, teaching = false;
     std::optional<TeachQuestion> question;
     std::int64_t serial = 0;  // rises whenever anything the overlay shows changes
@@ -32,7 +36,7 @@ struct PlaySession {
 // Starts the run the ViewState asks for, over a copy of the open game.
 // Nothing when play was stopped meanwhile (pictures still decoding) or the
 // run has already started; answers whether a session now runs.
-bool beginPlaySession(Editor& editor, PageServices services);
+bool beginPlaySession(Editor& editor, const MakePlayedGame& makeGame);
 // Stops the loop and every sound and drops the session.
 void endPlaySession(Editor& editor);
 // The running session, or none; a session whose run was stopped ends here.

@@ -1,11 +1,9 @@
 #include "shell_view.hpp"
 
 #include "dialog_table.hpp"
-#include "editor/core/samples/sample_games.hpp"
 #include "events/metadata/catalogue_tiers.hpp"
 #include "main_tabs.hpp"
 #include "model/json_out.hpp"
-#include "editor/core/dialogs/share_dialog.hpp"
 #include "sidebar.hpp"
 #include "toolbar.hpp"
 
@@ -155,41 +153,6 @@ std::string shellViewJson(const Editor& editor) {
     writeSidebar(out, editor);
     writeDialog(out, editor);
     out.member("playing", editor.view.play.has_value());
-    out.endObject();
-    return out.take();
-}
-
-std::string sampleListJson() {
-    JsonOut out(false);
-    out.beginArray();
-    for (const SampleGame& sample : sampleGames()) {
-        out.element();
-        out.beginObject();
-        out.member("id", sample.id);
-        out.member("name", sample.name);
-        out.member("description", sample.description);
-        out.member("teaches", sample.teaches);
-        out.endObject();
-    }
-    out.endArray();
-    return out.take();
-}
-
-std::string shareDialogJson(const Editor& editor, const std::string* title) {
-    std::string chosen = title ? *title : defaultShareTitle(editor.store);
-    JsonOut out(false);
-    out.beginObject();
-    out.key("texts");
-    out.beginObject();
-    out.member("introBefore", shareIntroBefore);
-    out.member("introBold", shareIntroBold);
-    out.member("introAfter", shareIntroAfter);
-    out.member("titleLabel", shareTitleLabel);
-    out.member("play", sharePlayButton);
-    out.member("save", shareSaveButton);
-    out.endObject();
-    out.member("defaultTitle", defaultShareTitle(editor.store));
-    out.member("sizeHint", shareSizeHint(sharedPage(editor, chosen).html.size()));
     out.endObject();
     return out.take();
 }

@@ -21,10 +21,4 @@ namespace marzipod {
 //  "dialog": {kind, title, wide} or null, "playing"}
 std::string shellViewJson(const Editor& editor);
 
-// The samples dialog's list: [{id, name, description, teaches}].
-std::string sampleListJson();
-
-// The share dialog for a title: {"texts": {...}, "defaultTitle", "sizeHint"}.
-std::string shareDialogJson(const Editor& editor, const std::string* title);
-
 }  // namespace marzipod

@@ -2,6 +2,8 @@
 // and the change report the page catches up from.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <rapidjson/document.h>
 
@@ -314,6 +316,11 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
         {"propertiesPanel", "{}"}, {"setProperty", R"({"id":"level.width","value":"800","mergeKey":"w-1"})"},
         {"useOwnBackground", R"({"width":0,"height":0,"fileName":"broken.png"})"},
     };
+    // The page's types of the answers are checked against these examples
+    // (editor/views/tests/command_answers.test.mjs asks for them).
+    const char* answersFile = std::getenv("MARZIPOD_COMMAND_ANSWERS");
+    JsonOut answers(false);
+    answers.beginObject();
     for (const CommandDef& command : editorCommands()) {
         auto found = args.find(std::string(command.name));
         if (found == args.end()) {
@@ -324,9 +331,14 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
         std::string text = found->second;
         if (auto at = text.find("$map"); at != std::string::npos) text.replace(at, 4, bridge.mapLevel);
         if (auto at = text.find("$wall"); at != std::string::npos) text.replace(at, 5, bridge.wall);
-        auto answer = parsed(bridge.run(command.name, text));
+        const std::string reply = bridge.run(command.name, text);
+        auto answer = parsed(reply);
         EXPECT_TRUE(answer["ok"].GetBool()) << command.name << ": " << (answer.HasMember("error") ? answer["error"].GetString() : "");
+        answers.key(command.name);
+        answers.raw(reply);
     }
+    answers.endObject();
+    if (answersFile) std::ofstream(answersFile) << answers.take();
 }
 
 TEST(CommandTable, AddingA3dLevelWallsItInWithTheBuiltInStone) {

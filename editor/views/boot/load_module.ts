@@ -1,6 +1,6 @@
 // The editor module travels inside the editor page: its loader script
 // defines the factory, and its WebAssembly comes compressed (raw deflate,
-// Base64) in a global, both written by build_page.mjs. The browser inflates
+// Base64) in a global, both written by web/build_editor_page.mjs. The browser inflates
 // it with DecompressionStream.
 import type { EditorModule } from '../bridge/editor_client.js';
 

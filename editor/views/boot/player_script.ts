@@ -1,5 +1,5 @@
 // The player script of game pages rides along in the editor page as the text
-// of an inert script element (see build_page.mjs), so sharing a game needs
+// of an inert script element (see web/build_editor_page.mjs), so sharing a game needs
 // nothing but this page.
 export function playerScript(): string {
   const element = document.getElementById('marzipod-player-script');

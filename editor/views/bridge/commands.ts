@@ -3,7 +3,8 @@
 // and there are the same.
 import type { Frame, Id, ImageAsset, Instance, Movement, ObjectType, Params } from './project_types.js';
 import type { GridDialog, GridNumbers, LayersPanel, LevelViewAnswer } from '../level/level_types.js';
-import type { HelpTopic, ShareDialog, ShellView, WelcomeTexts } from '../shell/shell_types.js';
+import type { HelpTopic, ShareDialog, WelcomeTexts } from '../dialogs/dialog_types.js';
+import type { ShellView } from '../shell/shell_types.js';
 import type { EditorTab, ViewState } from './view_types.js';
 import type { PlaySessionView } from '../play/play_types.js';
 import type { DialogArgs, DialogIds, DropTarget, EventGrid, FormulaPanel, EventListRow, EventMenu, EventPicker, ParameterDialog } from '../events/event_types.js';
@@ -12,6 +13,7 @@ import type { PropertiesPanel } from '../properties/properties_types.js';
 import type { PictureAnswer, PictureEditorView, PictureSetArgs } from '../picture/picture_types.js';
 import type { SoundsSection, StoryboardView } from '../storyboard/storyboard_types.js';
 import type { TutorialView } from '../tutorial/tutorial_types.js';
+import type { LibraryBrowser, NewObjectCards } from '../library/library_types.js';
 
 // Arguments every edit takes: the undo label (each command has its own
 // default) and a merge key for continuous gestures.
@@ -31,24 +33,6 @@ export type ViewFields = Partial<Pick<ViewState,
   'mapTool' | 'mapBlockTypeId' | 'mapObjectTypeId' | 'animateInEditor' | 'pathDrawingInstanceId' | 'eventView' | 'mode'>>;
 // A library item: its type and the pictures it brings.
 export interface LibraryItemArgs { type: ObjectType; images?: { picture: ImageAsset }[] }
-
-// The library browser's view (the editor core decides every text and order).
-export interface LibraryCard {
-  key: string; anchor: string; name: string; kind: string; source: string; category: string; description: string;
-  badge: string;
-}
-export interface LibraryBrowser {
-  tabs: { id: string; label: string }[];
-  chips: string[];
-  category: string | null;
-  cards: LibraryCard[];
-  empty: string | null;
-  texts: Record<'searchPlaceholder' | 'searchLabel' | 'everything' | 'fromGame' | 'fromGameTip' | 'saveAll' |
-    'saveAllTip' | 'rename' | 'newName' | 'remove' | 'listen', string>;
-}
-export interface NewObjectCard { kind: string; name: string; description: string }
-// Add an object's two tabs, named, and the empty objects the mode offers.
-export interface NewObjectCards { tabs: { library: string; new: string }; cards: NewObjectCard[] }
 
 export type PageAction = 'new' | 'open' | 'save' | 'saveAs' | 'learn' | 'quit' | 'closePopover';
 export interface ActionAnswer { done: boolean; pageAction: PageAction | null }

@@ -118,9 +118,12 @@ export class EditorClient {
     return data;
   }
 
+  // The canvases' pictures. Every CommandBuffer's numbers (and the picture
+  // editor's surface) are a view of the module's memory, good only until the
+  // next call into the module (web/editor_drawing.cpp): replay them at once.
+
   // The Level tab's picture (the level drawn afresh when the page has new
-  // pictures to show). The numbers are a view of the module's memory: replay
-  // them before the next call into the module.
+  // pictures to show).
   drawLevel(newPictures: boolean): CommandBuffer {
     const strings = this.module.drawLevel(newPictures);
     return { numbers: this.module.levelCommands(), strings };
@@ -133,8 +136,7 @@ export class EditorClient {
   }
 
   // A Game tab card's picture of a level, and a sample's thumbnail (the
-  // sample's pictures by id from samplePictureData). The numbers are a view
-  // of the module's memory: replay them before the next call into the module.
+  // sample's pictures by id from samplePictureData).
   drawCardPicture(frameId: string): CommandBuffer {
     const strings = this.module.drawCardPicture(frameId);
     return { numbers: this.module.pictureCommands(), strings };
@@ -155,8 +157,7 @@ export class EditorClient {
   }
 
   // The picture editor's canvas: the command buffer and the surface's pixels
-  // (one per picture pixel), both views of the module's memory: use them
-  // before the next call into the module.
+  // (one per picture pixel).
   drawPictureEditor(): CommandBuffer & { surface: Uint8Array; width: number; height: number } {
     const { strings, width, height } = this.module.drawPictureEditor();
     return { numbers: this.module.pictureEditorCommands(), strings, surface: this.module.pictureEditorSurface(), width, height };

@@ -1,5 +1,6 @@
 // The game as the editor page reads it: the game file's JSON shape, with
-// pictures and sounds described but without their data (fetched by id).
+// pictures and sounds described but without their data (fetched by id):
+// editor/core/document/model_json.hpp.
 
 export type Id = string;
 

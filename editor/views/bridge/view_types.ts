@@ -1,4 +1,5 @@
-// What the editor is showing and the state of the open document.
+// What the editor is showing and the state of the open document
+// (editor/core/document/view_state_json.hpp, change_report.hpp).
 import type { Id } from './project_types.js';
 
 export type EditorTab = 'storyboard' | 'frame' | 'events' | 'picture';

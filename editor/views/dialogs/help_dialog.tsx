@@ -4,7 +4,7 @@
 import type { ComponentChildren } from 'preact';
 import { useMemo, useState } from 'preact/hooks';
 
-import type { HelpBlock, HelpText } from '../shell/shell_types.js';
+import type { HelpBlock, HelpText } from './dialog_types.js';
 import { useSession } from '../shell/use_session.js';
 
 function Runs({ text }: { text: HelpText }) {

@@ -1,5 +1,5 @@
 // What the Events tab shows, as the editor module describes it
-// (editor/core/event_editor_json.hpp).
+// (editor/core/events/event_editor_json.hpp).
 import type { Id, ParamValue, Params } from '../bridge/project_types.js';
 import type { ObjectIcon } from '../shell/shell_types.js';
 

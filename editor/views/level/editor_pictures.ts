@@ -1,7 +1,7 @@
 // The pictures the Level tab draws: each one decoded once by the browser,
 // from the data the editor module hands over by id, as a game page does, and
 // kept as a bitmap ready to draw (a crowded level draws each one often).
-import type { PictureSource } from '../../../web/page/canvas_replay.js';
+import type { PictureSource } from '../bridge/page_bindings.js';
 import type { EditorClient } from '../bridge/editor_client.js';
 
 export class EditorPictures implements PictureSource {

@@ -1,5 +1,5 @@
 // What the Level tab, its layers panel and the grid dialog show, as the
-// editor module describes them (editor/core/level_view_json.hpp).
+// editor module describes them (editor/core/level/level_view_json.hpp).
 import type { Id } from '../bridge/project_types.js';
 import type { ObjectIcon } from '../shell/shell_types.js';
 

@@ -2,7 +2,7 @@
 // 3D level): it draws what the editor module puts in the view's command
 // buffer, at most once per display frame and only when something changed,
 // and forwards the pointer's presses, moves, releases and the wheel.
-import { CanvasReplay } from '../../../web/page/canvas_replay.js';
+import { type CanvasPlayer, pageBindings } from '../bridge/page_bindings.js';
 import type { CommandBuffer, EditorState } from '../bridge/editor_client.js';
 import type { Session } from '../shell/session.js';
 import { Listeners } from '../shell/canvas_listeners.js';
@@ -18,7 +18,7 @@ export interface ViewAnswer {
 export type PointerPhase = 'down' | 'move' | 'up' | 'cancel';
 
 export class ViewCanvas {
-  private readonly replay: CanvasReplay;
+  private readonly replay: CanvasPlayer;
   private readonly pictures;
   private frame = 0;
   private catchUp = false;  // the editor's state changed: the page refreshes before drawing
@@ -34,7 +34,7 @@ export class ViewCanvas {
       this.newPictures = true;
       this.requestDraw();
     };
-    this.replay = new CanvasReplay(canvas, this.pictures);
+    this.replay = pageBindings().canvasPlayer(canvas, this.pictures);
   }
 
   take(answer: ViewAnswer): void {

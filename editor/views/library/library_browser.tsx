@@ -4,7 +4,7 @@
 // (My library's storage, opening another game, playing a sound).
 import { useEffect, useMemo, useState } from 'preact/hooks';
 
-import type { LibraryCard } from '../bridge/commands.js';
+import type { LibraryCard } from './library_types.js';
 import type { Session } from '../shell/session.js';
 import { useSession } from '../shell/use_session.js';
 

@@ -1,5 +1,5 @@
 // What the map editor of a 3D level shows, as the editor module describes
-// it (editor/core/map_view_json.hpp).
+// it (editor/core/map/map_view_json.hpp).
 import type { Id } from '../bridge/project_types.js';
 import type { MapTool } from '../bridge/view_types.js';
 import type { LevelButton } from '../level/level_types.js';

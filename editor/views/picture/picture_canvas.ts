@@ -3,7 +3,7 @@
 // at most once per display frame: the surface's pixels (one per picture
 // pixel) put into a small canvas, then the command buffer, which draws that
 // canvas scaled without smoothing and the marks over it.
-import { CanvasReplay, type PictureSource } from '../../../web/page/canvas_replay.js';
+import { type CanvasPlayer, pageBindings, type PictureSource } from '../bridge/page_bindings.js';
 import type { PictureAnswer } from './picture_types.js';
 import { Listeners, pointOn } from '../shell/canvas_listeners.js';
 import type { Session } from '../shell/session.js';
@@ -11,7 +11,7 @@ import type { Session } from '../shell/session.js';
 const surfaceId = 'picture-editor:surface';
 
 export class PictureCanvas implements PictureSource {
-  private readonly replay: CanvasReplay;
+  private readonly replay: CanvasPlayer;
   private readonly surface = document.createElement('canvas');
   private readonly surfaceContext = this.surface.getContext('2d')!;
   private frame = 0;
@@ -19,7 +19,7 @@ export class PictureCanvas implements PictureSource {
   private readonly listeners = new Listeners();
 
   constructor(private session: Session, private canvas: HTMLCanvasElement, private changed: () => void) {
-    this.replay = new CanvasReplay(canvas, this);
+    this.replay = pageBindings().canvasPlayer(canvas, this);
     this.listen();
   }
 

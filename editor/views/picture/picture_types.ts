@@ -1,4 +1,5 @@
-// The picture editor's view as the editor module describes it.
+// The picture editor's view as the editor module describes it
+// (editor/core/picture/picture_editor.hpp, picture_commands.hpp).
 export interface PictureButton { id: string; label: string; tip: string; enabled: boolean }
 export interface PictureCheck { label: string; on: boolean }
 export interface PictureAnswer { redraw: boolean; changed: boolean }

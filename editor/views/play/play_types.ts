@@ -1,8 +1,5 @@
 // The game playing in the editor: what the overlay shows (the command
-// `playSession`, editor/core/play_session.hpp) and the editor module's
-// play surface (web/editor_play_module.cpp).
-import type { GameControls, PageHost } from '../../../web/page/page_player.js';
-import type { DecodedPicture } from '../../../web/page/image_store.js';
+// `playSession`, editor/core/play/play_session.hpp).
 
 export interface PlayTexts {
   overlay: string; playing: string; hint: string; touchHint: string; teach: string; teachTip: string;
@@ -33,19 +30,4 @@ export interface PlaySessionView {
   soundSymbol?: string;
   errors?: string[];
   question?: TeachMeQuestion | null;
-}
-
-export interface EditorPlay extends GameControls {
-  started(): boolean;
-  error(): string;
-  width(): number;
-  height(): number;
-  refresh(timestamp: number): number;  // the session's serial, -1 once stopped
-  end(): void;
-  delete(): void;
-}
-
-export interface EditorPlayModule {
-  EditorPlay: (new (host: PageHost, pictures: DecodedPicture[]) => EditorPlay) & { touchCss(): string };
-  playPictures(): { assets: { images: Record<string, { png: string }> } };
 }

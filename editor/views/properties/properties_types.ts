@@ -1,5 +1,6 @@
 // The properties panel as the editor module describes it: sections of
-// controls, each with its value and everything the page needs to draw it.
+// controls, each with its value and everything the page needs to draw it
+// (editor/core/properties/properties_panel.hpp).
 export type ControlKind = 'text' | 'textArea' | 'number' | 'slider' | 'colour' | 'list' | 'checkbox' | 'key' |
   'chips' | 'backgroundRow' | 'groups' | 'touchButtons' | 'banner' | 'hint' | 'button';
 

@@ -1,5 +1,5 @@
 // What the editor's frame shows, as the editor module describes it
-// (editor/core/shell_view.hpp).
+// (editor/core/shell/shell_view.hpp).
 import type { EditorTab, CatalogueMode } from '../bridge/view_types.js';
 
 export interface ToolbarButton {
@@ -32,29 +32,3 @@ export interface ShellView {
   dialog: { kind: string; title: string; wide: boolean } | null;
   playing: boolean;
 }
-
-export interface ShareDialog {
-  texts: { introBefore: string; introBold: string; introAfter: string; titleLabel: string; play: string; save: string };
-  defaultTitle: string;
-  sizeHint: string;
-}
-
-export interface WelcomeTexts {
-  intro: string;
-  modeQuestion: string;
-  samplesHeading: string;
-  samplesIntro: string;
-  choices: { action: 'learn' | 'new' | 'open' | 'recover'; title: string; line: string; primary: boolean }[];
-}
-
-// A stretch of help text in one style.
-export interface HelpRun { text: string; bold?: boolean; italic?: boolean; color?: string }
-export type HelpText = HelpRun[];
-
-export type HelpBlock =
-  | { kind: 'paragraph'; text: HelpText; items: HelpText[] }
-  | { kind: 'list'; items: HelpText[] }
-  | { kind: 'heading'; text: HelpText }
-  | { kind: 'rule'; when: HelpText[]; doing: HelpText[]; firstRed: boolean };
-
-export interface HelpTopic { id: string; icon: string; title: string; blocks: HelpBlock[] }

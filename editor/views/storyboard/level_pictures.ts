@@ -3,7 +3,7 @@
 // drawn again only when that level's picture key changes, and only once its
 // card is on screen) and the sample games' thumbnails (made once per sample,
 // one at a time, when the page is idle and the card shows).
-import { CanvasReplay, type PictureSource } from '../../../web/page/canvas_replay.js';
+import { type CanvasPlayer, pageBindings, type PictureSource } from '../bridge/page_bindings.js';
 import type { CommandBuffer, EditorClient } from '../bridge/editor_client.js';
 import { editorPictures } from '../level/editor_pictures.js';
 
@@ -30,7 +30,7 @@ export class CardPictures {
   private readonly scratch = document.createElement('canvas');
   private readonly pictures;
   private readonly source: NoticingSource;
-  private readonly replay: CanvasReplay;
+  private readonly replay: CanvasPlayer;
   private readonly cards = new Map<string, Card>();
   private readonly observer: IntersectionObserver;
   private frame = 0;
@@ -39,7 +39,7 @@ export class CardPictures {
   constructor(private client: EditorClient) {
     this.pictures = editorPictures(client);
     this.source = new NoticingSource(this.pictures);
-    this.replay = new CanvasReplay(this.scratch, this.source);
+    this.replay = pageBindings().canvasPlayer(this.scratch, this.source);
     this.pictures.listen(() => {
       for (const card of this.cards.values()) if (card.missed) card.drawn = null;
       this.schedule();
@@ -136,7 +136,7 @@ async function makeThumbnail(client: EditorClient, sampleId: string): Promise<st
   const canvas = document.createElement('canvas');
   const bitmaps = new Map<string, ImageBitmap | null>();
   const wanted = new Set<string>();
-  const replay = new CanvasReplay(canvas, {
+  const replay = pageBindings().canvasPlayer(canvas, {
     bitmap(id: string) {
       const found = bitmaps.get(id);
       if (found === undefined) wanted.add(id);

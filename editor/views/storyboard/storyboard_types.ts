@@ -1,4 +1,5 @@
-// The Game tab's and the Sounds section's views, as the editor module gives them.
+// The Game tab's and the Sounds section's views, as the editor module gives them
+// (editor/core/storyboard/storyboard.hpp, sounds_section.hpp).
 import type { Id } from '../bridge/project_types.js';
 
 export interface LevelCard {

@@ -8,8 +8,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { isDeepStrictEqual } from 'node:util';
 
-import { buildFolder } from '../../../web/tests/build_outputs.mjs';
-import { launchChromium } from '../../../web/tests/page_games.mjs';
+import { buildFolder, launchChromium } from '../../../tools/testing/build_outputs.mjs';
 
 export const editorPagePath = path.join(buildFolder, 'editor', 'index.html');
 export const editorPageAddress = pathToFileURL(editorPagePath).href;

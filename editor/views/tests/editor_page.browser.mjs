@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { test } from 'node:test';
 
-import { playerScriptPath } from '../../../web/tests/page_games.mjs';
 import { editorPageAddress, openEditor } from './editor_browser.mjs';
+import { playerScriptPath } from '../../../tools/testing/build_outputs.mjs';
 
 test('the editor page starts from its file alone and carries the player script as written', async () => {
   const { page, errors, requests, close } = await openEditor();

@@ -9,7 +9,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { toolPath } from '../../../web/tests/build_outputs.mjs';
+import { toolPath } from '../../../tools/testing/build_outputs.mjs';
 import { anchor, openEditorWithoutPickers, screenshot } from './editor_browser.mjs';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-events-'));

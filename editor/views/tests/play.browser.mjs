@@ -10,8 +10,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
-import { toolPath } from '../../../web/tests/build_outputs.mjs';
-import { launchChromium } from '../../../web/tests/page_games.mjs';
+import { launchChromium, toolPath } from '../../../tools/testing/build_outputs.mjs';
 import { anchor, openEditorWithoutPickers, screenshot } from './editor_browser.mjs';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-play-'));

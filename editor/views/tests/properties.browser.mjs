@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import zlib from 'node:zlib';
 
-import { toolPath } from '../../../web/tests/build_outputs.mjs';
+import { toolPath } from '../../../tools/testing/build_outputs.mjs';
 import { anchor, eventually, levelToPage, openEditor, savedGame, screenshot } from './editor_browser.mjs';
 
 const dialogTitle = (page) => page.locator('.dialog-header h1');

@@ -1,4 +1,5 @@
-// The step-by-step tutorial's panel and spotlight, as the editor module sends them.
+// The step-by-step tutorial's panel and spotlight, as the editor module sends them
+// (editor/core/tutorial/tutorial_engine.hpp).
 
 export interface TutorialRun { text: string; bold: boolean }
 

@@ -4,6 +4,7 @@
 
 #include "editor/core/editor.hpp"
 #include "editor/core/play/teach_me.hpp"
+#include "events/catalogue/catalogue.hpp"
 #include "model/defaults.hpp"
 #include "model/game_file.hpp"
 
@@ -84,16 +85,49 @@ TEST(TeachMe, TheTickedAnswersBecomeOneEventInTheTablesOrder) {
     EXPECT_EQ(store.project.frames[0].events.size(), 1u) << "one undo step takes the whole event away";
 }
 
+// The game as a session plays it without a page: a player with the engine's
+// headless services, drawing nothing, on the test's clock.
+struct HeadlessGame : PlayedGame {
+    Player game;
+    bool started = false;
+    HeadlessGame(Project project, PlayerOptions options) : game(std::move(project), std::move(options)) {}
+
+    Player& player() override { return game; }
+    Size screen() const override { return screenSizeOf(game.project.frames[game.frameIndex()]); }
+    void play() override {
+        if (started) game.restart();
+        started = true;
+        game.start();
+    }
+    void refresh(double timestamp) override {
+        if (game.loop) game.loop->refresh(timestamp);
+    }
+    void suspendSound(bool) override {}
+    void muteSound(bool) override {}
+    PlayButton soundButton(bool muted) const override { return {muted ? "on" : "off", ""}; }
+};
+
+MakePlayedGame headless(const double* now) {
+    return [now](Project game, std::size_t startFrame, PlayReports reports) {
+        PlayerOptions options;
+        options.startFrame = startFrame;
+        options.registry = builtinEventSystem();
+        options.clock = [now] { return *now; };
+        options.rng = Rng(1);
+        options.onError = reports.problem;
+        options.onEnd = reports.ended;
+        options.onFrameChange = [levelChanged = reports.levelChanged](std::size_t) { levelChanged(); };
+        return std::make_unique<HeadlessGame>(std::move(game), std::move(options));
+    };
+}
+
 struct Playing {
     Editor editor;
     double now = 1000;
     Playing() {
         loadDocument(editor.store, readTouchGame(), "Touch");
         EXPECT_TRUE(startPlay(editor.view, 0));
-        PageServices services;
-        services.clock = [this] { return now; };
-        services.seed = 1;
-        EXPECT_TRUE(beginPlaySession(editor, std::move(services)));
+        EXPECT_TRUE(beginPlaySession(editor, headless(&now)));
     }
     void frames(int count) {
         for (int i = 0; i < count; ++i) refreshPlay(editor, now += 1000.0 / 60);
@@ -101,7 +135,7 @@ struct Playing {
     PlaySession& session() { return *playSession(editor); }
     std::size_t coins() {
         std::size_t n = 0;
-        for (const auto& inst : session().game->player->scene->instances) n += inst->typeId == "obj-coin";
+        for (const auto& inst : session().game->player().scene->instances) n += inst->typeId == "obj-coin";
         return n;
     }
 };
@@ -119,9 +153,9 @@ TEST(PlaySession, TeachMeAsksPausesAndWritesTheAnswerIntoTheGameAndTheRunningCop
     EXPECT_EQ(play.session().question->a, "obj-hero");
     EXPECT_EQ(play.session().question->b, "obj-coin");
     EXPECT_EQ(play.session().question->frameId, "frame-1");
-    const auto tick = play.session().game->player->scene->tickIndex;
+    const auto tick = play.session().game->player().scene->tickIndex;
     play.frames(5);
-    EXPECT_EQ(play.session().game->player->scene->tickIndex, tick) << "the game waits for the answer";
+    EXPECT_EQ(play.session().game->player().scene->tickIndex, tick) << "the game waits for the answer";
     EXPECT_EQ(play.editor.store.project.frames[0].events.size(), 1u) << "asking changes nothing";
 
     pausePlay(play.editor);  // paused while asked: the answer leaves it paused
@@ -130,13 +164,13 @@ TEST(PlaySession, TeachMeAsksPausesAndWritesTheAnswerIntoTheGameAndTheRunningCop
     EXPECT_EQ(undoLabel(play.editor.store), "Teach me: new event");
     EXPECT_FALSE(play.session().question);
     play.frames(3);
-    EXPECT_EQ(play.session().game->player->scene->tickIndex, tick);
+    EXPECT_EQ(play.session().game->player().scene->tickIndex, tick);
     EXPECT_EQ(play.coins(), 1u);
 
     pausePlay(play.editor);
     play.frames(2);
     EXPECT_EQ(play.coins(), 0u) << "the running game obeys the new rule at once";
-    EXPECT_EQ(play.session().game->player->globals.score, 10);
+    EXPECT_EQ(play.session().game->player().globals.score, 10);
     EXPECT_EQ(play.session().errors.size(), 1u) << "the reloaded events' problem is not listed twice in one level run";
 
     pausePlay(play.editor);
@@ -179,7 +213,8 @@ TEST(PlaySession, StoppingLeavesNoGameAndTheDocumentAsItWas) {
     Editor editor;
     ASSERT_TRUE(startPlay(editor.view, 0));
     editor.view.play.reset();
-    EXPECT_FALSE(beginPlaySession(editor, PageServices{}));
+    const double now = 0;
+    EXPECT_FALSE(beginPlaySession(editor, headless(&now)));
     EXPECT_EQ(editor.playing, nullptr);
 }
 

@@ -9,7 +9,7 @@ import path from 'node:path';
 import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-const views = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-page-build-'));
 const moduleScript = path.join(folder, 'module.js');
 const moduleWasm = path.join(folder, 'module.wasm');
@@ -21,7 +21,7 @@ function buildPage(name, playerText) {
   fs.writeFileSync(player, playerText);
   const output = path.join(folder, name, 'index.html');
   const depfile = path.join(folder, `${name}.d`);
-  const run = spawnSync('node', [path.join(views, 'build_page.mjs'), moduleScript, moduleWasm, player, output, depfile],
+  const run = spawnSync('node', [path.join(web, 'build_editor_page.mjs'), moduleScript, moduleWasm, player, output, depfile],
     { encoding: 'utf8' });
   return { run, player, output, depfile };
 }
@@ -49,8 +49,8 @@ describe('editor page build', () => {
 
     const inputs = fs.readFileSync(depfile, 'utf8');
     assert.ok(inputs.startsWith(`${output}: `));
-    for (const input of ['editor/views/main.tsx', 'editor/views/boot/load_module.ts', 'assets/editor.css', 'editor/views/build_page.mjs']) {
-      assert.ok(inputs.includes(path.join(views, '..', '..', input)), `${input} is named`);
+    for (const input of ['editor/views/main.tsx', 'editor/views/boot/load_module.ts', 'assets/editor.css', 'web/build_editor_page.mjs', 'web/editor_page.ts']) {
+      assert.ok(inputs.includes(path.join(web, '..', input)), `${input} is named`);
     }
   });
 
@@ -65,7 +65,7 @@ describe('editor page build', () => {
     test(`a player script the page could not carry stops the build: ${JSON.stringify(text)}`, () => {
       const { run, player, output } = buildPage(`refused-${index}`, text);
       assert.equal(run.status, 1);
-      assert.match(run.stderr, new RegExp(`build_page: ${player.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')} ${says.source}`));
+      assert.match(run.stderr, new RegExp(`build_editor_page: ${player.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')} ${says.source}`));
       assert.equal(fs.existsSync(output), false, 'no page is written');
     });
   }

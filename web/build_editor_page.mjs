@@ -3,8 +3,9 @@
 // desktop window whole. In order: the style sheet, the game player's script
 // as inert text (handed to the page builder when a game is shared), the
 // editor module's WebAssembly (raw deflate, Base64) and its loader, and the
-// page's own script bundled from main.tsx.
-// Usage: node build_page.mjs MODULE_JS MODULE_WASM PLAYER_SCRIPT OUTPUT_HTML [DEPFILE]
+// page's own script bundled from editor_page.ts (the editor's views with the
+// game page's bindings).
+// Usage: node build_editor_page.mjs MODULE_JS MODULE_WASM PLAYER_SCRIPT OUTPUT_HTML [DEPFILE]
 // DEPFILE, when given, lists every file the page was made from, for the build
 // to know when to make it again.
 import { build, transform } from 'esbuild';
@@ -15,21 +16,21 @@ import zlib from 'node:zlib';
 
 const [moduleScript, moduleWasm, playerScript, output, depfile] = process.argv.slice(2);
 if (!moduleScript || !moduleWasm || !playerScript || !output) {
-  console.error('Usage: node build_page.mjs MODULE_JS MODULE_WASM PLAYER_SCRIPT OUTPUT_HTML [DEPFILE]');
+  console.error('Usage: node build_editor_page.mjs MODULE_JS MODULE_WASM PLAYER_SCRIPT OUTPUT_HTML [DEPFILE]');
   process.exit(64);
 }
 const here = path.dirname(fileURLToPath(import.meta.url));
-const root = path.resolve(here, '../..');
+const root = path.resolve(here, '..');
 const styleSheet = path.join(root, 'assets', 'editor.css');
 const mark = path.join(root, 'assets', 'marzipod_mark.svg');
 
 function fail(message) {
-  console.error(`build_page: ${message}`);
+  console.error(`build_editor_page: ${message}`);
   process.exit(1);
 }
 
 const bundle = await build({
-  entryPoints: [path.join(here, 'main.tsx')],
+  entryPoints: [path.join(here, 'editor_page.ts')],
   bundle: true,
   format: 'iife',
   target: 'es2020',

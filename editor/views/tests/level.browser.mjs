@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
 
-import { toolPath } from '../../../web/tests/build_outputs.mjs';
+import { toolPath } from '../../../tools/testing/build_outputs.mjs';
 import { anchor, eventually, levelToPage, openEditor, screenshot } from './editor_browser.mjs';
 
 const dialogTitle = (page) => page.locator('.dialog-header h1');

@@ -1,0 +1,28 @@
+// The welcome, share and help dialogs, as the editor module describes them
+// (editor/core/dialogs/welcome_dialog.hpp, share_dialog.hpp, help_topics.hpp).
+
+export interface ShareDialog {
+  texts: { introBefore: string; introBold: string; introAfter: string; titleLabel: string; play: string; save: string };
+  defaultTitle: string;
+  sizeHint: string;
+}
+
+export interface WelcomeTexts {
+  intro: string;
+  modeQuestion: string;
+  samplesHeading: string;
+  samplesIntro: string;
+  choices: { action: 'learn' | 'new' | 'open' | 'recover'; title: string; line: string; primary: boolean }[];
+}
+
+// A stretch of help text in one style.
+export interface HelpRun { text: string; bold?: boolean; italic?: boolean; color?: string }
+export type HelpText = HelpRun[];
+
+export type HelpBlock =
+  | { kind: 'paragraph'; text: HelpText; items: HelpText[] }
+  | { kind: 'list'; items: HelpText[] }
+  | { kind: 'heading'; text: HelpText }
+  | { kind: 'rule'; when: HelpText[]; doing: HelpText[]; firstRed: boolean };
+
+export interface HelpTopic { id: string; icon: string; title: string; blocks: HelpBlock[] }
