@@ -23,8 +23,8 @@ EDITOR_PROGRAM := build/bin/marzipod-editor
 # The editor page, written by the WebAssembly build (web/build_editor_page.mjs).
 EDITOR_PAGE := build/editor/index.html
 
-# Where `make install` puts the desktop program, its desktop entry, the game
-# file type and the icons.
+# Where `make install` puts the desktop program, the tool and the desktop's
+# files for them.
 PREFIX ?= /usr/local
 
 # Ninja already builds in parallel; make's own steps run in the order written.
@@ -34,13 +34,15 @@ PREFIX ?= /usr/local
 export UBSAN_OPTIONS ?= suppressions=$(CURDIR)/model/fuzz/ubsan.supp:print_stacktrace=1
 
 .PHONY: help setup run test build build-native build-asan build-wasm test-types test-native test-node test-browser \
-        install bench fuzz clean
+        install uninstall deb bench fuzz clean
 
 help:
 	@echo "make run     build everything and start the editor, $(EDITOR_PROGRAM)"
 	@echo "make test    build everything and run every test suite"
 	@echo "make build   build the WebAssembly modules (build/wasm), the editor page ($(EDITOR_PAGE)), the native tool ($(TOOL)) and the desktop program ($(EDITOR_PROGRAM))"
-	@echo "make install install the desktop program under PREFIX (default $(PREFIX)), so game files open in it"
+	@echo "make install install what \`make build\` made under PREFIX (default $(PREFIX)): the desktop program, so game files open in it, and the tool"
+	@echo "make uninstall remove exactly what \`make install\` installed"
+	@echo "make deb    build the Debian package build/marzipod_{version}_amd64.deb and check it with lintian"
 	@echo "make bench   run the benchmarks"
 	@echo "make fuzz    run the game file and formula fuzzers for FUZZ_SECONDS each (default $(FUZZ_SECONDS)), or FUZZ_RUNS executions if sooner"
 	@echo "make setup   only install the missing Debian and npm packages"
@@ -79,16 +81,46 @@ run: setup build
 	  $(EDITOR_PROGRAM); \
 	fi
 
-# The program, its desktop entry, the game file type (application/x-marzipod,
-# *.marzipod) and the icons; then the desktop's caches learn of them, unless
+# What the native build made: the desktop program with its desktop entry,
+# game file type (application/x-marzipod, *.marzipod), AppStream
+# description, icons and manual, and the marzipod tool with its manual.
+# Nothing is set up or built here (`make build` first, as yourself); what
+# was installed is listed in $(INSTALL_MANIFEST), which `make uninstall`
+# removes file by file. The desktop's caches learn of the change unless
 # DESTDIR stages the files for a package.
-install: setup build
-	cmake --install build/native --prefix "$(PREFIX)" --component desktop
-	@if [ -z "$${DESTDIR:-}" ]; then \
+INSTALL_MANIFEST := build/install_manifest.txt
+DESKTOP_CACHES = \
+	if [ -z "$${DESTDIR:-}" ]; then \
 	  if command -v update-mime-database >/dev/null; then update-mime-database "$(PREFIX)/share/mime"; fi; \
 	  if command -v update-desktop-database >/dev/null; then update-desktop-database -q "$(PREFIX)/share/applications"; fi; \
-	  if command -v gtk-update-icon-cache >/dev/null; then gtk-update-icon-cache -q -t -f "$(PREFIX)/share/icons/hicolor"; fi; \
+	  if command -v gtk-update-icon-cache >/dev/null && [ -f "$(PREFIX)/share/icons/hicolor/index.theme" ]; then \
+	    gtk-update-icon-cache -q -t -f "$(PREFIX)/share/icons/hicolor"; fi; \
 	fi
+
+install:
+	@if [ ! -x $(EDITOR_PROGRAM) ] || [ ! -x $(TOOL) ]; then echo "make install: nothing is built yet; run \`make build\` first" >&2; exit 1; fi
+	cmake --install build/native --prefix "$(PREFIX)" --component desktop
+	cmake --install build/native --prefix "$(PREFIX)" --component tool
+	@cat build/native/install_manifest_desktop.txt build/native/install_manifest_tool.txt > $(INSTALL_MANIFEST)
+	@$(DESKTOP_CACHES)
+
+# Removes exactly the files `make install` listed (folders stay: they may
+# hold other programs' files); then the desktop's caches forget them.
+uninstall:
+	@if [ ! -f $(INSTALL_MANIFEST) ]; then echo "make uninstall: $(INSTALL_MANIFEST) is missing: nothing was installed from this build" >&2; exit 1; fi
+	@while IFS= read -r file; do \
+	  if [ -e "$$file" ] || [ -L "$$file" ]; then echo "removing $$file"; rm -f -- "$$file"; fi; \
+	done < $(INSTALL_MANIFEST)
+	@rm -f $(INSTALL_MANIFEST)
+	@$(DESKTOP_CACHES)
+
+# The Debian package build/marzipod_{version}_amd64.deb, made by CPack from
+# the native build (see packaging/CMakeLists.txt), then checked by lintian.
+deb: build-native
+	rm -rf build/package build/marzipod_*_amd64.deb
+	cd build/native && cpack -G DEB -B ../package
+	mv build/package/marzipod_*_amd64.deb build/
+	lintian --fail-on error --no-tag-display-limit build/marzipod_*_amd64.deb
 
 test: setup build build-asan test-types test-native test-node test-browser
 

@@ -42,14 +42,56 @@ if(MARZIPOD_TOOL_DIR)
   set_target_properties(marzipod-editor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MARZIPOD_TOOL_DIR})
 endif()
 
-# `make install`: the program, its desktop entry, the game file type and
-# the icons, so that a game file opens in Marzipod with a double-click.
+target_compile_definitions(marzipod-editor PRIVATE MARZIPOD_VERSION="${PROJECT_VERSION}")
+
+# The icons: the mark for the program and a page with the mark for the
+# game file type, each as drawn and rendered at the sizes menus, docks and
+# file managers ask for. rsvg-convert renders them at build time.
+find_program(MARZIPOD_RSVG_CONVERT rsvg-convert REQUIRED)
+set(MARZIPOD_ICON_SIZES 16 24 32 48 64 128 256)
+set(MARZIPOD_ICONS
+    "${PROJECT_SOURCE_DIR}/assets/marzipod_mark.svg|apps|org.marzipod.Marzipod"
+    "${CMAKE_CURRENT_SOURCE_DIR}/desktop/application-x-marzipod.svg|mimetypes|application-x-marzipod")
+set(MARZIPOD_ICON_FILES)
+foreach(icon ${MARZIPOD_ICONS})
+  string(REPLACE "|" ";" icon ${icon})
+  list(GET icon 0 drawing)
+  list(GET icon 1 context)
+  list(GET icon 2 name)
+  install(FILES ${drawing} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/${context}
+          RENAME ${name}.svg COMPONENT desktop)
+  foreach(size ${MARZIPOD_ICON_SIZES})
+    set(rendered ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/${context}/${name}.png)
+    add_custom_command(
+      OUTPUT ${rendered}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/${context}
+      COMMAND ${MARZIPOD_RSVG_CONVERT} --width=${size} --height=${size} --output=${rendered} ${drawing}
+      DEPENDS ${drawing}
+      VERBATIM
+    )
+    list(APPEND MARZIPOD_ICON_FILES ${rendered})
+    install(FILES ${rendered} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/${context}
+            COMPONENT desktop)
+  endforeach()
+endforeach()
+add_custom_target(marzipod_icons ALL DEPENDS ${MARZIPOD_ICON_FILES})
+
+# The manual page, compressed as manual readers and Debian expect.
+set(MARZIPOD_EDITOR_MANUAL ${CMAKE_CURRENT_BINARY_DIR}/marzipod-editor.1.gz)
+add_custom_command(
+  OUTPUT ${MARZIPOD_EDITOR_MANUAL}
+  COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/desktop/marzipod-editor.1 > ${MARZIPOD_EDITOR_MANUAL}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/desktop/marzipod-editor.1
+)
+add_custom_target(marzipod_editor_manual ALL DEPENDS ${MARZIPOD_EDITOR_MANUAL})
+
+# `make install` and the Debian package: the program, its desktop entry,
+# the game file type, the software centre's description, the icons and the
+# manual, so that Marzipod is in the menus and a game file opens in it with
+# a double-click.
 include(GNUInstallDirs)
 install(TARGETS marzipod-editor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT desktop)
 install(FILES desktop/org.marzipod.Marzipod.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT desktop)
 install(FILES desktop/org.marzipod.Marzipod.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages COMPONENT desktop)
-install(FILES ${PROJECT_SOURCE_DIR}/assets/marzipod_mark.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME org.marzipod.Marzipod.svg COMPONENT desktop)
-install(FILES ${PROJECT_SOURCE_DIR}/assets/marzipod_mark.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes RENAME application-x-marzipod.svg
-        COMPONENT desktop)
+install(FILES desktop/org.marzipod.Marzipod.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT desktop)
+install(FILES ${MARZIPOD_EDITOR_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT desktop)

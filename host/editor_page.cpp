@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "host/program.hpp"
+
 namespace marzipod::host {
 
 namespace {
@@ -54,7 +56,8 @@ WebKitWebContext* makeWebContext() {
 
 WebKitUserScript* desktopMarker() {
     static const gchar* const pageOnly[] = {"marzipod://editor/*", nullptr};
-    return webkit_user_script_new("window.__marzipodDesktop = Object.freeze({ version: '0.5.0' });",
+    std::string marker = std::string("window.__marzipodDesktop = Object.freeze({ version: '") + programVersion + "' });";
+    return webkit_user_script_new(marker.c_str(),
                                   WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
                                   pageOnly, nullptr);
 }

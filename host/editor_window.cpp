@@ -1,6 +1,8 @@
 #include "host/editor_window.hpp"
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/call_channel.hpp"
@@ -40,10 +42,65 @@ gboolean trimContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, Web
     return webkit_context_menu_get_n_items(menu) == 0;
 }
 
+// The page's colour behind everything (its --bg in assets/editor.css, light
+// and dark), so the window is never white or black while the page starts.
+constexpr const char* lightBackground = "#f4f3f8";
+constexpr const char* darkBackground = "#17161f";
+// The page's own title, before the editor gives it the game's.
+constexpr std::string_view loadingTitle = "Marzipod";
+
+// WebKit follows GTK's theme for the page's prefers-color-scheme.
+bool prefersDark() {
+    GtkSettings* settings = gtk_settings_get_default();
+    gboolean dark = FALSE;
+    char* theme = nullptr;
+    g_object_get(settings, "gtk-application-prefer-dark-theme", &dark, "gtk-theme-name", &theme, nullptr);
+    bool darkTheme = theme && (g_str_has_suffix(theme, "-dark") || g_str_has_suffix(theme, ":dark"));
+    g_free(theme);
+    return dark || darkTheme;
+}
+
+void paintPageColour(GtkWindow* window, WebKitWebView* view) {
+    const char* colour = prefersDark() ? darkBackground : lightBackground;
+    GdkRGBA background;
+    gdk_rgba_parse(&background, colour);
+    webkit_web_view_set_background_color(view, &background);
+    GtkCssProvider* css = gtk_css_provider_new();
+    std::string rule = std::string("window { background-color: ") + colour + "; }";
+    gtk_css_provider_load_from_data(css, rule.c_str(), -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(GTK_WIDGET(window)), GTK_STYLE_PROVIDER(css),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(css);
+}
+
+// The mark in the middle of the page's colour, from the first frame until
+// the editor has started (it names the game in the title), however long
+// the web process takes to start on a busy machine.
+GtkWidget* makeStartingMark() {
+    GdkPixbuf* mark = gdk_pixbuf_new_from_resource_at_scale("/org/marzipod/editor/marzipod_mark.svg", 96, 96, TRUE, nullptr);
+    GtkWidget* image = mark ? gtk_image_new_from_pixbuf(mark) : gtk_image_new();
+    if (mark) g_object_unref(mark);
+    gtk_widget_set_halign(image, GTK_ALIGN_CENTER);
+    gtk_widget_set_valign(image, GTK_ALIGN_CENTER);
+    return image;
+}
+
+void hideStartingMark(EditorWindow& window) {
+    if (!window.startingMark) return;
+    gtk_widget_destroy(window.startingMark);
+    window.startingMark = nullptr;
+}
+
 void mirrorTitle(WebKitWebView* view, GParamSpec*, gpointer data) {
     auto* window = static_cast<EditorWindow*>(data);
     const char* title = webkit_web_view_get_title(view);
+    if (title && *title && title != loadingTitle) hideStartingMark(*window);
     if (window->window) gtk_window_set_title(window->window, title && *title ? title : windowTitle);
+}
+
+gboolean pageFailed(WebKitWebView*, WebKitLoadEvent, char*, GError*, gpointer data) {
+    hideStartingMark(*static_cast<EditorWindow*>(data));
+    return FALSE;
 }
 
 void reloadAfterCrash(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer data) {
@@ -83,6 +140,7 @@ void windowGone(GtkWidget*, gpointer data) {
     // Kept, emptied: answers from the page may still arrive for it.
     program.window->window = nullptr;
     program.window->view = nullptr;
+    program.window->startingMark = nullptr;
     program.window = nullptr;
 }
 
@@ -111,6 +169,7 @@ WebKitWebView* makeWebView(Program& program, EditorWindow& window) {
     g_signal_connect(view, "context-menu", G_CALLBACK(trimContextMenu), nullptr);
     g_signal_connect(view, "notify::title", G_CALLBACK(mirrorTitle), &window);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(reloadAfterCrash), &window);
+    g_signal_connect(view, "load-failed", G_CALLBACK(pageFailed), &window);
     g_signal_connect(view, "close", G_CALLBACK(closeForPage), &window);
     return view;
 }
@@ -127,10 +186,17 @@ EditorWindow* makeEditorWindow(Program& program) {
     smallest.min_height = smallestHeight;
     gtk_window_set_geometry_hints(window->window, nullptr, &smallest, GDK_HINT_MIN_SIZE);
     window->view = makeWebView(program, *window);
+    paintPageColour(window->window, window->view);
+
+    GtkWidget* page = gtk_overlay_new();
+    gtk_container_add(GTK_CONTAINER(page), GTK_WIDGET(window->view));
+    window->startingMark = makeStartingMark();
+    gtk_overlay_add_overlay(GTK_OVERLAY(page), window->startingMark);
+    gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(page), window->startingMark, TRUE);
 
     GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_box_pack_start(GTK_BOX(column), makeMenuBar(program, *window), FALSE, FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(column), GTK_WIDGET(window->view), TRUE, TRUE, 0);
+    gtk_box_pack_start(GTK_BOX(column), page, TRUE, TRUE, 0);
     gtk_container_add(GTK_CONTAINER(window->window), column);
     g_signal_connect(window->window, "delete-event", G_CALLBACK(closeRequested), window);
     g_signal_connect(window->window, "destroy", G_CALLBACK(windowGone), &program);

@@ -17,6 +17,7 @@ inline constexpr int smallestWidth = 960, smallestHeight = 600;
 struct EditorWindow {
     GtkWindow* window = nullptr;  // both null once the window is gone
     WebKitWebView* view = nullptr;
+    GtkWidget* startingMark = nullptr;  // over the page until the editor has started
     bool closeAsked = false;   // the page's guard is deciding
     bool closeAgreed = false;  // it agreed: the next close goes through
     gint64 lastReload = 0;     // after the page's process stopped

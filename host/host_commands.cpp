@@ -1,6 +1,10 @@
 #include "host/host_commands.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 
 #include <rapidjson/document.h>
 
@@ -12,6 +16,36 @@
 #include "model/json_out.hpp"
 
 namespace marzipod::host {
+
+namespace {
+
+std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// A file the user (or the system) keeps from being written: no write
+// permission for anyone, or none for this user. Root may write anything,
+// so the missing write bits still count for it, as they do in file managers.
+bool isReadOnly(const std::string& path) {
+    std::filesystem::path target = linkTarget(path);
+    struct stat status;
+    if (::stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    return ::access(target.c_str(), W_OK) != 0 && errno == EACCES;
+}
+
+}  // namespace
+
+std::string readOnlyQuestion(const std::string& path) {
+    return "“" + fileName(path) + "” is read-only. Replace it anyway?";
+}
+
+// Replacing a read-only file is the user's choice, as in the desktop's own
+// editors; the safe write itself would replace it without a word, since
+// only the folder's permissions decide a rename.
+void writeTextFile(HostContext& host, const std::string& path, std::string_view contents) {
+    if (isReadOnly(path) && !host.desktop.confirm(readOnlyQuestion(path)))
+        throw HostError("“" + fileName(path) + "” is read-only");
+    writeTextFileSafely(path, contents);
+}
 
 void openInBrowser(HostContext& host, std::string_view html) {
     std::filesystem::path page = playPagePath(playPageFolder(host.places.temporaryFolder), host.desktop.now());
@@ -74,8 +108,8 @@ constexpr std::array commands{
     CommandRow{"read_text_file", RunsOn::Worker, [](HostContext&, const Arguments& a) {
         return text(readTextFile(a.text("path")));
     }},
-    CommandRow{"write_text_file", RunsOn::Worker, [](HostContext&, const Arguments& a) {
-        writeTextFileSafely(a.text("path"), a.text("contents"));
+    CommandRow{"write_text_file", RunsOn::Worker, [](HostContext& host, const Arguments& a) {
+        writeTextFile(host, a.text("path"), a.text("contents"));
         return none;
     }},
     CommandRow{"open_in_browser", RunsOn::Worker, [](HostContext& host, const Arguments& a) {

@@ -22,8 +22,9 @@ struct HostContext {
 };
 
 // The commands. Failures throw HostError with the message the page shows.
-//   read_text_file, write_text_file: readTextFile, writeTextFileSafely (safe_write.hpp)
+//   read_text_file: readTextFile (safe_write.hpp)
 //   library_list, library_save, library_delete: library_folder.hpp
+void writeTextFile(HostContext& host, const std::string& path, std::string_view contents);  // write_text_file
 void openInBrowser(HostContext& host, std::string_view html);   // open_in_browser
 void showInFinder(HostContext& host, const std::string& path);  // show_in_finder
 std::vector<std::string> takeOpenedFiles(HostContext& host);    // take_opened_files
@@ -46,5 +47,9 @@ struct CommandAnswer {
 // unknown command, a missing argument or an argument of the wrong type is an
 // error answer; nothing throws.
 CommandAnswer runHostCommand(HostContext& host, std::string_view name, std::string_view argumentsJson);
+
+// The question write_text_file asks before it replaces a read-only file:
+// "“{name}” is read-only. Replace it anyway?"
+std::string readOnlyQuestion(const std::string& path);
 
 }  // namespace marzipod::host

@@ -29,6 +29,9 @@ public:
     virtual void showFile(const std::string& path) = 0;
     // Ends the program with status 0; called on the main thread.
     virtual void quit() = 0;
+    // Asks the user a yes/no question and waits for the answer (true for
+    // Yes); called on a command's worker thread.
+    virtual bool confirm(const std::string& question) = 0;
 };
 
 }  // namespace marzipod::host

@@ -27,47 +27,48 @@ struct MenuRow {
 
 constexpr MenuRow separator(std::string_view menu) { return {menu, nullptr, nullptr, ""}; }
 
-// Left to right, top to bottom.
+// Left to right, top to bottom. An underscore marks the letter that picks
+// the menu or the item with Alt (on the menu bar) or alone (in an open menu).
 constexpr std::array menuBar{
-    MenuRow{"Marzipod", "About Marzipod", "app.about", ""},
-    separator("Marzipod"),
-    MenuRow{"Marzipod", "Quit Marzipod", "app.menu::quit", "<Primary>q", Keys::Bound},
-    MenuRow{"File", "New Game", "app.menu::new", "<Primary>n"},
-    MenuRow{"File", "Open…", "app.menu::open", "<Primary>o"},
-    MenuRow{"File", "Sample Games…", "app.menu::example", ""},
-    separator("File"),
-    MenuRow{"File", "Save", "app.menu::save", "<Primary>s"},
-    MenuRow{"File", "Save As…", "app.menu::saveAs", "<Primary><Shift>s"},
-    separator("File"),
-    MenuRow{"File", "Share as a Web Page…", "app.menu::export", "<Primary>e"},
-    separator("File"),
-    MenuRow{"File", "Close Window", "win.close", "<Primary>w", Keys::Bound},
-    MenuRow{"Edit", "Undo", "win.undo", "<Primary>z"},
-    MenuRow{"Edit", "Redo", "win.redo", "<Primary><Shift>z"},
-    separator("Edit"),
-    MenuRow{"Edit", "Cut", "win.cut", "<Primary>x"},
-    MenuRow{"Edit", "Copy", "win.copy", "<Primary>c"},
-    MenuRow{"Edit", "Paste", "win.paste", "<Primary>v"},
-    MenuRow{"Edit", "Select All", "win.select-all", "<Primary>a"},
-    MenuRow{"View", "Game", "app.menu::storyboard", "<Primary>1"},
-    MenuRow{"View", "Level", "app.menu::frame", "<Primary>2"},
-    MenuRow{"View", "Events", "app.menu::events", "<Primary>3"},
-    separator("View"),
-    MenuRow{"View", "Zoom In", "app.menu::zoomIn", "<Primary>equal"},
-    MenuRow{"View", "Zoom Out", "app.menu::zoomOut", "<Primary>minus"},
-    MenuRow{"View", "Show Whole Level", "app.menu::zoomFit", "<Primary>0"},
-    separator("View"),
-    MenuRow{"View", "Simple Mode", "app.menu::modeSimple", ""},
-    MenuRow{"View", "Advanced Mode", "app.menu::modeAdvanced", ""},
-    MenuRow{"View", "Expert Mode", "app.menu::modeExpert", ""},
-    separator("View"),
-    MenuRow{"View", "Full Screen", "win.fullscreen", "F11", Keys::Bound},
-    MenuRow{"Play", "Play Level", "app.menu::runFrame", "<Primary>r"},
-    MenuRow{"Play", "Play Game", "app.menu::runGame", "<Primary><Shift>r"},
-    MenuRow{"Play", "Stop (Esc)", "app.menu::stop", ""},
-    MenuRow{"Window", "Minimize", "win.minimize", ""},
-    MenuRow{"Help", "How Marzipod Works", "app.menu::howItWorks", "<Primary>slash", Keys::Bound},
-    MenuRow{"Help", "Zozerovove Tutorial", "app.menu::learn", ""},
+    MenuRow{"_Marzipod", "_About Marzipod", "app.about", ""},
+    separator("_Marzipod"),
+    MenuRow{"_Marzipod", "_Quit Marzipod", "app.menu::quit", "<Primary>q", Keys::Bound},
+    MenuRow{"_File", "_New Game", "app.menu::new", "<Primary>n"},
+    MenuRow{"_File", "_Open…", "app.menu::open", "<Primary>o"},
+    MenuRow{"_File", "Sample _Games…", "app.menu::example", ""},
+    separator("_File"),
+    MenuRow{"_File", "_Save", "app.menu::save", "<Primary>s"},
+    MenuRow{"_File", "Save _As…", "app.menu::saveAs", "<Primary><Shift>s"},
+    separator("_File"),
+    MenuRow{"_File", "Share as a _Web Page…", "app.menu::export", "<Primary>e"},
+    separator("_File"),
+    MenuRow{"_File", "_Close Window", "win.close", "<Primary>w", Keys::Bound},
+    MenuRow{"_Edit", "_Undo", "win.undo", "<Primary>z"},
+    MenuRow{"_Edit", "_Redo", "win.redo", "<Primary><Shift>z"},
+    separator("_Edit"),
+    MenuRow{"_Edit", "Cu_t", "win.cut", "<Primary>x"},
+    MenuRow{"_Edit", "_Copy", "win.copy", "<Primary>c"},
+    MenuRow{"_Edit", "_Paste", "win.paste", "<Primary>v"},
+    MenuRow{"_Edit", "Select _All", "win.select-all", "<Primary>a"},
+    MenuRow{"_View", "_Game", "app.menu::storyboard", "<Primary>1"},
+    MenuRow{"_View", "_Level", "app.menu::frame", "<Primary>2"},
+    MenuRow{"_View", "_Events", "app.menu::events", "<Primary>3"},
+    separator("_View"),
+    MenuRow{"_View", "Zoom _In", "app.menu::zoomIn", "<Primary>equal"},
+    MenuRow{"_View", "Zoom _Out", "app.menu::zoomOut", "<Primary>minus"},
+    MenuRow{"_View", "Show _Whole Level", "app.menu::zoomFit", "<Primary>0"},
+    separator("_View"),
+    MenuRow{"_View", "_Simple Mode", "app.menu::modeSimple", ""},
+    MenuRow{"_View", "_Advanced Mode", "app.menu::modeAdvanced", ""},
+    MenuRow{"_View", "E_xpert Mode", "app.menu::modeExpert", ""},
+    separator("_View"),
+    MenuRow{"_View", "_Full Screen", "win.fullscreen", "F11", Keys::Bound},
+    MenuRow{"_Play", "Play _Level", "app.menu::runFrame", "<Primary>r"},
+    MenuRow{"_Play", "Play _Game", "app.menu::runGame", "<Primary><Shift>r"},
+    MenuRow{"_Play", "_Stop (Esc)", "app.menu::stop", ""},
+    MenuRow{"_Window", "_Minimize", "win.minimize", ""},
+    MenuRow{"_Help", "_How Marzipod Works", "app.menu::howItWorks", "<Primary>slash", Keys::Bound},
+    MenuRow{"_Help", "Zozerovove _Tutorial", "app.menu::learn", ""},
 };
 
 void chooseMenuItem(GSimpleAction*, GVariant* id, gpointer data) {
@@ -81,7 +82,7 @@ void showAbout(GSimpleAction*, GVariant*, gpointer data) {
     GdkPixbuf* logo = gdk_pixbuf_new_from_resource_at_scale("/org/marzipod/editor/marzipod_mark.svg", 96, 96, TRUE, nullptr);
     gtk_show_about_dialog(program.window ? program.window->window : nullptr,
                           "program-name", "Marzipod",
-                          "version", "0.5.0",
+                          "version", programVersion,
                           "comments", "The game maker for beginners",
                           "logo", logo,
                           nullptr);
@@ -111,9 +112,15 @@ void toggleFullScreen(GSimpleAction*, GVariant*, gpointer data) {
     else gtk_window_fullscreen(window);
 }
 
+// Without a compositor, WebKit does not repaint what a closed menu had
+// covered until something in the page changes: ask it to, at once.
+void repaintPage(GtkWidget*, gpointer data) {
+    if (WebKitWebView* view = static_cast<EditorWindow*>(data)->view) gtk_widget_queue_draw(GTK_WIDGET(view));
+}
+
 GtkWidget* menuItem(const MenuRow& row) {
     if (!row.label) return gtk_separator_menu_item_new();
-    GtkWidget* item = gtk_menu_item_new_with_label(row.label);
+    GtkWidget* item = gtk_menu_item_new_with_mnemonic(row.label);
     gtk_actionable_set_detailed_action_name(GTK_ACTIONABLE(item), row.action);
     guint key = 0;
     GdkModifierType modifiers = GdkModifierType(0);
@@ -158,7 +165,8 @@ GtkWidget* makeMenuBar(Program&, EditorWindow& window) {
         if (!menu || row.menu != menuName) {
             menuName = row.menu;
             menu = gtk_menu_new();
-            GtkWidget* title = gtk_menu_item_new_with_label(std::string(menuName).c_str());
+            g_signal_connect(menu, "hide", G_CALLBACK(repaintPage), &window);
+            GtkWidget* title = gtk_menu_item_new_with_mnemonic(std::string(menuName).c_str());
             gtk_menu_item_set_submenu(GTK_MENU_ITEM(title), menu);
             gtk_menu_shell_append(GTK_MENU_SHELL(bar), title);
         }

@@ -1,12 +1,16 @@
 #include "host/native_dialogs.hpp"
 
 #include <array>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <rapidjson/document.h>
 
 #include "host/editor_page.hpp"
+#include "host/editor_window.hpp"
 #include "host/program.hpp"
 #include "model/json_out.hpp"
 
@@ -95,20 +99,60 @@ void chooseFile(const Dialogs& dialogs, bool saving, const std::string& suggeste
     gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
 }
 
+// Where the yes/no box's answer goes.
+struct QuestionAnswer {
+    void (*answered)(bool yes, gpointer data);
+    gpointer data;
+};
+
 void questionAnswered(GtkDialog* dialog, gint response, gpointer data) {
-    static_cast<PendingReply*>(data)->send(response == GTK_RESPONSE_YES ? "true" : "false");
+    auto* answer = static_cast<QuestionAnswer*>(data);
     gtk_widget_destroy(GTK_WIDGET(dialog));
+    answer->answered(response == GTK_RESPONSE_YES, answer->data);
+    delete answer;
 }
 
-void askYesOrNo(const Dialogs& dialogs, const std::string& question, PendingReply* reply) {
-    GtkWidget* dialog = gtk_message_dialog_new(dialogs.window, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+void askYesOrNo(GtkWindow* window, const std::string& question, QuestionAnswer answer) {
+    GtkWidget* dialog = gtk_message_dialog_new(window, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
                                                GTK_MESSAGE_WARNING, GTK_BUTTONS_NONE, "%s", question.c_str());
     gtk_window_set_title(GTK_WINDOW(dialog), "Marzipod");
     gtk_dialog_add_buttons(GTK_DIALOG(dialog), "No", GTK_RESPONSE_NO, "Yes", GTK_RESPONSE_YES, nullptr);
     // Every question is about throwing work away: Enter keeps it.
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_NO);
-    g_signal_connect(dialog, "response", G_CALLBACK(questionAnswered), reply);
+    g_signal_connect(dialog, "response", G_CALLBACK(questionAnswered), new QuestionAnswer(answer));
     gtk_widget_show(dialog);
+}
+
+void pageQuestionAnswered(bool yes, gpointer data) { static_cast<PendingReply*>(data)->send(yes ? "true" : "false"); }
+
+// A question from a worker thread, waiting for its answer.
+struct WorkerQuestion {
+    Program* program;
+    std::string question;
+    std::mutex lock;
+    std::condition_variable answeredCondition;
+    std::optional<bool> yes;
+
+    void answer(bool given) {
+        std::lock_guard held(lock);
+        yes = given;
+        answeredCondition.notify_one();
+    }
+};
+
+gboolean askOnMainThread(gpointer data) {
+    auto* asking = static_cast<WorkerQuestion*>(data);
+    Program& program = *asking->program;
+    if (program.automation.on) {
+        std::string request = R"({"dialog":"confirm","question":)";
+        appendJsonString(request, asking->question);
+        request += '}';
+        asking->answer(scriptedAnswer(program.automation, "confirm", request) == "true");
+    } else {
+        askYesOrNo(program.window ? program.window->window : nullptr, asking->question,
+                   {[](bool yes, gpointer data) { static_cast<WorkerQuestion*>(data)->answer(yes); }, asking});
+    }
+    return G_SOURCE_REMOVE;
 }
 
 gboolean received(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer data) {
@@ -133,7 +177,7 @@ gboolean received(WebKitUserContentManager*, JSCValue* message, WebKitScriptMess
     if (automation.on) {
         pending->send(scriptedAnswer(automation, kind, requestJson));
     } else if (kind == "confirm") {
-        askYesOrNo(*dialogs, textMember(request, "question"), pending);
+        askYesOrNo(dialogs->window, textMember(request, "question"), {pageQuestionAnswered, pending});
     } else {
         chooseFile(*dialogs, kind == "save", textMember(request, "suggestedName"), textMember(request, "fileType"),
                    pending);
@@ -142,6 +186,14 @@ gboolean received(WebKitUserContentManager*, JSCValue* message, WebKitScriptMess
 }
 
 }  // namespace
+
+bool askFromWorker(Program& program, const std::string& question) {
+    WorkerQuestion asking{&program, question, {}, {}, {}};
+    g_main_context_invoke(nullptr, askOnMainThread, &asking);
+    std::unique_lock held(asking.lock);
+    asking.answeredCondition.wait(held, [&asking] { return asking.yes.has_value(); });
+    return *asking.yes;
+}
 
 void connectNativeDialogs(Program& program, GtkWindow* window, WebKitWebView* view, WebKitUserContentManager* content) {
     webkit_user_content_manager_register_script_message_handler_with_reply(content, dialogChannelName, nullptr);

@@ -10,6 +10,8 @@
 
 #include <webkit2/webkit2.h>
 
+#include <string>
+
 namespace marzipod::host {
 
 struct Program;
@@ -17,5 +19,10 @@ struct Program;
 inline constexpr const char* dialogChannelName = "marzipodDialog";
 
 void connectNativeDialogs(Program& program, GtkWindow* window, WebKitWebView* view, WebKitUserContentManager* content);
+
+// The host's own yes/no question, asked from a command's worker thread:
+// the same box as the page's, shown on the main thread, while the worker
+// waits for the answer. True for Yes.
+bool askFromWorker(Program& program, const std::string& question);
 
 }  // namespace marzipod::host

@@ -1,12 +1,15 @@
 #include "host/program.hpp"
 
 #include <cstdio>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "host/editor_page.hpp"
 #include "host/editor_window.hpp"
 #include "host/file_addresses.hpp"
 #include "host/menu_bar.hpp"
+#include "host/native_dialogs.hpp"
 #include "host/page_events.hpp"
 
 namespace marzipod::host {
@@ -18,6 +21,38 @@ namespace {
 constexpr const char* applicationId = "org.marzipod.Marzipod";
 
 constexpr const char* startFailure = "error while starting Marzipod";
+
+// The manual page (host/desktop/marzipod-editor.1) is written from this text.
+constexpr const char* helpText =
+    "Usage: marzipod-editor [OPTION...] [FILE...]\n"
+    "\n"
+    "Marzipod, the game maker for beginners: the editor in a window of its own.\n"
+    "\n"
+    "Each FILE is a game (.marzipod) to open; when several are given, the last\n"
+    "one opens. When Marzipod is already running, the files open in its window.\n"
+    "Without a FILE, the window greets you with the welcome dialog.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n";
+
+// --help and --version answer before GTK looks for a display, so they work
+// in a terminal without one (and for the manual and the package's checks).
+std::optional<int> answerWithoutDisplay(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view word = argv[i];
+        if (word == "--") break;
+        if (word == "--help" || word == "-h" || word == "-?") {
+            std::fputs(helpText, stdout);
+            return 0;
+        }
+        if (word == "--version") {
+            std::printf("marzipod-editor %s\n", programVersion);
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
 
 gint takeOptions(GApplication* application, GVariantDict* options, gpointer data) {
     auto& program = *static_cast<Program*>(data);
@@ -71,6 +106,7 @@ EditorWindow& editorWindow(Program& program) {
 }
 
 int runProgram(int argc, char** argv) {
+    if (auto status = answerWithoutDisplay(argc, argv)) return *status;
     if (!gtk_init_check(&argc, &argv)) {
         std::fprintf(stderr, "%s: cannot open the display\n", startFailure);
         return 1;
@@ -78,7 +114,9 @@ int runProgram(int argc, char** argv) {
     Program program;
     program.application = gtk_application_new(applicationId, G_APPLICATION_HANDLES_OPEN);
     GApplication* application = G_APPLICATION(program.application);
-    program.desktop = std::make_unique<GioDesktop>(application);
+    program.desktop = std::make_unique<GioDesktop>(application, [&program](const std::string& question) {
+        return askFromWorker(program, question);
+    });
     program.commands = std::make_unique<HostContext>(HostContext{userPlaces(), program.openedFiles, *program.desktop});
 
     const GOptionEntry options[] = {

@@ -15,6 +15,10 @@ namespace marzipod::host {
 
 struct EditorWindow;
 
+// The version the program reports (--version, About, the page's marker),
+// the project's version in CMakeLists.txt.
+inline constexpr const char* programVersion = MARZIPOD_VERSION;
+
 struct Program {
     GtkApplication* application = nullptr;
     OpenedFiles openedFiles;

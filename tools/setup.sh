@@ -31,6 +31,12 @@ packages=(
   fonts-noto-color-emoji  # the editor's icons are emoji
   libgtk-3-dev            # desktop host
   libwebkit2gtk-4.1-dev
+  librsvg2-bin            # rsvg-convert: the PNG icons, rendered from the SVG at build time
+  dpkg-dev                # dpkg-shlibdeps: the Debian package's library dependencies (make deb)
+  lintian                 # checks the Debian package
+  appstream               # appstreamcli: checks the software centre's description
+  desktop-file-utils      # desktop-file-validate, update-desktop-database
+  shared-mime-info        # update-mime-database: the game file type
 )
 
 missing=()

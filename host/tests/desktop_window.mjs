@@ -72,7 +72,7 @@ function end(child) {
 
 // An X display of its own, 1600 × 1000, whose screen Xvfb keeps in a file
 // that `screenshot` turns into a PNG.
-async function startDisplay(folder) {
+export async function startDisplay(folder) {
   const screens = path.join(folder, 'screen');
   fs.mkdirSync(screens);
   const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1000x24', '-nolisten', 'tcp', '-fbdir', screens],
@@ -88,7 +88,7 @@ async function startDisplay(folder) {
 
 // A session bus of its own: the running window is found there by a second
 // start of the program, and its menu actions are triggered through it.
-async function startSessionBus(folder) {
+export async function startSessionBus(folder) {
   const bus = spawn('dbus-daemon', ['--session', '--nofork', '--nopidfile', `--address=unix:path=${path.join(folder, 'bus')}`,
     '--print-address=1'], { stdio: ['ignore', 'pipe', 'ignore'] });
   await started(bus, 'dbus-daemon');

@@ -18,13 +18,18 @@ using testing::writeFile;
 // Records what the commands hand to the rest of the desktop.
 struct RecordingDesktop final : Desktop {
     std::int64_t clock = 1'700'000'000'123;
-    std::vector<std::string> opened, shown;
+    std::vector<std::string> opened, shown, asked;
     int quits = 0;
+    bool answer = false;  // to every question
 
     std::int64_t now() override { return clock; }
     void openAddress(const std::string& address) override { opened.push_back(address); }
     void showFile(const std::string& path) override { shown.push_back(path); }
     void quit() override { ++quits; }
+    bool confirm(const std::string& question) override {
+        asked.push_back(question);
+        return answer;
+    }
 };
 
 struct CommandsTest : ::testing::Test {
@@ -91,6 +96,32 @@ TEST_F(CommandsTest, FilesAreWrittenAndReadAsText) {
                  "\"{\\\"name\\\": \\\"Caf\xC3\xA9\\\"}\\n\"");
     expectError(run("read_text_file", R"({"path": ")" + std::string(home.path()) + R"(/Missing.marzipod"})"),
                 "No such file or directory");
+}
+
+TEST_F(CommandsTest, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {
+    std::filesystem::path game = home / "Maze.marzipod";
+    writeFile(game, "old");
+    ::chmod(game.c_str(), 0444);
+    std::string arguments = R"({"path": ")" + game.string() + R"(", "contents": "new"})";
+    const std::string question = "“Maze.marzipod” is read-only. Replace it anyway?";
+
+    expectError(run("write_text_file", arguments), "“Maze.marzipod” is read-only");
+    EXPECT_EQ(desktop.asked, std::vector<std::string>{question});
+    EXPECT_EQ(fileBytes(game), "old");
+
+    desktop.answer = true;
+    expectResult(run("write_text_file", arguments), "null");
+    EXPECT_EQ(desktop.asked.size(), 2u);
+    EXPECT_EQ(fileBytes(game), "new");
+
+    // A file that may be written, or one that is not there yet, is not asked about.
+    std::filesystem::path other = home / "Pong.marzipod";
+    writeFile(other, "old");
+    ::chmod(other.c_str(), 0644);
+    expectResult(run("write_text_file", R"({"path": ")" + other.string() + R"(", "contents": "new"})"), "null");
+    expectResult(run("write_text_file", R"({"path": ")" + (home / "New.marzipod").string() + R"(", "contents": "x"})"), "null");
+    EXPECT_EQ(desktop.asked.size(), 2u);
+    EXPECT_EQ(readOnlyQuestion("/home/ann/games/Café.marzipod"), "“Café.marzipod” is read-only. Replace it anyway?");
 }
 
 TEST_F(CommandsTest, TheLibraryThroughTheTable) {

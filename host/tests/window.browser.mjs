@@ -123,12 +123,30 @@ describe('the desktop window', () => {
     assert.equal(check.status, 0, check.stderr);
   });
 
+  test('Saving over a read-only file asks first: No keeps the file, Yes replaces it', async () => {
+    const file = path.join(games, 'Space Race.marzipod');
+    fs.chmodSync(file, 0o444);
+    await window.clickAnchor('add-frame');
+    await waitFor(async () => (await window.title()) === '• Space Race — Marzipod', 'the change');
+    const question = { dialog: 'confirm', question: '“Space Race.marzipod” is read-only. Replace it anyway?' };
+    assert.deepEqual(await answering([{ dialog: 'confirm', answer: false }], () => window.clickAnchor('save')), [question]);
+    await waitFor(async () => (await window.text('[data-anchor="toast"]')) ===
+      'Couldn\'t save: “Space Race.marzipod” is read-only', 'the refusal');
+    assert.equal(levels(file), 2);
+    assert.equal(await window.title(), '• Space Race — Marzipod');
+
+    assert.deepEqual(await answering([{ dialog: 'confirm', answer: true }], () => window.clickAnchor('save')), [question]);
+    await waitFor(async () => (await window.title()) === 'Space Race — Marzipod', 'the save');
+    assert.equal(levels(file), 3);
+    fs.chmodSync(file, 0o644);
+  });
+
   test('Save As and Open go through the native dialogs', async () => {
     const copy = path.join(games, 'Copy.marzipod');
     const asked = await answering([{ dialog: 'save', answer: copy }], () => desktop.chooseMenu('saveAs'));
     assert.deepEqual(asked, [{ dialog: 'save', suggestedName: 'Space Race.marzipod', fileType: 'game' }]);
     await waitFor(async () => (await window.title()) === 'Copy — Marzipod', 'the new name');
-    assert.equal(levels(copy), 2);
+    assert.equal(levels(copy), 3);
 
     const platformer = sampleGame('Jumper', 'platformer');
     await answering([{ dialog: 'open', answer: platformer }], () => window.clickAnchor('open'));
