@@ -120,9 +120,11 @@ deb: build-native
 	rm -rf build/package build/marzipod_*_amd64.deb
 	cd build/native && cpack -G DEB -B ../package
 	mv build/package/marzipod_*_amd64.deb build/
-	lintian --fail-on error --no-tag-display-limit build/marzipod_*_amd64.deb
+	lintian --fail-on error --tag-display-limit 0 build/marzipod_*_amd64.deb
 
-test: setup build build-asan test-types test-native test-node test-browser
+# The Debian package is made (and checked by lintian) before the tests, so
+# the package test can install it.
+test: setup build build-asan deb test-types test-native test-node test-browser
 
 # esbuild only strips the types; the compiler checks them, for the whole tree.
 test-types:

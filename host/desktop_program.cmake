@@ -43,6 +43,7 @@ if(MARZIPOD_TOOL_DIR)
 endif()
 
 target_compile_definitions(marzipod-editor PRIVATE MARZIPOD_VERSION="${PROJECT_VERSION}")
+include(GNUInstallDirs)
 
 # The icons: the mark for the program and a page with the mark for the
 # game file type, each as drawn and rendered at the sizes menus, docks and
@@ -89,7 +90,6 @@ add_custom_target(marzipod_editor_manual ALL DEPENDS ${MARZIPOD_EDITOR_MANUAL})
 # the game file type, the software centre's description, the icons and the
 # manual, so that Marzipod is in the menus and a game file opens in it with
 # a double-click.
-include(GNUInstallDirs)
 install(TARGETS marzipod-editor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT desktop)
 install(FILES desktop/org.marzipod.Marzipod.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT desktop)
 install(FILES desktop/org.marzipod.Marzipod.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages COMPONENT desktop)

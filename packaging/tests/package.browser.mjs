@@ -94,7 +94,7 @@ describe('the Debian package', { skip: whyNot }, () => {
       TMPDIR: path.join(folder, 'tmp'),
     };
     const game = path.join(folder, 'home', 'Pong.marzipod');
-    const sample = run(toolPath, ['sample', 'pong']);
+    const sample = run(toolPath, ['sample', 'zozerovove']);
     assert.equal(sample.status, 0, sample.stderr);
     fs.writeFileSync(game, sample.stdout);
 
@@ -114,11 +114,14 @@ describe('the Debian package', { skip: whyNot }, () => {
     // Quit Marzipod, as the menu does; nothing is unsaved, so it ends.
     const owner = run('gdbus', ['call', '--session', '--dest', 'org.freedesktop.DBus', '--object-path', '/org/freedesktop/DBus',
       '--method', 'org.freedesktop.DBus.GetConnectionUnixProcessID', 'org.marzipod.Marzipod'], { env: environment });
-    const pid = Number(owner.stdout.match(/\d+/)?.[0]);
+    const pid = Number(owner.stdout.match(/^\(uint32 (\d+),\)$/m)?.[1]);
     assert.ok(pid > 0, owner.stderr);
     run('gdbus', ['call', '--session', '--dest', 'org.marzipod.Marzipod', '--object-path', '/org/marzipod/Marzipod',
       '--method', 'org.gtk.Actions.Activate', 'menu', "[<'quit'>]", '{}'], { env: environment });
-    const running = () => { try { process.kill(pid, 0); return true; } catch { return false; } };
+    // Ended, even if no one has collected its exit status (gio left it to init).
+    const running = () => {
+      try { return !/^\d+ \(.*\) Z/.test(fs.readFileSync(`/proc/${pid}/stat`, 'utf8')); } catch { return false; }
+    };
     try {
       await waitFor(() => !running(), 'the program to quit', 15_000);
     } finally {
