@@ -101,7 +101,7 @@ install:
 	@if [ ! -x $(EDITOR_PROGRAM) ] || [ ! -x $(TOOL) ]; then echo "make install: nothing is built yet; run \`make build\` first" >&2; exit 1; fi
 	cmake --install build/native --prefix "$(PREFIX)" --component desktop
 	cmake --install build/native --prefix "$(PREFIX)" --component tool
-	@cat build/native/install_manifest_desktop.txt build/native/install_manifest_tool.txt > $(INSTALL_MANIFEST)
+	@awk 1 build/native/install_manifest_desktop.txt build/native/install_manifest_tool.txt > $(INSTALL_MANIFEST)
 	@$(DESKTOP_CACHES)
 
 # Removes exactly the files `make install` listed (folders stay: they may
