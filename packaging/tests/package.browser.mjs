@@ -98,8 +98,8 @@ describe('the Debian package', { skip: whyNot }, () => {
     assert.equal(sample.status, 0, sample.stderr);
     fs.writeFileSync(game, sample.stdout);
 
-    const type = run('xdg-mime', ['query', 'filetype', game], { env: environment });
-    assert.equal(type.stdout.trim(), 'application/x-marzipod');
+    const type = run('gio', ['info', '--attributes=standard::content-type', game], { env: environment });
+    assert.match(type.stdout, /^ {2}standard::content-type: application\/x-marzipod$/m);
     const handler = run('gio', ['mime', 'application/x-marzipod'], { env: environment });
     assert.match(handler.stdout, /org\.marzipod\.Marzipod\.desktop/);
 
