@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
-import { buildFolder, repositoryRoot, toolPath } from '../../web/tests/build_outputs.mjs';
+import { buildFolder, repositoryRoot, toolPath } from '../../tools/testing/build_outputs.mjs';
 
 const desktopFolder = path.join(repositoryRoot, 'host', 'desktop');
 const editorProgram = path.join(buildFolder, 'bin', 'marzipod-editor');

@@ -8,7 +8,7 @@ import net from 'node:net';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
-import { buildFolder } from '../../web/tests/build_outputs.mjs';
+import { buildFolder } from '../../tools/testing/build_outputs.mjs';
 import { xwdToPng } from './xwd_png.mjs';
 
 export const editorProgram = path.join(buildFolder, 'bin', 'marzipod-editor');

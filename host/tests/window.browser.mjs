@@ -10,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { buildFolder, toolPath } from '../../web/tests/build_outputs.mjs';
+import { buildFolder, toolPath } from '../../tools/testing/build_outputs.mjs';
 import { editorProgram, startDesktop, waitFor } from './desktop_window.mjs';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-window-'));

@@ -13,7 +13,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { startDisplay, startSessionBus, waitFor } from '../../host/tests/desktop_window.mjs';
-import { buildFolder, toolPath } from '../../web/tests/build_outputs.mjs';
+import { buildFolder, toolPath } from '../../tools/testing/build_outputs.mjs';
 
 const packageFile = fs.existsSync(buildFolder)
   ? fs.readdirSync(buildFolder).filter((name) => /^marzipod_.+_amd64\.deb$/.test(name)).map((name) => path.join(buildFolder, name))[0]
