@@ -4,7 +4,7 @@
 // keys and decoded files.
 import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 
-import type { PictureButton, PictureEditorView, PicturePanel, PictureSetArgs } from './picture_types.js';
+import type { PictureButton, PictureEditorOpen, PictureEditorView, PicturePanel, PictureSetArgs } from './picture_types.js';
 import { typingIn } from '../shell/keyboard.js';
 import type { Session } from '../shell/session.js';
 import { useSession } from '../shell/use_session.js';
@@ -229,7 +229,7 @@ function Preview({ session, ids, stepMs }: { session: Session; ids: string[]; st
 }
 
 function SideColumn({ session, view, set, act, show }: {
-  session: Session; view: PictureEditorView; set: Set; act: Act; show: (next: PictureEditorView) => void;
+  session: Session; view: PictureEditorOpen; set: Set; act: Act; show: (next: PictureEditorView) => void;
 }) {
   const file = useRef<HTMLInputElement>(null);
   const sheet = useRef(false);

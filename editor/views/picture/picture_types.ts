@@ -26,8 +26,12 @@ export interface PicturePanel {
   } | null;
 }
 
-export interface PictureEditorView extends PictureAnswer {
-  empty: { text: string; back: string } | null;
+// With no picture open, only what the tab says instead.
+export interface PictureEditorEmpty extends PictureAnswer {
+  empty: { text: string; back: string };
+}
+export interface PictureEditorOpen extends PictureAnswer {
+  empty: null;
   sprite: boolean;
   name: string;
   size: string | null;
@@ -55,6 +59,7 @@ export interface PictureEditorView extends PictureAnswer {
   };
   panel: PicturePanel | null;
 }
+export type PictureEditorView = PictureEditorEmpty | PictureEditorOpen;
 
 export interface PictureSetArgs {
   tool?: string; brushSize?: number; left?: string | null; right?: string | null; onionSkin?: boolean;
