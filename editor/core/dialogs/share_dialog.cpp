@@ -16,7 +16,7 @@ std::string shareSizeHint(std::size_t pageBytes) {
     char size[32];
     if (kilobytes > 1024) std::snprintf(size, sizeof size, "%.1f MB", static_cast<double>(kilobytes) / 1024.0);
     else std::snprintf(size, sizeof size, "%zu KB", kilobytes);
-    return std::string("File size: about ") + size + ". Players use the keyboard and mouse just like when you press Run.";
+    return std::string("File size: about ") + size + ". Players use the keyboard and mouse just like when you press ▶ Play level.";
 }
 
 SharedPage sharedPage(const Editor& editor, std::string_view title) {

@@ -146,18 +146,18 @@ const PropertyRow movementTable[] = {
     {.id = "ball.start", .kind = ControlKind::Chips, .label = "Starts moving", .undoLabel = moveLabel,
      .read = [](const PanelContext& c) { return jText(std::to_string(movementOf<Ball>(c)->initialDirections)); },
      .apply = [](Project& p, const PanelTarget& t, const PropertyInput& in) { movementIn<Ball>(p, t).initialDirections = chosenMask(in); },
-     .mode = finer, .shown = moves<Ball>, .options = startChips},
-    tick<Ball, &Ball::moveAtStart>("ball.moveAtStart", "Moving when the level starts", {}, finer),
+     .shown = moves<Ball>, .options = startChips},
+    tick<Ball, &Ball::moveAtStart>("ball.moveAtStart", "Moving when the level starts"),
 
     slider<Platform, &Platform::speed>("platform.speed", "Speed"),
     slider<Platform, &Platform::acceleration>("platform.acceleration", "Speeding up", {}, finer),
     slider<Platform, &Platform::deceleration>("platform.deceleration", "Slowing down", {}, finer),
-    slider<Platform, &Platform::gravity>("platform.gravity", "Gravity", {}, finer),
-    slider<Platform, &Platform::jumpStrength>("platform.jumpStrength", "Jump strength", {}, finer),
+    slider<Platform, &Platform::gravity>("platform.gravity", "Gravity"),
+    slider<Platform, &Platform::jumpStrength>("platform.jumpStrength", "Jump strength"),
     {.id = "platform.jump", .kind = ControlKind::List, .label = "Jump with", .undoLabel = moveLabel,
      .read = [](const PanelContext& c) { return jText(wordOf(movementOf<Platform>(c)->jumpControl)); },
      .apply = [](Project& p, const PanelTarget& t, const PropertyInput& in) { movementIn<Platform>(p, t).jumpControl = chosenWord<JumpControl>(in); },
-     .mode = finer, .shown = moves<Platform>,
+     .shown = moves<Platform>,
      .options = [](const PanelContext&) {
          return words<JumpControl>({{JumpControl::Up, "Up arrow"}, {JumpControl::Fire1, "Space bar"}, {JumpControl::Fire2, "Shift"}});
      }},

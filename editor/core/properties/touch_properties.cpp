@@ -86,6 +86,8 @@ const PropertyRow touchTable[] = {
 
 Rows touchRows() { return touchTable; }
 std::string touchSummary(const Project& project) {
+    if (touchOf(project).show == TouchShow::Never)
+        return "Touch buttons are off: players on an iPad or phone will see no buttons.";
     TouchPlan plan = touchPlan(project);
     if (plan.pad == TouchPad::None && plan.buttons.empty())
         return "This game needs no buttons: it is played by tapping the screen.";

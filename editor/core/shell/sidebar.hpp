@@ -26,7 +26,7 @@ bool offersNew3dLevel(const Editor& editor);
 // A click on a level: it becomes current, and the Events tab stays if it
 // shows, else the Level tab shows.
 void chooseLevel(Editor& editor, const std::string& frameId);
-// "+ New level" ("Add level") and "+ 3D level" ("Add 3D level"): the new
+// "+ Add level" ("Add level") and "+ 3D level" ("Add 3D level"): the new
 // level becomes current in the Level tab. Returns its id.
 std::string addLevelFromSidebar(Editor& editor, bool firstPerson);
 
@@ -45,7 +45,7 @@ void selectEveryCopy(Editor& editor, std::string_view typeId);
 
 // Fixed texts
 inline constexpr std::string_view levelsHeading = "Levels";
-inline constexpr std::string_view newLevelLabel = "+ New level";
+inline constexpr std::string_view newLevelLabel = "+ Add level";
 inline constexpr std::string_view new3dLevelLabel = "+ 3D level";
 inline constexpr std::string_view new3dLevelTooltip = "A first-person level you walk around inside";
 inline constexpr std::string_view objectRowTooltip = "Click to select every copy, double-click to draw it";

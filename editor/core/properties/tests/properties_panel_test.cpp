@@ -147,6 +147,23 @@ TEST(PropertiesPanel, ModesHideFinerControls) {
     EXPECT_FALSE(fieldsOf<StringType>(*editor.store.project.objectTypes.find("words"))->lines);
 }
 
+TEST(PropertiesPanel, SimpleModeShowsHowHighAHeroJumpsAndWhereABallStarts) {
+    struct Case { MovementKind kind; const char* id; bool inSimple; };
+    const Case cases[] = {
+        {MovementKind::Platform, "platform.gravity", true},      {MovementKind::Platform, "platform.jumpStrength", true},
+        {MovementKind::Platform, "platform.jump", true},         {MovementKind::Platform, "platform.acceleration", false},
+        {MovementKind::BouncingBall, "ball.start", true},        {MovementKind::BouncingBall, "ball.moveAtStart", true},
+        {MovementKind::BouncingBall, "ball.angles", false},      {MovementKind::BouncingBall, "ball.unstick", false},
+    };
+    for (const Case& c : cases) {
+        Editor editor = editorWith(ballGame(), {"i1"});
+        sprite(editor, "ball").movement = defaultMovement(c.kind);
+        EXPECT_EQ(offers(editor, c.id), c.inSimple) << c.id;
+        editor.view.mode = CatalogueMode::Advanced;
+        EXPECT_TRUE(offers(editor, c.id)) << c.id;
+    }
+}
+
 TEST(PropertiesPanel, QuestionAnswersKeepTheRightAnswerInRange) {
     Project game = ballGame();
     auto quiz = newObjectType(ObjectKind::Quiz);
@@ -242,9 +259,12 @@ TEST(PropertiesPanel, TouchSummaryNamesThePadAndButtons) {
         if (chosen) game.settings.touchControls = TouchControls{TouchShow::Auto, TouchPad::Auto, chosen};
         return game;
     };
+    Project never = gameWith(MovementKind::Platform);
+    never.settings.touchControls = TouchControls{TouchShow::Never, TouchPad::Auto, std::nullopt};
     struct Case { Project game; const char* text; };
     const Case cases[] = {
         {gameWith(MovementKind::Static), "This game needs no buttons: it is played by tapping the screen."},
+        {never, "Touch buttons are off: players on an iPad or phone will see no buttons."},
         {gameWith(MovementKind::Platform), "Players on an iPad or phone will see ← → ↑ ↓ arrows."},
         {gameWith(MovementKind::Racer, std::vector<std::string>{"Space", "KeyX"}),
          "Players on an iPad or phone will see ← → ↑ ↓ arrows, a Space button and a X button."},

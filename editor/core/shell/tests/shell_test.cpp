@@ -244,7 +244,7 @@ TEST(ShareDialog, TitleSizeHintAndOutcome) {
     };
     for (auto [bytes, size] : sizes)
         EXPECT_EQ(shareSizeHint(bytes), std::string("File size: about ") + size +
-                                            ". Players use the keyboard and mouse just like when you press Run.");
+                                            ". Players use the keyboard and mouse just like when you press ▶ Play level.");
 
     Editor editor;
     EXPECT_EQ(defaultShareTitle(editor.store), "Untitled");  // a new game is still "My Game"
