@@ -9,7 +9,7 @@
 
 #include "host/editor_window.hpp"
 #include "host/program.hpp"
-#include "host/safe_write.hpp"
+#include "files/safe_write.hpp"
 
 namespace marzipod::host {
 

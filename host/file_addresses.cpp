@@ -2,7 +2,7 @@
 
 #include <glib.h>
 
-#include "host/text_encoding.hpp"
+#include "model/valid_utf8.hpp"
 
 namespace marzipod::host {
 

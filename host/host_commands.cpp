@@ -12,7 +12,7 @@
 #include "host/host_error.hpp"
 #include "host/library_folder.hpp"
 #include "host/play_pages.hpp"
-#include "host/safe_write.hpp"
+#include "files/safe_write.hpp"
 #include "model/json_out.hpp"
 
 namespace marzipod::host {

@@ -22,7 +22,7 @@ struct HostContext {
 };
 
 // The commands. Failures throw HostError with the message the page shows.
-//   read_text_file: readTextFile (safe_write.hpp)
+//   read_text_file: readTextFile (files/safe_write.hpp)
 //   library_list, library_save, library_delete: library_folder.hpp
 void writeTextFile(HostContext& host, const std::string& path, std::string_view contents);  // write_text_file
 void openInBrowser(HostContext& host, std::string_view html);   // open_in_browser

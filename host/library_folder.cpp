@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "host/host_error.hpp"
-#include "host/safe_write.hpp"
+#include "files/safe_write.hpp"
 
 namespace marzipod::host {
 
@@ -47,7 +47,7 @@ std::vector<std::string> libraryList(const std::filesystem::path& folder) {
         if (file.extension() != ".json") continue;
         try {
             texts.push_back(readTextFile(file));
-        } catch (const HostError&) {
+        } catch (const FileError&) {
             // One unreadable item must not hide all the others.
         }
     }

@@ -1,4 +1,4 @@
-#include "host/safe_write.hpp"
+#include "files/safe_write.hpp"
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -10,20 +10,19 @@
 
 #include <gtest/gtest.h>
 
-#include "host/host_error.hpp"
 #include "host/tests/scratch_folder.hpp"
 
-namespace marzipod::host {
+namespace marzipod {
 namespace {
 
-using testing::fileBytes;
-using testing::ScratchFolder;
-using testing::writeFile;
+using host::testing::fileBytes;
+using host::testing::ScratchFolder;
+using host::testing::writeFile;
 
 std::string failureOf(const std::function<void()>& step) {
     try {
         step();
-    } catch (const HostError& error) {
+    } catch (const FileError& error) {
         return error.what();
     }
     return "(no failure)";
@@ -119,6 +118,11 @@ TEST(SafeWrite, AFailedSaveKeepsTheOldFileAndSaysWhy) {
              writeFile(folder / "Pong.marzipod", "old game");
              return folder / "Pong.marzipod";
          }, EFBIG, true},
+        {"the rename fails: a folder with files in it has the file's name", [](const ScratchFolder& folder) {
+             std::filesystem::create_directory(folder / "Pong.marzipod");
+             writeFile(folder / "Pong.marzipod" / "inside", "old game");
+             return folder / "Pong.marzipod";
+         }, EISDIR, false},
     };
     for (const FailureCase& c : cases) {
         ScratchFolder folder;
@@ -140,8 +144,9 @@ TEST(SafeWrite, AFailedSaveKeepsTheOldFileAndSaysWhy) {
         if (c.oldFile) {
             EXPECT_EQ(fileBytes(game), "old game") << c.what;
         }
-        if (c.error == EFBIG) {
-            EXPECT_FALSE(std::filesystem::exists(folder / "Pong.marzipod.saving")) << c.what << ": half a copy is of no use";
+        if (c.error != EISDIR || !c.oldFile) {
+            // Half a copy, or a whole one under a name nobody opens, is of no use.
+            EXPECT_FALSE(std::filesystem::exists(folder / "Pong.marzipod.saving")) << c.what;
         }
     }
 }
@@ -155,4 +160,4 @@ TEST(SafeWrite, ReadsTextAndSaysWhyItCannot) {
 }
 
 }  // namespace
-}  // namespace marzipod::host
+}  // namespace marzipod

@@ -1,8 +1,8 @@
-#include "host/text_encoding.hpp"
+#include "valid_utf8.hpp"
 
 #include <string_view>
 
-namespace marzipod::host {
+namespace marzipod {
 
 namespace {
 
@@ -68,4 +68,4 @@ std::string validUtf8(std::string bytes) {
     return text;
 }
 
-}  // namespace marzipod::host
+}  // namespace marzipod

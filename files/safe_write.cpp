@@ -1,13 +1,15 @@
-#include "host/safe_write.hpp"
+#include "files/safe_write.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "host/host_error.hpp"
-#include "host/text_encoding.hpp"
+#include <cerrno>
+#include <system_error>
 
-namespace marzipod::host {
+#include "model/valid_utf8.hpp"
+
+namespace marzipod {
 
 namespace {
 
@@ -18,17 +20,6 @@ struct Descriptor {
     int release() { int kept = fd; fd = -1; return kept; }
 };
 
-void writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            throw systemError(errno);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
-
 // Makes the rename itself durable. Some file systems cannot flush a folder;
 // the new file is in place by then, so that is not a failed save.
 void syncFolder(const std::filesystem::path& folder) {
@@ -36,7 +27,28 @@ void syncFolder(const std::filesystem::path& folder) {
     if (dir.fd >= 0) ::fsync(dir.fd);
 }
 
+// 0 when every byte was written, else the errno of the refusal.
+int writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
 }  // namespace
+
+FileError fileError(int error) {
+    return FileError(std::generic_category().message(error));
+}
+
+void writeAllTo(int fd, std::string_view bytes) {
+    if (int error = writeAll(fd, bytes)) throw fileError(error);
+}
 
 std::filesystem::path linkTarget(const std::filesystem::path& path) {
     std::filesystem::path current = path;
@@ -54,7 +66,7 @@ std::filesystem::path linkTarget(const std::filesystem::path& path) {
 
 std::string readTextFile(const std::filesystem::path& path) {
     Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0) throw systemError(errno);
+    if (file.fd < 0) throw fileError(errno);
     std::string bytes;
     struct stat status;
     if (::fstat(file.fd, &status) == 0 && status.st_size > 0) bytes.reserve(static_cast<std::size_t>(status.st_size));
@@ -63,7 +75,7 @@ std::string readTextFile(const std::filesystem::path& path) {
         ssize_t count = ::read(file.fd, buffer, sizeof buffer);
         if (count < 0) {
             if (errno == EINTR) continue;
-            throw systemError(errno);
+            throw fileError(errno);
         }
         if (count == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(count));
@@ -81,21 +93,23 @@ void writeTextFileSafely(const std::filesystem::path& path, std::string_view con
     // O_NOFOLLOW: a link planted under the ".saving" name must not send the
     // new contents somewhere else.
     Descriptor file{::open(saving.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666)};
-    if (file.fd < 0) throw systemError(errno);
+    if (file.fd < 0) throw fileError(errno);
     // The replaced file keeps who may read it (a private game stays private).
     if (replacing) ::fchmod(file.fd, old.st_mode & 07777);
-    try {
-        writeAll(file.fd, contents);
-        if (::fsync(file.fd) != 0) throw systemError(errno);
-        if (::close(file.release()) != 0) throw systemError(errno);
-    } catch (const HostError&) {
-        // Half of the new contents is of no use to anyone; the old file is untouched.
+    // From here on the ".saving" file is ours: half of the new contents, or
+    // all of it under a name nobody opens, is of no use to anyone, so every
+    // failure removes it. The old file is untouched until the rename.
+    auto fail = [&](int error) {
+        int kept = error;
+        if (file.fd >= 0) ::close(file.release());
         ::unlink(saving.c_str());
-        throw;
-    }
-    // A failed rename leaves the complete new contents under ".saving".
-    if (::rename(saving.c_str(), target.c_str()) != 0) throw systemError(errno);
+        return fileError(kept);
+    };
+    if (int error = writeAll(file.fd, contents)) throw fail(error);
+    if (::fsync(file.fd) != 0) throw fail(errno);
+    if (::close(file.release()) != 0) throw fail(errno);
+    if (::rename(saving.c_str(), target.c_str()) != 0) throw fail(errno);
     syncFolder(target.parent_path());
 }
 
-}  // namespace marzipod::host
+}  // namespace marzipod

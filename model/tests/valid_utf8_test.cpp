@@ -1,8 +1,8 @@
-#include "host/text_encoding.hpp"
+#include "model/valid_utf8.hpp"
 
 #include <gtest/gtest.h>
 
-namespace marzipod::host {
+namespace marzipod {
 namespace {
 
 // What a browser's TextDecoder makes of the same bytes: each broken sequence
@@ -33,4 +33,4 @@ TEST(TextEncoding, ReplacesWhatIsNotUtf8AsBrowsersDo) {
 }
 
 }  // namespace
-}  // namespace marzipod::host
+}  // namespace marzipod
