@@ -5,14 +5,16 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "project.hpp"
 
 namespace marzipod {
 
 // The reader's failure, carrying the message shown to the user as it is:
-// "This file is not a Marzipod game (it is not valid JSON)." or
-// "This game file is damaged at {path}: {message}".
+// "This file is not a Marzipod game (it is not valid JSON).",
+// "This game file is damaged at {path}: {message}" (a number too large for
+// any use names its line: "at line 3"), or utf16Message.
 struct GameFileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -26,6 +28,21 @@ enum class PictureData { Keep, Skip };
 // known fields, so unknown members are dropped. Throws GameFileError naming
 // the first problem found.
 Project readGame(std::string_view text, PictureData pictureData = PictureData::Keep);
+
+// A game read for editing or playing: the reader's game, with what it had to
+// change on the way, each as one line for a warning. Text that is not UTF-8
+// is replaced (U+FFFD), a name repeated inside one object is noted (the last
+// one counts, as in JavaScript) and repeated ids are mended
+// (repeated_ids.hpp). Fails as readGame does.
+struct GameForUse {
+    Project project;
+    std::vector<std::string> notes;
+    bool mendedIds = false;  // the editor says so once: mendedIdsMessage
+};
+GameForUse readGameForUse(std::string_view text, PictureData pictureData = PictureData::Keep);
+
+inline constexpr const char* mendedIdsMessage = "This game had repeated names inside; Marzipod fixed them.";
+inline constexpr const char* utf16Message = "This file is saved as UTF-16; Marzipod games are UTF-8.";
 
 // Indented: two spaces a level, as saved files are. Compact: no white space,
 // for exported pages and the automatic copy.

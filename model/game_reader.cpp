@@ -16,6 +16,8 @@
 #include "json_decimal.hpp"
 #include "padded_json_text.hpp"
 #include "record_json.hpp"
+#include "repeated_ids.hpp"
+#include "valid_utf8.hpp"
 
 namespace marzipod {
 namespace {
@@ -1139,37 +1141,49 @@ struct NumberReadingHandler {
     }
 };
 
+// How a parse ended: whether the text is JSON, and for a number too large
+// for a double (which the parser refuses) where it stands.
+struct ParseOutcome {
+    bool ok = false;
+    bool numberTooBig = false;
+    std::size_t offset = 0;
+};
+
 // Parses `input` into `document`, in place in `buffer`, which the document's
-// strings point into; false when the text is not JSON, and `tooDeep` when
-// containers nest deeper than `maxDepth`.
+// strings point into; `tooDeep` when containers nest deeper than `maxDepth`.
 template <unsigned iterative>
-bool parseInPlace(std::string_view input, std::string& buffer, rapidjson::Document& document, std::size_t maxDepth,
-                  bool& tooDeep) {
+ParseOutcome parseInPlace(std::string_view input, std::string& buffer, rapidjson::Document& document,
+                          std::size_t maxDepth, bool& tooDeep) {
     constexpr unsigned flags = iterative | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag;
     PaddedJsonText stream = PaddedJsonText::copyOf(input, buffer);
-    bool parsed = false;
+    ParseOutcome outcome;
     auto parseInto = [&](rapidjson::Document& target) {
         NumberReadingHandler handler{target};
         handler.maxDepth = maxDepth;
         rapidjson::Reader parser;
-        parsed = !parser.Parse<flags>(stream, handler).IsError();
+        rapidjson::ParseResult result = parser.Parse<flags>(stream, handler);
+        outcome.ok = !result.IsError();
+        outcome.numberTooBig = result.Code() == rapidjson::kParseErrorNumberTooBig;
+        outcome.offset = result.Offset();
         tooDeep = handler.tooDeep;
-        return parsed;
+        return outcome.ok;
     };
     document.Populate(parseInto);
     // The in-place parser stops at a NUL byte; one before the end of the text
     // means the text is not JSON.
-    return parsed && stream.Tell() == input.size();
+    outcome.ok = outcome.ok && stream.Tell() == input.size();
+    return outcome;
 }
 
 // The recursive parser is the faster, but its call stack grows with the
 // nesting; the few texts nested deeper than games are go again through the
 // iterative one, whose stack is on the heap.
-bool parse(std::string_view input, std::string& buffer, rapidjson::Document& document) {
+ParseOutcome parse(std::string_view input, std::string& buffer, rapidjson::Document& document) {
     constexpr std::size_t maxRecursiveDepth = 1000;
     bool tooDeep = false;
-    if (parseInPlace<rapidjson::kParseDefaultFlags>(input, buffer, document, maxRecursiveDepth, tooDeep)) return true;
-    if (!tooDeep) return false;
+    ParseOutcome outcome =
+        parseInPlace<rapidjson::kParseDefaultFlags>(input, buffer, document, maxRecursiveDepth, tooDeep);
+    if (outcome.ok || !tooDeep) return outcome;
     return parseInPlace<rapidjson::kParseIterativeFlag>(input, buffer, document, SIZE_MAX, tooDeep);
 }
 
@@ -1179,23 +1193,136 @@ template <typename Read>
 auto readRecord(std::string_view input, Read read) {
     std::string buffer;
     rapidjson::Document document;
-    if (!parse(input, buffer, document)) throw RecordError(notJsonRecordMessage);
+    if (!parse(input, buffer, document).ok) throw RecordError(notJsonRecordMessage);
     Reader reader(ReadStart::Record);
     return read(reader, static_cast<const Json&>(document));
+}
+
+
+// A text editor may save a file as UTF-16; its byte-order mark says so.
+// Refused rather than converted: what the tool, the editor and a page read
+// must be the same bytes, and the writer writes UTF-8 only.
+void refuseUtf16(std::string_view input) {
+    if (input.substr(0, 2) == "\xFF\xFE" || input.substr(0, 2) == "\xFE\xFF") throw GameFileError(utf16Message);
+}
+
+// Fails as readGame does when the text is not a game's JSON.
+void parseGame(std::string_view& input, std::string& buffer, rapidjson::Document& document) {
+    refuseUtf16(input);
+    // Some text editors start a UTF-8 file with a byte-order mark, which a
+    // browser's text decoding drops; so does the reader.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (input.substr(0, byteOrderMark.size()) == byteOrderMark) input.remove_prefix(byteOrderMark.size());
+    ParseOutcome outcome = parse(input, buffer, document);
+    if (outcome.ok) return;
+    // JSON itself sets no limit on numbers, so 1e400 is JSON: name the line,
+    // as there is no record path yet.
+    if (outcome.numberTooBig) {
+        std::size_t line = 1;
+        for (std::size_t i = 0; i < outcome.offset && i < input.size(); ++i) line += input[i] == '\n';
+        throw GameFileError("This game file is damaged at line " + std::to_string(line) + ": " +
+                            Reader::tooLargeNumberMessage);
+    }
+    throw GameFileError(notJsonMessage);
+}
+
+// Where a member name repeats inside one object of the document, as notes.
+// A walk with its own stack: the document may nest deeper than a call stack.
+void noteRepeatedNames(const Json& root, std::vector<std::string>& notes) {
+    struct Place {
+        const Json* value;
+        std::size_t outer;  // index of the enclosing place; SIZE_MAX at the top
+        std::string_view name;
+        std::size_t index;
+        bool isIndex;
+    };
+    std::vector<Place> places{{&root, SIZE_MAX, {}, 0, false}};
+    auto pathOf = [&](std::size_t at) {
+        std::vector<const Place*> chain;
+        for (; at != SIZE_MAX && places[at].outer != SIZE_MAX; at = places[at].outer) chain.push_back(&places[at]);
+        std::string path;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            if (!path.empty()) path += '.';
+            path += (*it)->isIndex ? std::to_string((*it)->index) : std::string((*it)->name);
+        }
+        return path.empty() ? std::string("(top)") : path;
+    };
+    std::vector<std::size_t> pending{0};
+    std::unordered_map<std::string_view, int> counts;
+    while (!pending.empty()) {
+        const std::size_t at = pending.back();
+        pending.pop_back();
+        const Json& value = *places[at].value;
+        if (value.IsArray()) {
+            for (rapidjson::SizeType i = 0; i < value.Size(); ++i) {
+                if (!value[i].IsObject() && !value[i].IsArray()) continue;
+                places.push_back({&value[i], at, {}, i, true});
+                pending.push_back(places.size() - 1);
+            }
+            continue;
+        }
+        if (!value.IsObject()) continue;
+        counts.clear();
+        for (auto it = value.MemberBegin(); it != value.MemberEnd(); ++it) {
+            std::string_view name = text(it->name);
+            if (++counts[name] == 2)
+                notes.push_back(pathOf(at) + ": the name \"" + std::string(name) +
+                                "\" appears more than once; the last one counts.");
+            if (it->value.IsObject() || it->value.IsArray()) {
+                places.push_back({&it->value, at, name, 0, false});
+                pending.push_back(places.size() - 1);
+            }
+        }
+    }
+}
+
+// Whether every byte is below 0x80, eight bytes a step: most of a game is
+// Base64 and plain names.
+bool isAscii(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, text.data() + i, 8);
+        if (chunk & 0x8080808080808080ull) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    return true;
 }
 
 }  // namespace
 
 Project readGame(std::string_view input, PictureData pictureData) {
-    // Some text editors start a UTF-8 file with a byte-order mark, which a
-    // browser's text decoding drops; so does the reader.
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (input.substr(0, byteOrderMark.size()) == byteOrderMark) input.remove_prefix(byteOrderMark.size());
     std::string buffer;
     rapidjson::Document document;
-    if (!parse(input, buffer, document)) throw GameFileError(notJsonMessage);
+    parseGame(input, buffer, document);
     Reader reader(ReadStart::Game, pictureData);
     return reader.project(&document);
+}
+
+GameForUse readGameForUse(std::string_view input, PictureData pictureData) {
+    GameForUse result;
+    refuseUtf16(input);
+    std::string replaced;
+    if (!isAscii(input)) {
+        replaced = validUtf8(std::string(input));
+        if (replaced.size() != input.size() || replaced != input) {
+            result.notes.push_back(
+                "Some of the text was not UTF-8; those characters were replaced with \xEF\xBF\xBD.");
+            input = replaced;
+        }
+    }
+    std::string buffer;
+    rapidjson::Document document;
+    parseGame(input, buffer, document);
+    Reader reader(ReadStart::Game, pictureData);
+    result.project = reader.project(&document);
+    noteRepeatedNames(document, result.notes);
+    for (const IdRepair& repair : mendRepeatedIds(result.project)) {
+        result.notes.push_back(describeRepair(repair));
+        result.mendedIds = true;
+    }
+    return result;
 }
 
 ObjectType readObjectType(std::string_view json) {

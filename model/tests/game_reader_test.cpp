@@ -368,8 +368,11 @@ TEST(ReadGame, NumbersReadExactly) {
     EXPECT_EQ(readX("-12"), -12.0);
     std::string huge = mutated(set("/frames/0/instances/1/x", "0"));
     huge.replace(huge.find("\"x\":0,\"y\":448"), 5, "\"x\":1e400");
-    // Beyond the largest double: the parser refuses the number itself.
-    EXPECT_EQ(readError(huge), notJson);
+    // Beyond the largest double: the parser refuses the number itself, before
+    // any record is known, so the place is its line.
+    EXPECT_EQ(readError(huge), "This game file is damaged at line 1: Too big: this number is too large to use");
+    EXPECT_EQ(readError("{\n  \"version\": 1,\n  \"name\": 2e999\n}"),
+              "This game file is damaged at line 3: Too big: this number is too large to use");
 }
 
 TEST(ReadGame, DeepNestingIsAProblemNotACrash) {
