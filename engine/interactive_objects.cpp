@@ -5,6 +5,7 @@
 
 #include "direction_math.hpp"
 #include "movement.hpp"
+#include "work_limits.hpp"
 
 namespace marzipod {
 
@@ -132,7 +133,19 @@ RuntimeInstance* spawn(Scene& scene, RuntimeInstance& spawnerInst, Rng& rng) {
     auto jitter = [&](double spread) { return spread > 0 ? std::floor((rng.next() * 2 - 1) * spread + 0.5) : 0.0; };
     const double dx = jitter(spawner->spreadX);
     const double dy = jitter(spawner->spreadY);
-    RuntimeInstance& made = scene.create(spawner->spawnTypeId, spawnerInst.x + dx, spawnerInst.y + dy);
+    RuntimeInstance* maybe = nullptr;
+    try {
+        maybe = &scene.create(spawner->spawnTypeId, spawnerInst.x + dx, spawnerInst.y + dy);
+    } catch (const TooManyObjects&) {
+    } catch (const TooManyNewObjects&) {
+    }
+    // Past the work limits a spawner makes nothing (a spawner that makes
+    // spawners would otherwise double without end); the player says so once.
+    if (!maybe) {
+        scene.refusedObjects = true;
+        return nullptr;
+    }
+    RuntimeInstance& made = *maybe;
     if (spawner->direction >= 0) {
         made.dir = static_cast<int>(spawner->direction);
         if (made.mover) made.mover->setDirection(made, made.dir);

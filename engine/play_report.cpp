@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <new>
 #include <vector>
 
 #include <rapidjson/document.h>
@@ -14,6 +15,7 @@
 #include "hiscore_table.hpp"
 #include "input.hpp"
 #include "player.hpp"
+#include "work_limits.hpp"
 #include "model/game_file.hpp"
 #include "model/json_out.hpp"
 
@@ -262,7 +264,8 @@ PlayResult playGame(const PlayRequest& request) {
     PlayResult result;
     result.problem = PlayProblem::Game;
     try {
-        Project project = readGame(request.gameText);
+        // Read as for playing: repeated ids mended, so that each placed object and level is found by its own.
+        Project project = readGameForUse(request.gameText).project;
         result.problem = PlayProblem::Request;
         if (request.ticks < 0) throw std::runtime_error("The number of ticks can't be negative.");
         if (request.level < 0 || request.level >= static_cast<std::int64_t>(project.frames.size()))
@@ -304,6 +307,8 @@ PlayResult playGame(const PlayRequest& request) {
         result.problem = PlayProblem::None;
     } catch (const GameFileError& error) {
         result.error = error.what();
+    } catch (const std::bad_alloc&) {
+        result.error = outOfMemoryMessage;
     } catch (const std::exception& error) {
         result.error = error.what();
     }

@@ -12,6 +12,7 @@
 #include "renderer.hpp"
 #include "touch_watcher.hpp"
 #include "view3d.hpp"
+#include "work_limits.hpp"
 
 namespace marzipod {
 
@@ -105,6 +106,7 @@ void Player::tick() {
     }
     if (fade.ticks > 0) fade.ticks -= 1;
 
+    scene->madeThisTick = 0;
     InputSnapshot snap = input->snapshot();
     InputView view{prevInput, snap, scene->scrollX, scene->scrollY};
     prevInput = std::move(snap);
@@ -131,6 +133,10 @@ void Player::tick() {
 
     if (ctx->collisions) ctx->collisions->endTick();
     scene->purge();
+    if (scene->refusedObjects && !scene->refusalReported) {
+        scene->refusalReported = true;
+        reportError(tooManyObjectsMessage);
+    }
 
     if (ctx->pending) {
         PendingTransition pending = *ctx->pending;

@@ -7,6 +7,7 @@
 #include "movement.hpp"
 #include "model/text_units.hpp"
 #include "picture.hpp"
+#include "work_limits.hpp"
 
 namespace marzipod {
 
@@ -95,6 +96,12 @@ RuntimeInstance& Scene::create(const std::string& typeId, double x, double y, co
     if (!type) throw SceneError("Unknown object type " + typeId);
     if (type->kind() == ObjectKind::Group)
         throw SceneError("\"" + type->name + "\" is a group, so it can't be made. Pick one sprite instead.");
+
+    if (!placed || placed->id.empty()) {
+        if (instances.size() >= maxLiveObjects) throw TooManyObjects();
+        if (madeThisTick >= maxNewObjectsPerTick) throw TooManyNewObjects();
+        ++madeThisTick;
+    }
 
     auto owned = std::make_unique<RuntimeInstance>();
     RuntimeInstance& inst = *owned;

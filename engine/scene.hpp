@@ -61,6 +61,12 @@ struct Scene {
     // Objects, in stacking order; dead ones stay until the end of the tick
     std::vector<std::unique_ptr<RuntimeInstance>> instances;
     std::int64_t nextId = 1;
+    // Work limits (work_limits.hpp): objects made this tick, counted by the
+    // player from 0 at the start of each tick, and whether a spawner was
+    // refused an object since the level started (the player reports it once).
+    std::size_t madeThisTick = 0;
+    bool refusedObjects = false;
+    bool refusalReported = false;
 
     // Level clock
     std::int64_t tickIndex = 0;  // simulated ticks of this level
@@ -101,7 +107,9 @@ struct Scene {
 
     // Objects
     // Makes an object; `placed` is a placed instance, or a record with only a
-    // `direction`. Throws SceneError for an unknown type or a group.
+    // `direction`. Throws SceneError for an unknown type or a group, and
+    // TooManyObjects or TooManyNewObjects past the work limits (objects
+    // placed in the level are not counted).
     RuntimeInstance& create(const std::string& typeId, double x, double y, const Instance* placed = nullptr);
     void destroy(RuntimeInstance& inst);  // idempotent
     void restack(RuntimeInstance& inst, StackSide side);

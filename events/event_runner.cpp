@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <exception>
+#include <new>
+#include <stdexcept>
 
+#include "engine/work_limits.hpp"
 #include "events/selection.hpp"
 
 namespace marzipod {
@@ -46,6 +49,7 @@ std::vector<std::pair<std::string, bool>> EventRunner::initialGroups() const {
 }
 
 void EventRunner::run(EventContext& context) {
+    std::size_t budget = maxActionsPerTick;
     if (!context.sel) context.sel = std::make_shared<Selection>(context.scene);
     for (const FlatEvent& fe : events) {
         const Event& event = *fe.event;
@@ -60,7 +64,24 @@ void EventRunner::run(EventContext& context) {
         context.sel->reset();
         try {
             const std::size_t times = conditionsHold(fe, context);
+            const std::size_t actions = event.actions.size();
+            if (times == 0 || actions == 0) continue;
+            // The whole run is weighed before it starts, so an event that
+            // would overrun the tick's allowance does nothing at all rather
+            // than half its work, and spends none of it: the events after it
+            // still run.
+            if (times > budget / actions) {
+                reportOnce(repeatsTooMuchMessage(fe.number));
+                continue;
+            }
+            budget -= times * actions;
             for (std::size_t i = 0; i < times; ++i) runActions(fe, context);
+        } catch (const TooManyNewObjects&) {
+            reportOnce(repeatsTooMuchMessage(fe.number));
+        } catch (const std::bad_alloc&) {
+            report(fe, outOfMemoryMessage);
+        } catch (const std::length_error&) {
+            report(fe, outOfMemoryMessage);
         } catch (const std::exception& error) {
             report(fe, error.what());
         } catch (...) {
@@ -118,7 +139,10 @@ void EventRunner::runActions(const FlatEvent& fe, EventContext& context) {
 }
 
 void EventRunner::report(const FlatEvent& fe, const std::string& text) {
-    std::string message = "Event " + std::to_string(fe.number) + ": " + text;
+    reportOnce("Event " + std::to_string(fe.number) + ": " + text);
+}
+
+void EventRunner::reportOnce(const std::string& message) {
     if (!reported.insert(message).second) return;
     if (onError) onError(message);
 }

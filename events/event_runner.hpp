@@ -25,7 +25,10 @@ struct EventRunner : LevelEvents {
     EventErrorSink onError;
     std::unordered_set<std::string> reported;  // messages already reported
 
-    // One pass over every event.
+    // One pass over every event. The actions of one pass may number at most
+    // maxActionsPerTick (work_limits.hpp): an event whose run would go past it
+    // is stopped for this tick, as is one that makes more objects than a tick
+    // allows, and reported once: "Event {n} repeats too many times: it was stopped."
     void run(EventContext& context) override;
     // How many times the actions run (0: not at all).
     std::size_t conditionsHold(const FlatEvent& flat, EventContext& context);
@@ -33,6 +36,8 @@ struct EventRunner : LevelEvents {
     void runActions(const FlatEvent& flat, EventContext& context);
     // "Event {number}: {text}", once per distinct message.
     void report(const FlatEvent& flat, const std::string& text);
+    // A whole message, once.
+    void reportOnce(const std::string& message);
 
     std::vector<std::pair<std::string, bool>> initialGroups() const override;
 

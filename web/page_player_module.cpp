@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <new>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "events/catalogue/catalogue.hpp"
 #include "model/game_file.hpp"
 #include "engine/key_names.hpp"
+#include "engine/work_limits.hpp"
 #include "web/page/page_game.hpp"
 #include "web/page/page_image_store.hpp"
 #include "web/page/page_texts.hpp"
@@ -45,7 +47,8 @@ public:
             auto script = std::make_shared<ScriptHost>(std::move(host));
             std::string gameText(gameBytes["length"].as<std::size_t>(), '\0');
             val(emscripten::typed_memory_view(gameText.size(), gameText.data())).call<void>("set", gameBytes);
-            Project game = readGame(gameText, PictureData::Skip);  // the browser hands over the pixels
+            // The browser hands over the pixels; repeated ids are mended as for any game played.
+            Project game = readGameForUse(gameText, PictureData::Skip).project;
             pictures_ = std::make_shared<PageImageStore>(game);
             pictures_->noteMissing = true;
             addPictures(*pictures_, pictures);
@@ -53,6 +56,8 @@ public:
             PageServices services{script, script, script, [] { return emscripten_get_now(); }, std::nullopt,
                                   nullptr, pictures_, 0, builtinEventSystem};
             game_ = std::make_unique<PageGame>(std::move(game), std::move(services));
+        } catch (const std::bad_alloc&) {
+            error_ = outOfMemoryMessage;
         } catch (const std::exception& problem) {
             error_ = problem.what();
         }
@@ -131,16 +136,24 @@ public:
     int objectCount() const { return static_cast<int>(game_->player->scene->instances.size()); }
 
 private:
-    // A fault inside a tick is reported like an event error and the game goes on.
+    // A fault inside a tick is reported like an event error, once, and the
+    // game goes on. Running out of memory is said in words, not by its
+    // exception's name.
     template <typename Step>
     void guard(Step step) {
+        std::string problemText;
         try {
             step();
+            return;
+        } catch (const std::bad_alloc&) {
+            problemText = outOfMemoryMessage;
         } catch (const std::exception& problem) {
-            game_->host->warn(std::string(warningPrefix) + problem.what());
+            problemText = problem.what();
         }
+        if (warned_.insert(problemText).second) game_->host->warn(std::string(warningPrefix) + problemText);
     }
 
+    std::set<std::string> warned_;
     std::shared_ptr<PageImageStore> pictures_;
     std::unique_ptr<PageGame> game_;
     std::string error_;
