@@ -4,7 +4,7 @@
 #include <optional>
 #include <ostream>
 
-#include "file_text.hpp"
+#include "game_loading.hpp"
 #include "events/catalogue/catalogue.hpp"
 #include "events/metadata/row_sentence.hpp"
 #include "model/game_file.hpp"
@@ -98,18 +98,9 @@ int describeCommand(CommandArguments arguments, CommandStreams& streams) {
     }
     if (!file) return usageError("name one game file (or - for standard input).", streams);
 
-    FileText text = readFileText(*file, streams.in);
-    if (!text.ok) {
-        streams.err << *file << ": Couldn't open that file: " << text.error << '\n';
-        return CannotRead;
-    }
-    Project project;
-    try {
-        project = readGame(text.text);
-    } catch (const GameFileError& error) {
-        streams.err << *file << ": " << error.what() << '\n';
-        return InvalidGame;
-    }
+    LoadedGame game = loadGame(*file, streams);
+    if (!game.project) return game.status;
+    const Project& project = *game.project;
     if (level >= project.frames.size())
         return usageError("this game has " + std::to_string(project.frames.size()) + " level" +
                               (project.frames.size() == 1 ? "" : "s") + "; --level counts from 0.",

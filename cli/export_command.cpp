@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <istream>
 #include <optional>
 #include <ostream>
 
 #include "export/page_builder.hpp"
-#include "file_text.hpp"
+#include "files/safe_write.hpp"
+#include "game_loading.hpp"
 #include "model/game_file.hpp"
 
 namespace marzipod::cli {
@@ -55,18 +55,9 @@ int exportCommand(CommandArguments arguments, CommandStreams& streams) {
     if (!input) return usage("name one game file (or - for standard input).", streams);
     if (!output) return usage("say where to write the page with -o FILE.html.", streams);
 
-    FileText game = readFileText(*input, streams.in);
-    if (!game.ok) {
-        streams.err << *input << ": Couldn't open that file: " << game.error << '\n';
-        return CannotRead;
-    }
-    Project project;
-    try {
-        project = readGame(game.text);
-    } catch (const GameFileError& error) {
-        streams.err << *input << ": " << error.what() << '\n';
-        return InvalidGame;
-    }
+    LoadedGame game = loadGame(*input, streams);
+    if (!game.project) return game.status;
+    const Project& project = *game.project;
     const std::string playerPath = player ? *player : defaultPlayerScriptPath();
     FileText script = readFileText(playerPath, streams.in);
     if (!script.ok) {
@@ -76,12 +67,13 @@ int exportCommand(CommandArguments arguments, CommandStreams& streams) {
     }
     const std::string page =
         title ? buildPage(project, script.text, std::string_view(*title)) : buildPage(project, script.text);
-    std::ofstream out(*output, std::ios::binary);
-    out << page;
-    out.close();
-    if (!out) {
-        streams.err << "marzipod export: Couldn't write " << *output << ".\n";
-        return CannotRead;
+    // Through a temporary file and a rename: a page that fails half-way
+    // (a full disk) leaves the old page as it was.
+    try {
+        writeTextFileSafely(*output, page);
+    } catch (const FileError& error) {
+        streams.err << "marzipod export: Couldn't write " << *output << ": " << error.what() << '\n';
+        return CannotWrite;
     }
     return Success;
 }

@@ -1,19 +1,33 @@
 #pragma once
-// Reading a whole file as text, with the system's error wording.
+// Reading a whole input file as text, with the system's error wording. Only
+// regular files and standard input are read, and nothing larger than a game
+// can be: a FIFO with no writer, a device such as /dev/zero or a huge file
+// is refused before it can hang the tool or fill its memory.
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
 namespace marzipod::cli {
 
+// The largest input the tool reads: far above any real game (pictures and
+// sounds included), far below what would exhaust a small machine's memory.
+inline constexpr std::uint64_t maxInputBytes = 512ull * 1024 * 1024;
+inline constexpr const char* maxInputWords = "512 MB";
+
 // The text of a file, or the reason it could not be read.
 struct FileText {
     bool ok = false;
     std::string text;   // the file's bytes, when ok
-    std::string error;  // the operating system's description, when not ok
+    std::string error;  // why not, when not ok: the system's description, or
+                        // "it is not a regular file"
+    bool tooBig = false;  // refused for its size; `error` is then the whole message
 };
 
 // Reads `path` whole; the path "-" reads `standardInput` instead.
 FileText readFileText(const std::string& path, std::istream& standardInput);
+
+// "This file is too big to be a Marzipod game (2.0 GB)."
+std::string tooBigMessage(std::uint64_t bytes);
 
 }  // namespace marzipod::cli

@@ -4,7 +4,7 @@
 #include <optional>
 #include <ostream>
 
-#include "file_text.hpp"
+#include "game_loading.hpp"
 #include "model/defaults.hpp"
 #include "model/game_file.hpp"
 
@@ -17,27 +17,6 @@ int usageError(std::string_view commandName, std::string_view problem, CommandSt
     streams.err << "marzipod " << commandName << ": " << problem << "\n"
                 << "Usage: marzipod " << commandName << ' ' << command->usage << '\n';
     return UsageError;
-}
-
-// Reads and validates one game, reporting any problem under the file's
-// name exactly as the editor words it. Gives the game, or the exit status.
-struct LoadedGame {
-    std::optional<Project> project;
-    int status = Success;
-};
-
-LoadedGame loadGame(const std::string& path, CommandStreams& streams) {
-    FileText file = readFileText(path, streams.in);
-    if (!file.ok) {
-        streams.err << path << ": Couldn't open that file: " << file.error << '\n';
-        return {std::nullopt, CannotRead};
-    }
-    try {
-        return {readGame(file.text), Success};
-    } catch (const GameFileError& error) {
-        streams.err << path << ": " << error.what() << '\n';
-        return {std::nullopt, InvalidGame};
-    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The `marzipod` program: hands its arguments to the command table.
 
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,5 +11,5 @@
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    return marzipod::cli::runTool(arguments, {std::cin, std::cout, std::cerr});
+    return marzipod::cli::runProgram(arguments, std::cin, STDOUT_FILENO, std::cerr);
 }

@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
 
-#include "file_text.hpp"
+#include "files/safe_write.hpp"
+#include "game_loading.hpp"
 #include "engine/play_report.hpp"
 #include "events/catalogue/catalogue.hpp"
 
@@ -47,25 +47,6 @@ std::optional<std::int64_t> wholeNumberWord(const std::string& word) {
     return static_cast<std::int64_t>(*value);
 }
 
-// Writes through "{path}.saving" and a rename, so a failed write never loses the old data.
-bool writeFileText(const std::string& path, const std::string& text, std::string& error) {
-    const std::string temporary = path + ".saving";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out || !(out << text) || !(out.flush())) {
-            error = "can't write " + temporary;
-            return false;
-        }
-    }
-    std::error_code code;
-    std::filesystem::rename(temporary, path, code);
-    if (code) {
-        error = code.message();
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int playCommand(CommandArguments arguments, CommandStreams& streams) {
@@ -102,32 +83,23 @@ int playCommand(CommandArguments arguments, CommandStreams& streams) {
     if (!args.ticks) return usageError("say how many ticks to play with --ticks N.", streams);
 
     PlayRequest request;
-    FileText game = readFileText(*args.file, streams.in);
-    if (!game.ok) {
-        streams.err << *args.file << ": Couldn't open that file: " << game.error << '\n';
-        return CannotRead;
-    }
-    request.gameText = std::move(game.text);
+    std::optional<std::string> game = loadText(*args.file, streams);
+    if (!game) return CannotRead;
+    request.gameText = std::move(*game);
     request.ticks = *args.ticks;
     request.seed = args.seed;
     request.level = args.level;
     request.trace = args.trace;
     request.events = builtinEventSystem();
     if (args.inputFile) {
-        FileText script = readFileText(*args.inputFile, streams.in);
-        if (!script.ok) {
-            streams.err << *args.inputFile << ": Couldn't open that file: " << script.error << '\n';
-            return CannotRead;
-        }
-        request.inputScript = std::move(script.text);
+        std::optional<std::string> script = loadText(*args.inputFile, streams);
+        if (!script) return CannotRead;
+        request.inputScript = std::move(*script);
     }
     if (args.storageFile && std::filesystem::exists(*args.storageFile)) {
-        FileText stored = readFileText(*args.storageFile, streams.in);
-        if (!stored.ok) {
-            streams.err << *args.storageFile << ": Couldn't open that file: " << stored.error << '\n';
-            return CannotRead;
-        }
-        request.storageText = std::move(stored.text);
+        std::optional<std::string> stored = loadText(*args.storageFile, streams);
+        if (!stored) return CannotRead;
+        request.storageText = std::move(*stored);
     }
 
     PlayResult result = playGame(request);
@@ -140,10 +112,11 @@ int playCommand(CommandArguments arguments, CommandStreams& streams) {
     }
     streams.out << result.output;
     if (args.storageFile) {
-        std::string error;
-        if (!writeFileText(*args.storageFile, result.storageText + "\n", error)) {
-            streams.err << *args.storageFile << ": Couldn't save: " << error << '\n';
-            return CannotRead;
+        try {
+            writeTextFileSafely(*args.storageFile, result.storageText + "\n");
+        } catch (const FileError& error) {
+            streams.err << *args.storageFile << ": Couldn't save: " << error.what() << '\n';
+            return CannotWrite;
         }
     }
     return Success;

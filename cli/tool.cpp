@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <ostream>
+#include <sstream>
 
 #include "describe_command.hpp"
+#include "engine/work_limits.hpp"
 #include "export_command.hpp"
+#include "file_text.hpp"
+#include "files/safe_write.hpp"
 #include "game_commands.hpp"
 #include "play_command.hpp"
 #include "sample_command.hpp"
@@ -20,6 +25,9 @@ constexpr std::array commandTable{
             "Otherwise prints one line per bad file on standard error:\n"
             "  \"{file}: {problem}\" (exit status 1), or\n"
             "  \"{file}: Couldn't open that file: {error}\" (exit status 2).\n"
+            "What had to be mended in a valid game (repeated ids, a name repeated\n"
+            "inside one object, text that is not UTF-8) is printed as\n"
+            "\"{file}: warning: {what}\", one line each; the status stays 0.\n"
             "With several files, all are checked and the worst status is returned.\n"
             "The file name - reads standard input.\n",
             checkCommand},
@@ -36,12 +44,14 @@ constexpr std::array commandTable{
             "the game's name). The player script is read from SCRIPT, else from the\n"
             "file named by MARZIPOD_PLAYER_SCRIPT, else from wasm/web/marzipod_runtime.js\n"
             "in the build folder the program was built in. Problems with the game are\n"
-            "reported as by `marzipod check`.\n",
+            "reported as by `marzipod check`. The page is written to PAGE.html.saving\n"
+            "and renamed over PAGE.html, so a failed write leaves an old page whole.\n",
             exportCommand},
     Command{"format", "[--compact] FILE", "Print a game file the way Marzipod saves it",
             "Reads the game and writes it back on standard output, exactly as\n"
             "Marzipod saves it: two-space indentation, members in their usual\n"
-            "order, unknown members left out. --compact writes it on one line,\n"
+            "order, unknown members left out, repeated ids given fresh ones (as the\n"
+            "editor does on opening). --compact writes it on one line,\n"
             "as web pages embed it. The file name - reads standard input.\n"
             "An invalid game is reported as by `marzipod check`.\n",
             formatCommand},
@@ -82,7 +92,10 @@ void printOverview(std::ostream& out) {
         out << "  " << command.name << std::string(width - command.name.size() + 2, ' ') << command.summary
             << '\n';
     }
-    out << "\nRun `marzipod COMMAND --help` to learn more about one command.\n";
+    out << "\nFiles are read only when they are regular files (or standard input, -)\n"
+           "of at most " << maxInputWords << ". Exit status: 0 done, 1 an invalid game, 2 a file that\n"
+           "can't be read, 64 a wrong command line, 74 output that can't be written.\n"
+           "\nRun `marzipod COMMAND --help` to learn more about one command.\n";
 }
 
 void printCommandHelp(const Command& command, std::ostream& out) {
@@ -139,6 +152,24 @@ int runTool(CommandArguments arguments, CommandStreams streams) {
         return Success;
     }
     return command->run(rest, streams);
+}
+
+int runProgram(CommandArguments arguments, std::istream& in, int outputFd, std::ostream& err) {
+    std::ostringstream out;
+    int status;
+    try {
+        status = runTool(arguments, {in, out, err});
+    } catch (const std::bad_alloc&) {
+        err << "marzipod: " << outOfMemoryMessage << '\n';
+        return CannotRead;
+    }
+    try {
+        writeAllTo(outputFd, out.view());
+    } catch (const FileError& error) {
+        err << "marzipod: Couldn't write: " << error.what() << '\n';
+        return CannotWrite;
+    }
+    return status;
 }
 
 }  // namespace marzipod::cli

@@ -16,6 +16,7 @@ enum ExitStatus : int {
     InvalidGame = 1,  // a file was read but is not a valid game
     CannotRead = 2,   // a file could not be read at all
     UsageError = 64,  // the command line itself is wrong
+    CannotWrite = 74, // the output could not be written (a full disk, say)
 };
 
 // Where a command reads and writes; the program passes the standard streams,
@@ -46,5 +47,11 @@ const Command* findCommand(std::string_view name);
 
 // Runs the tool on the arguments after the program name; returns the exit status.
 int runTool(CommandArguments arguments, CommandStreams streams);
+
+// The program itself: runTool with its standard output gathered and written
+// to `outputFd` at the end, so that a write the system refuses (a full disk,
+// /dev/full) is noticed: "marzipod: Couldn't write: No space left on device"
+// on `err`, and the status CannotWrite.
+int runProgram(CommandArguments arguments, std::istream& in, int outputFd, std::ostream& err);
 
 }  // namespace marzipod::cli
