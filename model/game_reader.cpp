@@ -1201,9 +1201,15 @@ auto readRecord(std::string_view input, Read read) {
 
 // A text editor may save a file as UTF-16; its byte-order mark says so.
 // Refused rather than converted: what the tool, the editor and a page read
-// must be the same bytes, and the writer writes UTF-8 only.
+// must be the same bytes, and the writer writes UTF-8 only. The mark is
+// known both as bytes and as a UTF-8 decoder leaves it (the desktop host and
+// a browser read files so): two U+FFFD, then a character and a NUL.
 void refuseUtf16(std::string_view input) {
     if (input.substr(0, 2) == "\xFF\xFE" || input.substr(0, 2) == "\xFE\xFF") throw GameFileError(utf16Message);
+    constexpr std::string_view decodedMark = "\xEF\xBF\xBD\xEF\xBF\xBD";
+    if (input.substr(0, decodedMark.size()) == decodedMark &&
+        input.substr(decodedMark.size(), 2).find('\0') != std::string_view::npos)
+        throw GameFileError(utf16Message);
 }
 
 // Fails as readGame does when the text is not a game's JSON.

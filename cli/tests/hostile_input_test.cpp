@@ -174,6 +174,8 @@ TEST_F(HostileInput, TheReaderAndCheckSayTheSameOfEachFile) {
          {warning + "Some of the text was not UTF-8; those characters were replaced with \xEF\xBF\xBD."}},
         {"UTF-16 with a byte-order mark", utf16(game), InvalidGame,
          {"This file is saved as UTF-16; Marzipod games are UTF-8."}},
+        {"UTF-16 as a UTF-8 decoder leaves it", "\xEF\xBF\xBD\xEF\xBF\xBD" + utf16(game).substr(2), InvalidGame,
+         {"This file is saved as UTF-16; Marzipod games are UTF-8."}},
         {"a number too large for any use", replaced(game, "\"width\": 640", "\"width\": 1e400"), InvalidGame,
          {"This game file is damaged at line 5: Too big: this number is too large to use"}},
         {"a megabyte of text", replaced(game, "\"Hostile\"", "\"" + std::string(1 << 20, 'x') + "\""), Success, {}},
