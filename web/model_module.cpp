@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "defaults.hpp"
+#include "engine/work_limits.hpp"
 #include "game_file.hpp"
 
 namespace marzipod::web {
@@ -74,15 +75,25 @@ val failure(std::string_view message) {
     return result;
 }
 
-// Reads a game text and writes it back in the given layout.
+// Reads a game text as for editing or playing and writes it back in the
+// given layout; what the reader mended (repeated ids …) comes as `notes`,
+// one line each, as `marzipod check` prints them, and only when there is any.
 val rewriteGame(const val& text, GameTextLayout layout) {
     try {
-        return success(writeGame(readGame(fromJs(text)), layout));
+        GameForUse game = readGameForUse(fromJs(text));
+        val result = success(writeGame(game.project, layout));
+        if (!game.notes.empty()) {
+            val notes = val::array();
+            for (const std::string& note : game.notes) notes.call<void>("push", toJs(note));
+            result.set("notes", notes);
+        }
+        return result;
     } catch (const GameFileError& error) {
         return failure(error.what());
-    } catch (const std::exception& error) {
-        // Only running out of memory gets here; say so rather than trap.
-        return failure(std::string("Something went wrong while reading the game: ") + error.what());
+    } catch (const std::exception&) {
+        // Only running out of memory gets here; say so rather than trap,
+        // and never by the exception's name.
+        return failure(outOfMemoryMessage);
     }
 }
 
