@@ -8,11 +8,14 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "editor/core/play/play_session.hpp"
+#include "engine/work_limits.hpp"
 #include "events/catalogue/catalogue.hpp"
 #include "editor_page.hpp"
 #include "page_bindings.hpp"
@@ -75,10 +78,24 @@ public:
                 return std::make_unique<PagePlayedGame>(std::move(game), std::move(services));
             };
             if (beginPlaySession(editor, makeGame)) run_ = editor.view.playCount;
+        } catch (const std::bad_alloc&) {
+            error_ = outOfMemoryMessage;
+            endPlaySession(editor);
         } catch (const std::exception& problem) {
             error_ = problem.what();
             endPlaySession(editor);
         }
+    }
+
+    // A fault inside a tick is listed like an event's problem, once (a tick
+    // that fails fails again at every refresh), and the game goes on.
+    double listProblem(const std::string& problem) {
+        PlaySession& session = *playSession(pageEditor());
+        if (std::find(session.errors.begin(), session.errors.end(), problem) == session.errors.end()) {
+            session.errors.push_back(problem);
+            session.serial += 1;
+        }
+        return static_cast<double>(session.serial);
     }
 
     bool started() const { return run_ >= 0; }
@@ -100,12 +117,10 @@ public:
         if (!game()) return -1;
         try {
             return refreshPlay(pageEditor(), timestamp);
+        } catch (const std::bad_alloc&) {
+            return listProblem(outOfMemoryMessage);
         } catch (const std::exception& problem) {
-            // A fault inside a tick is listed like an event's problem and the game goes on.
-            PlaySession& session = *playSession(pageEditor());
-            session.errors.emplace_back(problem.what());
-            session.serial += 1;
-            return static_cast<double>(session.serial);
+            return listProblem(problem.what());
         }
     }
     // Stops this run's loop and sounds, once the overlay closes.

@@ -5,9 +5,11 @@
 #include <emscripten/val.h>
 
 #include <exception>
+#include <new>
 #include <string>
 
 #include "engine/play_report.hpp"
+#include "engine/work_limits.hpp"
 #include "events/catalogue/catalogue.hpp"
 
 namespace marzipod::web {
@@ -37,6 +39,9 @@ val play(const std::string& gameText, const std::string& optionsJson) {
         } else {
             result.set("error", played.error);
         }
+    } catch (const std::bad_alloc&) {
+        result.set("ok", false);
+        result.set("error", std::string(outOfMemoryMessage));
     } catch (const std::exception& error) {
         result.set("ok", false);
         result.set("error", std::string("Something went wrong while playing: ") + error.what());
