@@ -1,11 +1,13 @@
 #include "command_table.hpp"
 
 #include <array>
+#include <new>
 #include <rapidjson/document.h>
 
 #include "dialogs/dialog_commands.hpp"
 #include "document/document_commands.hpp"
 #include "edits/edit_commands.hpp"
+#include "engine/work_limits.hpp"
 #include "events/event_commands.hpp"
 #include "level/level_commands.hpp"
 #include "library/library_commands.hpp"
@@ -298,6 +300,8 @@ std::string runCommand(Editor& editor, std::string_view name, std::string_view a
         // The tutorial notices the user's work after every command.
         watchTutorial(editor);
         return answer(true, "result", [&](JsonOut& out) { out.raw(result); });
+    } catch (const std::bad_alloc&) {
+        return failure(outOfMemoryMessage);
     } catch (const std::exception& error) {
         return failure(error.what());
     } catch (...) {

@@ -54,8 +54,9 @@ void newGame(Editor& editor) { showDocument(editor, newProject(), "Untitled", st
 bool openGameFromText(Editor& editor, std::string_view text, std::string_view fileName,
                       std::optional<std::string> handle) {
     try {
-        Project project = readGame(text);
-        showDocument(editor, std::move(project), titleFromFileName(fileName), std::move(handle));
+        GameForUse game = readGameForUse(text);
+        showDocument(editor, std::move(game.project), titleFromFileName(fileName), std::move(handle));
+        if (game.mendedIds) showToast(editor.view, mendedIdsMessage);
         return true;
     } catch (const GameFileError& error) {
         showToast(editor.view, error.what());

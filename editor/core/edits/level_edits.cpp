@@ -46,7 +46,9 @@ std::string duplicateLevel(Project& project, std::string_view frameId) {
 bool deleteLevel(Project& project, std::string_view frameId) {
     frameById(project, frameId);
     if (project.frames.size() <= 1) return false;
-    std::erase_if(project.frames, [&](const Frame& frame) { return frame.id == frameId; });
+    // The first level of that id only: a game never loses its last level, even with ids repeated.
+    project.frames.erase(std::find_if(project.frames.begin(), project.frames.end(),
+                                      [&](const Frame& frame) { return frame.id == frameId; }));
     return true;
 }
 

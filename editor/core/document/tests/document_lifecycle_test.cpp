@@ -3,6 +3,7 @@
 
 #include "editor/core/document/document_lifecycle.hpp"
 #include "editor/core/shell/editor_commands.hpp"
+#include "editor/core/edits/edit_operations.hpp"
 #include "model/game_file.hpp"
 #include "editor/core/tests/test_games.hpp"
 
@@ -49,6 +50,25 @@ TEST(DocumentLifecycle, OpeningSavingAndThePageTitle) {
     EXPECT_EQ(editor.store.documentTitle, "Faster");
     EXPECT_EQ(editor.store.documentHandle, "h3");
     EXPECT_EQ(readGame(saveText(editor)).frames[0].instances[0].x, 15);
+}
+
+// A game made elsewhere whose two levels share one id (and so do their
+// objects): opening mends it and says so, so deleting a level removes that
+// one only, and what is saved opens again.
+TEST(DocumentLifecycle, RepeatedIdsAreMendedOnOpening) {
+    Project twins = testing::ballGame();
+    twins.frames.push_back(twins.frames[0]);
+    Editor editor;
+    ASSERT_TRUE(openGameFromText(editor, writeGame(twins), "Twins.marzipod", "h1"));
+    EXPECT_EQ(editor.view.toast, mendedIdsMessage);
+    Project& opened = editor.store.project;
+    ASSERT_EQ(opened.frames.size(), 2u);
+    EXPECT_NE(opened.frames[1].id, opened.frames[0].id);
+    ASSERT_TRUE(deleteLevel(opened, opened.frames[0].id));
+    EXPECT_EQ(readGame(saveText(editor)).frames.size(), 1u);
+    // Even unmended, deleting one of two levels of one id leaves the other.
+    ASSERT_TRUE(deleteLevel(twins, twins.frames[0].id));
+    EXPECT_EQ(twins.frames.size(), 1u);
 }
 
 TEST(DocumentLifecycle, TheAutomaticCopyRoundTrip) {
