@@ -60,8 +60,15 @@ FileText readFileText(const std::string& path, std::istream& standardInput) {
         char buffer[65536];
         while (standardInput.read(buffer, sizeof buffer) || standardInput.gcount() > 0) {
             result.text.append(buffer, static_cast<std::size_t>(standardInput.gcount()));
-            // A pipe's size is unknown until it has been read: stop once past the limit.
-            if (result.text.size() > maxInputBytes) return refusedForSize(result.text.size());
+            // A pipe's size is unknown until it has been read: stop once
+            // past the limit, and say only that much of it.
+            if (result.text.size() > maxInputBytes) {
+                FileText refused;
+                refused.tooBig = true;
+                refused.error = std::string("This file is too big to be a Marzipod game (more than ") +
+                                maxInputWords + ").";
+                return refused;
+            }
         }
         if (standardInput.bad()) return failure(EIO);
         result.ok = true;
