@@ -5,6 +5,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "editor/core/edits/edit_operations.hpp"
 #include "editor/core/samples/sample_games.hpp"
 #include "json_lookup.hpp"
 #include "editor/core/tutorial/tutorial_engine.hpp"
@@ -93,7 +94,22 @@ void openFailed(Editor& editor, std::string_view error) {
     showToast(editor.view, "Couldn't open that file: " + std::string(error));
 }
 
-std::string saveText(const Editor& editor) { return writeGame(editor.store.project); }
+namespace {
+
+// Whatever state the editor is in, nothing is written that would not open
+// again: the text goes through the reader first (cheap next to writing it).
+std::string checkedText(std::string text) {
+    try {
+        readGame(text);
+    } catch (const std::exception& problem) {
+        throw EditError(std::string(unopenableSaveMessage) + " (" + problem.what() + ")");
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string saveText(const Editor& editor) { return checkedText(writeGame(editor.store.project)); }
 
 std::string suggestedFileName(const Editor& editor) { return editor.store.documentTitle + ".marzipod"; }
 
@@ -113,7 +129,7 @@ std::optional<std::string> autosaveText(const Editor& editor, double atMilliseco
     out.member("name", editor.store.documentTitle);
     out.member("at", atMilliseconds);
     out.key("project");
-    out.raw(writeGame(editor.store.project, GameTextLayout::Compact));
+    out.raw(checkedText(writeGame(editor.store.project, GameTextLayout::Compact)));
     out.endObject();
     return out.take();
 }

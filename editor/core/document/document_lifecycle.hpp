@@ -43,14 +43,21 @@ std::string_view questionText(Question question);
 std::optional<std::string> questionBefore(const Editor& editor, Question question);
 
 // Saving
-std::string saveText(const Editor& editor);           // the game file's text
+// The game file's text; throws EditError with unopenableSaveMessage (and the
+// reader's words) when the reader would refuse it, so a broken game is never
+// written over a good file or kept as the automatic copy.
+std::string saveText(const Editor& editor);
+// (shown as "Couldn't save: {message} ({the reader's words})")
+inline constexpr std::string_view unopenableSaveMessage =
+    "this game would not open again, so nothing was written and the file is as it was";
 std::string suggestedFileName(const Editor& editor);  // "{title}.marzipod"
 void saveSucceeded(Editor& editor, std::string_view fileName, std::optional<std::string> handle);
 void saveFailed(Editor& editor, std::string_view error);
 
 // The automatic copy, kept by the page under "marzipod.autosave"
 inline constexpr const char* autosaveKey = "marzipod.autosave";
-// The copy's text, written only when there are unsaved changes.
+// The copy's text, written only when there are unsaved changes (and, as
+// saveText, only a text that opens again).
 std::optional<std::string> autosaveText(const Editor& editor, double atMilliseconds);
 struct AutosaveInfo {
     std::string name;

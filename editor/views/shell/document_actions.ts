@@ -40,7 +40,14 @@ export async function openSample(session: Session, sampleId: string): Promise<vo
 }
 
 export async function saveGame(session: Session, saveAs: boolean): Promise<void> {
-  const { text, suggestedName } = session.ask('saveText', {});
+  let text, suggestedName;
+  try {
+    ({ text, suggestedName } = session.ask('saveText', {}));
+  } catch (error) {
+    // The game would not open again: nothing is written, the file stays as it was.
+    session.run('saveFailed', { error: message(error) });
+    return;
+  }
   const handle = session.handle(session.state.document.handle);
   let saved;
   try {
@@ -57,7 +64,12 @@ export async function saveGame(session: Session, saveAs: boolean): Promise<void>
 // Writes the automatic copy when there are unsaved changes; a full or
 // refused storage is ignored (the copy is a safety net, not a save).
 export function writeAutosave(session: Session): void {
-  const text = session.ask('autosaveText', { at: Date.now() });
+  let text;
+  try {
+    text = session.ask('autosaveText', { at: Date.now() });
+  } catch {
+    return;  // a copy that would not open again: the last good one stays
+  }
   if (text === null) return;
   try { localStorage.setItem(autosaveKey, text); } catch { /* ignored */ }
 }

@@ -71,6 +71,24 @@ TEST(DocumentLifecycle, RepeatedIdsAreMendedOnOpening) {
     EXPECT_EQ(twins.frames.size(), 1u);
 }
 
+// Whatever went wrong in the editor, a game the reader would refuse (here:
+// no level at all) is neither saved nor kept as the automatic copy.
+TEST(DocumentLifecycle, AGameThatWouldNotOpenAgainIsNotWritten) {
+    Editor editor;
+    openGameFromText(editor, writeGame(testing::ballGame()), "Ball.marzipod", "h1");
+    applyEdit(editor.store, "Break", [](Project& game) { game.frames.clear(); });
+    for (auto write : {+[](const Editor& e) { return saveText(e); },
+                       +[](const Editor& e) { return autosaveText(e, 1).value_or(""); }}) {
+        try {
+            write(editor);
+            ADD_FAILURE() << "a game without levels was written";
+        } catch (const EditError& refused) {
+            EXPECT_EQ(std::string(refused.what()).rfind(unopenableSaveMessage, 0), 0u) << refused.what();
+            EXPECT_NE(std::string(refused.what()).find("frames"), std::string::npos) << "the reader's words follow";
+        }
+    }
+}
+
 TEST(DocumentLifecycle, TheAutomaticCopyRoundTrip) {
     Editor editor;
     openGameFromText(editor, writeGame(testing::ballGame()), "Ball.marzipod", "h1");
