@@ -29,24 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class HostileInput : public ::testing::Test {
-protected:
-    fs::path folder;
-
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("marzipod-hostile-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string write(const std::string& name, const std::string& text) {
-        fs::path path = folder / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    }
-};
+class HostileInput : public ToolFiles {};
 
 std::string fileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

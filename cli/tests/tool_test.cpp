@@ -12,28 +12,6 @@
 namespace marzipod::cli {
 namespace {
 
-namespace fs = std::filesystem;
-
-// A scratch folder for files the tests write; removed afterwards.
-class ToolFiles : public ::testing::Test {
-protected:
-    fs::path folder;
-
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("marzipod-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string write(const std::string& name, const std::string& text) {
-        fs::path path = folder / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    }
-};
-
 constexpr const char* notJson = "This file is not a Marzipod game (it is not valid JSON).";
 
 TEST_F(ToolFiles, NewGameIsCheckedAndFormattedUnchanged) {
