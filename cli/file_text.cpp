@@ -28,7 +28,7 @@ FileText failure(int errorNumber) {
 FileText refusedForSize(std::uint64_t bytes) {
     FileText result;
     result.tooBig = true;
-    result.error = tooBigMessage(bytes);
+    result.error = gameTooBigMessage(bytes);
     return result;
 }
 
@@ -39,14 +39,6 @@ FileText notRegular() {
 }
 
 }  // namespace
-
-std::string tooBigMessage(std::uint64_t bytes) {
-    constexpr double mega = 1024.0 * 1024.0, giga = mega * 1024.0;
-    char size[32];
-    if (bytes >= giga) std::snprintf(size, sizeof size, "%.1f GB", static_cast<double>(bytes) / giga);
-    else std::snprintf(size, sizeof size, "%.1f MB", static_cast<double>(bytes) / mega);
-    return std::string("This file is too big to be a Marzipod game (") + size + ").";
-}
 
 FileText readFileText(const std::string& path, std::istream& standardInput) {
     if (path == "-") {

@@ -8,12 +8,13 @@
 #include <iosfwd>
 #include <string>
 
+#include "model/game_size.hpp"
+
 namespace marzipod::cli {
 
-// The largest input the tool reads: far above any real game (pictures and
-// sounds included), far below what would exhaust a small machine's memory.
-inline constexpr std::uint64_t maxInputBytes = 512ull * 1024 * 1024;
-inline constexpr const char* maxInputWords = "512 MB";
+// The largest input the tool reads (model/game_size.hpp).
+inline constexpr std::uint64_t maxInputBytes = maxGameBytes;
+inline constexpr const char* maxInputWords = maxGameWords;
 
 // The text of a file, or the reason it could not be read.
 struct FileText {
@@ -27,7 +28,5 @@ struct FileText {
 // Reads `path` whole; the path "-" reads `standardInput` instead.
 FileText readFileText(const std::string& path, std::istream& standardInput);
 
-// "This file is too big to be a Marzipod game (2.0 GB)."
-std::string tooBigMessage(std::uint64_t bytes);
 
 }  // namespace marzipod::cli

@@ -13,6 +13,7 @@
 #include "host/library_folder.hpp"
 #include "host/play_pages.hpp"
 #include "files/safe_write.hpp"
+#include "model/game_size.hpp"
 #include "model/json_out.hpp"
 
 namespace marzipod::host {
@@ -98,6 +99,15 @@ std::string text(const std::string& value) {
 
 const std::string none = "null";
 
+// A game's text; a file larger than any game is refused by its size before
+// a byte of it is read.
+std::string readGameText(const std::string& path) {
+    struct stat status;
+    if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        if (auto problem = gameSizeProblem(static_cast<std::uint64_t>(status.st_size))) throw HostError(*problem);
+    return readTextFile(path);
+}
+
 struct CommandRow {
     std::string_view name;
     RunsOn runsOn;
@@ -106,7 +116,7 @@ struct CommandRow {
 
 constexpr std::array commands{
     CommandRow{"read_text_file", RunsOn::Worker, [](HostContext&, const Arguments& a) {
-        return text(readTextFile(a.text("path")));
+        return text(readGameText(a.text("path")));
     }},
     CommandRow{"write_text_file", RunsOn::Worker, [](HostContext& host, const Arguments& a) {
         writeTextFile(host, a.text("path"), a.text("contents"));

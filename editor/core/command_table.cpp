@@ -33,6 +33,7 @@ const std::array commands{
     CommandDef{"sealEdit", sealEditCommand},
     CommandDef{"newGame", newGameCommand},
     CommandDef{"openGameFromText", openGameFromTextCommand},
+    CommandDef{"gameFileProblem", gameFileProblemCommand},
     CommandDef{"openFailed", openFailedCommand},
     CommandDef{"saveText", saveTextCommand},
     CommandDef{"saveSucceeded", saveSucceededCommand},

@@ -96,6 +96,12 @@ TEST_F(CommandsTest, FilesAreWrittenAndReadAsText) {
                  "\"{\\\"name\\\": \\\"Caf\xC3\xA9\\\"}\\n\"");
     expectError(run("read_text_file", R"({"path": ")" + std::string(home.path()) + R"(/Missing.marzipod"})"),
                 "No such file or directory");
+    // Refused by its size, without reading it (the file is sparse: it takes no room).
+    std::filesystem::path huge = home / "Huge.marzipod";
+    writeFile(huge, "");
+    std::filesystem::resize_file(huge, 2ull * 1024 * 1024 * 1024);
+    expectError(run("read_text_file", R"({"path": ")" + huge.string() + R"("})"),
+                "This file is too big to be a Marzipod game (2.0 GB).");
 }
 
 TEST_F(CommandsTest, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {

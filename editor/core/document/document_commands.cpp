@@ -10,6 +10,7 @@
 #include "view_state_json.hpp"
 #include "editor/core/command_answers.hpp"
 #include "editor/core/editor.hpp"
+#include "model/game_size.hpp"
 #include "model/json_out.hpp"
 
 namespace marzipod {
@@ -48,6 +49,11 @@ std::string newGameCommand(Editor& editor, const CommandArgs&) {
 
 std::string openGameFromTextCommand(Editor& editor, const CommandArgs& args) {
     return toJson(openGameFromText(editor, args.text("text"), args.text("fileName"), args.optionalText("handle")));
+}
+
+std::string gameFileProblemCommand(Editor&, const CommandArgs& args) {
+    const double size = args.number("size");
+    return toJson(gameSizeProblem(size > 0 ? static_cast<std::uint64_t>(size) : 0));
 }
 
 std::string openFailedCommand(Editor& editor, const CommandArgs& args) {

@@ -202,7 +202,7 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
     const std::map<std::string, std::string> args = {
         {"undo", "{}"}, {"redo", "{}"}, {"sealEdit", "{}"}, {"newGame", "{}"},
         {"openGameFromText", R"({"fileName":"Other.marzipod","text":)" + gameArg + "}"},
-        {"openFailed", R"({"error":"gone"})"}, {"saveText", "{}"},
+        {"gameFileProblem", R"({"size":600000000})"}, {"openFailed", R"({"error":"gone"})"}, {"saveText", "{}"},
         {"saveSucceeded", R"({"fileName":"Ball.marzipod","handle":"h"})"}, {"saveFailed", R"({"error":"full"})"},
         {"autosaveText", R"({"at":5})"}, {"peekAutosave", R"({"text":"{\"name\":\"x\",\"at\":1}"})"},
         {"recoverAutosave", R"({"text":)" + autosaveArg + "}"},
@@ -339,6 +339,22 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
     }
     answers.endObject();
     if (answersFile) std::ofstream(answersFile) << answers.take();
+}
+
+TEST(CommandTable, AGameFileLargerThanAnyGameIsRefusedByItsSize) {
+    Bridge bridge;
+    const std::pair<double, const char*> cases[] = {
+        {0, "null"},
+        {512.0 * 1024 * 1024, "null"},
+        {2.0 * 1024 * 1024 * 1024, R"("This file is too big to be a Marzipod game (2.0 GB).")"},
+    };
+    for (const auto& [size, answer] : cases) {
+        JsonOut args(false);
+        args.beginObject();
+        args.member("size", size);
+        args.endObject();
+        EXPECT_EQ(bridge.run("gameFileProblem", args.take()), std::string(R"({"ok":true,"result":)") + answer + "}");
+    }
 }
 
 TEST(CommandTable, AddingA3dLevelWallsItInWithTheBuiltInStone) {

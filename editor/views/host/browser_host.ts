@@ -31,17 +31,22 @@ export function browserHost(): HostAdapter {
   return {
     kind: 'browser',
 
-    async openFile(): Promise<OpenedFile | null> {
+    async openFile(refuse): Promise<OpenedFile | null> {
+      const read = (file: File) => {
+        const why = refuse?.(file.size) ?? null;
+        if (why !== null) throw new Error(why);
+        return file.text();
+      };
       const { showOpenFilePicker } = pickers();
       if (typeof showOpenFilePicker === 'function') {
         return unlessCancelled(async () => {
           const [handle] = await showOpenFilePicker.call(window, { types: [gameFile], multiple: false });
           const file = await handle.getFile();
-          return { text: await file.text(), name: file.name, handle };
+          return { text: await read(file), name: file.name, handle };
         });
       }
       const file = await chooseFile(gameFileInput);
-      return file ? { text: await file.text(), name: file.name, handle: null } : null;
+      return file ? { text: await read(file), name: file.name, handle: null } : null;
     },
 
     async saveFile(text, suggestedName, handle, saveAs): Promise<SavedFile | null> {

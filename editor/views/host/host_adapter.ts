@@ -10,7 +10,10 @@ export interface SavedFile { name: string; handle: unknown | null }
 
 export interface HostAdapter {
   readonly kind: 'desktop' | 'browser';
-  openFile(): Promise<OpenedFile | null>;          // null: cancelled
+  // null: cancelled. `refuse` says why a file of that many bytes is not
+  // read (else null), before a byte of it is read; the desktop host
+  // refuses by the same rule itself.
+  openFile(refuse?: (bytes: number) => string | null): Promise<OpenedFile | null>;
   saveFile(text: string, suggestedName: string, handle: unknown | null, saveAs: boolean): Promise<SavedFile | null>;
   exportHtml(page: string, suggestedName: string): Promise<string | null>;  // the written file's name
   openHtml(page: string): Promise<void>;

@@ -61,12 +61,13 @@ export function LibraryBrowser({ kinds, at, onUse, toastOnUse }: LibraryBrowserP
   };
   const play = (card: LibraryCard) => { void new Audio(session.ask('cardSound', { key: card.key })).play().catch(() => {}); };
   const borrow = async () => {
-    const file = await session.host.openFile();
-    if (!file) return;
     try {
+      const file = await session.host.openFile((bytes) => session.ask('gameFileProblem', { size: bytes }));
+      if (!file) return;
       session.run('borrowGame', { text: file.text, fileName: file.name });
       chooseTab('game');
     } catch (error) {
+      // A file that could not be read, or is not a game: the toast says why.
       session.run('showToast', { message: (error as Error).message });
     }
     refresh();

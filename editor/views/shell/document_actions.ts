@@ -23,7 +23,7 @@ export async function openGame(session: Session): Promise<void> {
   if (!(await agreed(session, 'discard'))) return;
   let file;
   try {
-    file = await session.host.openFile();
+    file = await session.host.openFile((bytes) => session.ask('gameFileProblem', { size: bytes }));
   } catch (error) {
     session.run('openFailed', { error: message(error) });
     return;

@@ -251,7 +251,10 @@ function withPickers(page, { operation, args, answer, writeFails = false }) {
         : value;
     const outcome = {};
     try {
-      outcome.value = shown(await marzipodHost.browserHost()[operation](...args.map((arg) => arg?.handle ? fake.handle(arg.handle) : arg)));
+      // {handle}: a file handle; {refuseAbove}: a size rule refusing larger files.
+      const given = (arg) => arg?.handle ? fake.handle(arg.handle)
+        : arg?.refuseAbove !== undefined ? (bytes) => (bytes > arg.refuseAbove ? `too big (${bytes} bytes)` : null) : arg;
+      outcome.value = shown(await marzipodHost.browserHost()[operation](...args.map(given)));
     } catch (error) {
       outcome.error = error instanceof Error ? error.message : `not an Error: ${String(error)}`;
     }
@@ -297,6 +300,9 @@ describe('files with pickers', () => {
     { title: 'opening reads the picked game and keeps its handle',
       operation: 'openFile', args: [], answer: ['file', 'Bird.marzipod'],
       value: { text: 'old contents of Bird.marzipod', name: 'Bird.marzipod', handle: { handle: 'Bird.marzipod' } },
+      calls: [{ picker: 'open', options: { types: gameType, multiple: false } }], files: { 'Bird.marzipod': untouched('Bird.marzipod') } },
+    { title: 'a file larger than the size rule allows is refused before it is read',
+      operation: 'openFile', args: [{ refuseAbove: 28 }], answer: ['file', 'Bird.marzipod'], error: 'too big (29 bytes)',
       calls: [{ picker: 'open', options: { types: gameType, multiple: false } }], files: { 'Bird.marzipod': untouched('Bird.marzipod') } },
     { title: 'a cancelled open gives nothing',
       operation: 'openFile', args: [], answer: ['error', 'AbortError'],
