@@ -3,6 +3,7 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
 
 import type { LayerRow, LayersPanel as Panel } from '../bridge/editor_client.js';
+import { ownEscape } from '../shell/keyboard.js';
 import type { Session } from '../shell/session.js';
 import { ObjectIcon } from '../shell/object_icon.js';
 import { useSession } from '../shell/use_session.js';
@@ -25,6 +26,7 @@ function NameField({ name, label, done }: { name: string; label: string; done: (
   }, []);
   return (
     <input ref={field} type="text" class="name-field" aria-label={label} data-anchor="layer-name-field" defaultValue={name}
+      {...ownEscape}
       onClick={(event) => event.stopPropagation()}
       onKeyDown={(event) => {
         if (event.key === 'Enter') event.currentTarget.blur();

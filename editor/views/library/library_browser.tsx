@@ -5,6 +5,7 @@
 import { useEffect, useMemo, useState } from 'preact/hooks';
 
 import type { LibraryCard } from './library_types.js';
+import { ownEscape } from '../shell/keyboard.js';
 import type { Session } from '../shell/session.js';
 import { useSession } from '../shell/use_session.js';
 
@@ -155,7 +156,7 @@ export function LibraryBrowser({ kinds, at, onUse, toastOnUse }: LibraryBrowserP
                   onClick={(event) => { event.stopPropagation(); play(card); }}>▶</button>
               )}
               {card.source === 'mine' && (renaming === card.key ? (
-                <input autoFocus aria-label={view.texts.newName} defaultValue={card.name}
+                <input autoFocus aria-label={view.texts.newName} defaultValue={card.name} {...ownEscape}
                   onClick={(event) => event.stopPropagation()}
                   onKeyDown={(event) => {
                     event.stopPropagation();

@@ -12,10 +12,15 @@ export function typingIn(element: Element | null): boolean {
   return element instanceof HTMLElement && (element.isContentEditable || element.getAttribute('role') === 'listbox');
 }
 
+// A field whose own Escape abandons what is typed there (renaming), rather
+// than closing the dialog or panel around it.
+export const ownEscape = { 'data-own-escape': '' };
+
 export function installKeyboard(session: Session): () => void {
   const onKey = (event: KeyboardEvent) => {
     // A listening key picker takes the next key before anything else.
     if (event.isComposing || session.keyPickerListening) return;
+    if (event.key === 'Escape' && document.activeElement?.hasAttribute('data-own-escape')) return;
     const answer = session.ask('pressKey', {
       code: event.code, key: event.key, command: event.metaKey || event.ctrlKey, shift: event.shiftKey,
       alt: event.altKey, typing: typingIn(document.activeElement), popoverOpen: session.popoverOpen,

@@ -110,6 +110,14 @@ describe('the library', () => {
     const paddleCard = page.locator('.library-card', { hasText: 'Paddle' });
     await paddleCard.waitFor();
 
+    // Escape abandons a rename and leaves the library open.
+    await paddleCard.getByRole('button', { name: 'Rename' }).click();
+    await page.getByLabel('New name').fill('Bot');
+    await page.getByLabel('New name').press('Escape');
+    await page.getByLabel('New name').waitFor({ state: 'detached' });
+    assert.ok(await anchor(page, 'library-tab-mine').isVisible(), 'the library is still open');
+    await paddleCard.waitFor();
+
     await paddleCard.getByRole('button', { name: 'Rename' }).click();
     await page.getByLabel('New name').fill('Bat');
     await page.getByLabel('New name').press('Enter');
