@@ -101,7 +101,8 @@ std::string layersPanelJson(const Editor& editor) {
                 row.visible ? hideLabel(row.name) : showLabel(row.name));
         control(out, "lock", row.locked ? "\U0001f512" : "\U0001f513", row.locked ? unlockTooltip : lockTooltip,
                 row.locked ? unlockLabel(row.name) : lockLabel(row.name));
-        out.member("nameTooltip", renameTooltip);
+        // The whole name, which a narrow panel cuts short, then how to change it.
+        out.member("nameTooltip", row.name + " \u2014 " + std::string(renameTooltip));
         controlIf(out, row.offersMoveHere, "moveHere", "\u2935", moveHereTooltip, moveHereLabel(row.name));
         controlIf(out, row.offersDelete, "remove", "\u2715", deleteLayerTooltip, deleteLabel(row.name));
         out.key("objects");

@@ -41,6 +41,14 @@ describe('the help dialog', () => {
         'rgb(212, 42, 42)');
       assert.equal(await page.locator('.help-topic > ul > li').first().textContent(), 'Arrow keys: the player steers it.');
 
+      // Every topic, short or long, leaves the dialog the size it was: the list does not move under the pointer.
+      const heights = new Set();
+      for (const topic of await page.locator('.help-topics button').all()) {
+        await topic.click();
+        heights.add((await page.locator('.help').boundingBox()).height);
+      }
+      assert.equal(heights.size, 1, `the dialog's heights: ${[...heights].join(', ')}`);
+
       await page.keyboard.press('Escape');
       await dialogTitle(page).waitFor({ state: 'detached' });
       assert.deepEqual(editor.errors, []);
