@@ -8,7 +8,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <algorithm>
 #include <exception>
 #include <memory>
 #include <new>
@@ -87,14 +86,10 @@ public:
         }
     }
 
-    // A fault inside a tick is listed like an event's problem, once (a tick
-    // that fails fails again at every refresh), and the game goes on.
-    double listProblem(const std::string& problem) {
+    // A fault inside a tick is listed like an event's problem and the game goes on.
+    double listTickFault(const std::string& problem) {
         PlaySession& session = *playSession(pageEditor());
-        if (std::find(session.errors.begin(), session.errors.end(), problem) == session.errors.end()) {
-            session.errors.push_back(problem);
-            session.serial += 1;
-        }
+        listProblem(session, problem);
         return static_cast<double>(session.serial);
     }
 
@@ -118,9 +113,9 @@ public:
         try {
             return refreshPlay(pageEditor(), timestamp);
         } catch (const std::bad_alloc&) {
-            return listProblem(outOfMemoryMessage);
+            return listTickFault(outOfMemoryMessage);
         } catch (const std::exception& problem) {
-            return listProblem(problem.what());
+            return listTickFault(problem.what());
         }
     }
     // Stops this run's loop and sounds, once the overlay closes.

@@ -61,6 +61,12 @@ void watchTouches(PlaySession& session) {
 
 }  // namespace
 
+void listProblem(PlaySession& session, const std::string& problem) {
+    if (!session.listedThisRun.emplace(problem).second) return;
+    session.errors.push_back(problem);
+    session.serial += 1;
+}
+
 PlaySession* playSession(Editor& editor) {
     if (editor.playing && (!editor.view.play || editor.playing->run != editor.view.playCount)) endPlaySession(editor);
     return editor.playing.get();
@@ -76,11 +82,7 @@ bool beginPlaySession(Editor& editor, const MakePlayedGame& makeGame) {
     // page's console and overlay.
     PlaySession* s = session.get();
     PlayReports reports;
-    reports.problem = [s](const std::string& problem) {
-        if (!s->listedThisRun.emplace(problem).second) return;
-        s->errors.push_back(problem);
-        s->serial += 1;
-    };
+    reports.problem = [s](const std::string& problem) { listProblem(*s, problem); };
     reports.ended = [s] { s->serial += 1; };
     reports.levelChanged = [s] {
         s->listedThisRun.clear();

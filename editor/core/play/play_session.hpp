@@ -41,6 +41,9 @@ bool beginPlaySession(Editor& editor, const MakePlayedGame& makeGame);
 void endPlaySession(Editor& editor);
 // The running session, or none; a session whose run was stopped ends here.
 PlaySession* playSession(Editor& editor);
+// Lists a problem under the stage, once a level run: the events' problems,
+// and a fault of a whole tick (which fails again at every refresh).
+void listProblem(PlaySession& session, const std::string& problem);
 
 // ---- the overlay's controls ----
 void pausePlay(Editor& editor);    // flips paused, suspending or resuming the music
