@@ -279,13 +279,15 @@ void Player::stop() {
 // ---------------------------------------------------------------------------
 // Editing during play
 
-void Player::teach(std::function<void(const std::string&, const std::string&)> callback) {
+void Player::teach(std::function<void(const std::string&, const std::string&)> callback,
+                   std::unordered_set<std::string> focus) {
     onTouch = std::move(callback);
     if (!onTouch) {
         watcher.reset();
         return;
     }
     watcher = std::make_shared<TouchWatcher>();
+    watcher->focus = std::move(focus);
     watcher->setHandled(handledPairs(project, scene->frame.events));
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "effects.hpp"
 #include "event_context.hpp"
@@ -93,7 +94,10 @@ struct Player {
     void stop();
 
     // Editing during play
-    void teach(std::function<void(const std::string&, const std::string&)> callback);
+    // Reports two kinds of sprite starting to touch with no event about them;
+    // `focus`: the kinds asked about first (TouchWatcher::focus).
+    void teach(std::function<void(const std::string&, const std::string&)> callback,
+               std::unordered_set<std::string> focus = {});
     void ignoreTouch(const std::string& typeA, const std::string& typeB);
     void reloadEvents();
 

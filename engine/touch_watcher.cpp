@@ -63,19 +63,45 @@ std::optional<std::pair<std::string, std::string>> TouchWatcher::check(Scene& sc
     for (const auto& inst : scene.instances)
         if (!inst->dead && inst->visible && inst->kind() == ObjectKind::Active) candidates.push_back(inst.get());
 
+    auto first = [&](const RuntimeInstance& a, const RuntimeInstance& b) {
+        return focus.empty() || focus.count(a.typeId) > 0 || focus.count(b.typeId) > 0;
+    };
+
     std::optional<std::pair<std::string, std::string>> result;
     TypePairKeys now;
     for (const auto& [a, b] : overlappingPairsWithin(grid, scene, candidates)) {
         if (a->typeId == b->typeId || !scene.touching(*a, *b)) continue;
         std::string key = typePairKey(a->typeId, b->typeId);
-        if (!result && !touching.count(key) && !handled.count(key) && !asked.count(key)) {
-            result.emplace(a->typeId, b->typeId);
-            asked.insert(key);
+        if (!touching.count(key) && !handled.count(key) && !asked.count(key)) {
+            if (!first(*a, *b)) {
+                bool known = false;
+                for (const auto& [x, y] : waiting) known = known || typePairKey(x, y) == key;
+                if (!known) waiting.emplace_back(a->typeId, b->typeId);
+            } else if (!result) {
+                result.emplace(a->typeId, b->typeId);
+                asked.insert(key);
+            }
         }
         now.insert(std::move(key));
     }
     touching = std::move(now);
-    return result;
+    if (result) {
+        quietTicks = 0;
+        return result;
+    }
+    // Nothing about the player for a while: the first waiting pair not yet
+    // handled (an event may have been added since) nor asked.
+    if (++quietTicks < quietTicksBeforeOthers) return std::nullopt;
+    while (!waiting.empty()) {
+        auto [a, b] = waiting.front();
+        waiting.erase(waiting.begin());
+        std::string key = typePairKey(a, b);
+        if (handled.count(key) || asked.count(key)) continue;
+        asked.insert(key);
+        quietTicks = 0;
+        return std::pair{a, b};
+    }
+    return std::nullopt;
 }
 
 }  // namespace marzipod

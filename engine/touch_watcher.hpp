@@ -25,17 +25,26 @@ std::string typePairKey(const std::string& typeA, const std::string& typeB);
 // included; a group type stands for each of its members).
 TypePairKeys handledPairs(const Project& project, const std::vector<EventRow>& rows);
 
+// Ticks without a touch of the focus kinds before another pair is reported.
+inline constexpr int quietTicksBeforeOthers = 180;
+
 struct TouchWatcher {
+    // The kinds asked about first (the player's): a pair with one of them in
+    // it is reported at once; any other pair waits until nothing about them
+    // has come up for quietTicksBeforeOthers. Empty: every pair at once.
+    std::unordered_set<std::string> focus;
     TypePairKeys handled;   // covered by some event of the level
     TypePairKeys touching;  // found touching at the previous check
     TypePairKeys asked;     // already reported, or ignored
+    std::vector<std::pair<std::string, std::string>> waiting;  // other pairs, in the order found
+    int quietTicks = 0;
     BroadPhase grid;
 
     void setHandled(TypePairKeys keys);
     void ignore(const std::string& typeA, const std::string& typeB);
     // Once a tick after the event pass: the first pair of sprite types that
-    // started touching and nobody handles, at most one a tick and each pair
-    // once in the watcher's life.
+    // started touching and nobody handles (focus first), at most one a tick
+    // and each pair once in the watcher's life.
     std::optional<std::pair<std::string, std::string>> check(Scene& scene);
 };
 

@@ -280,6 +280,25 @@ TEST(TouchWatcher, OnePairATickAndALateSecondPairWaitsForANewTouch) {
     EXPECT_EQ(second->second, "obj-ball");
 }
 
+// The player's kinds come first: their touches are asked at once; any other
+// waits until nothing about them has come up for a while.
+TEST(TouchWatcher, ThePlayersTouchesComeFirstAndOthersAfterAQuietSpell) {
+    Watched w({placed("a", "obj-coin", 100, 100), placed("b", "obj-brick", 110, 100),
+               placed("c", "obj-ball", 300, 300)});
+    w.watcher.focus = {"obj-ball"};
+    EXPECT_FALSE(w.check());  // the coin and the brick wait
+    w.level.at(2).x = 105;    // the ball arrives among them
+    auto asked = w.check();
+    ASSERT_TRUE(asked);
+    EXPECT_NE(typePairKey(asked->first, asked->second), "obj-brick|obj-coin");
+    int ticks = 1;
+    std::optional<std::pair<std::string, std::string>> later;
+    while (!(later = w.check()) && ticks < 1000) ++ticks;
+    ASSERT_TRUE(later);
+    EXPECT_EQ(typePairKey(later->first, later->second), "obj-brick|obj-coin");
+    EXPECT_EQ(ticks, quietTicksBeforeOthers);
+}
+
 TEST(TouchWatcher, PlayerCallsBackForUnhandledTouchesWhileTeaching) {
     Project project = threeKinds();
     project.frames.front().instances = {placed("a", "obj-ball", 100, 100), placed("b", "obj-brick", 110, 100),

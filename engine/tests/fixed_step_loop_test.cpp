@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "engine/fixed_step_loop.hpp"
@@ -31,6 +34,23 @@ TEST(FixedStepLoop, DropsTheBacklogAfterAStall) {
     EXPECT_EQ(loop.acc, 0);
     loop.refresh(1017);  // then real time again
     EXPECT_EQ(counts.steps, 6);
+}
+
+// A tick that takes longer than two frames ends the refresh: the page gets
+// its turn (the player's Stop, the editor's keys) before the next tick.
+TEST(FixedStepLoop, ASlowTickEndsTheRefreshAndDropsTheBacklog) {
+    Counts counts;
+    FixedStepLoop loop(
+        [&] {
+            ++counts.steps;
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        },
+        [&] { ++counts.draws; });
+    loop.start(0);
+    loop.refresh(1000.0 / 60 * 4 + 0.1);  // four ticks due
+    EXPECT_EQ(counts.steps, 1);
+    EXPECT_EQ(loop.acc, 0);
+    EXPECT_EQ(counts.draws, 1);
 }
 
 TEST(FixedStepLoop, StoppingFromInsideAStepStillDrawsOnce) {

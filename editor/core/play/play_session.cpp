@@ -56,7 +56,9 @@ void openQuestion(PlaySession& session, const std::string& a, const std::string&
 
 void watchTouches(PlaySession& session) {
     PlaySession* s = &session;
-    session.game->player().teach([s](const std::string& a, const std::string& b) { openQuestion(*s, a, b); });
+    const Project& game = session.game->player().project;
+    session.game->player().teach([s](const std::string& a, const std::string& b) { openQuestion(*s, a, b); },
+                                 playerFamily(game));
 }
 
 }  // namespace

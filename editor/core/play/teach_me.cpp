@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/core/edits/edit_operations.hpp"
+#include "events/flat_event.hpp"
 #include "model/ids.hpp"
 
 namespace marzipod {
@@ -29,6 +30,21 @@ bool playerControlled(const Project& game, const std::string& typeId) {
         case MovementKind::FirstPerson: return true;
         default: return false;
     }
+}
+
+std::unordered_set<std::string> playerFamily(const Project& game) {
+    std::unordered_set<std::string> family;
+    for (const auto& [typeId, type] : game.objectTypes)
+        if (playerControlled(game, typeId)) family.insert(typeId);
+    for (const Frame& frame : game.frames)
+        for (const FlatEvent& flat : flattenEvents(frame.events).events)
+            for (const Action& action : flat.event->actions) {
+                if (action.def != "active.shoot" && action.def != "active.shootAt") continue;
+                if (!action.object || !family.count(*action.object)) continue;
+                if (const ParamValue* shot = action.params.find("object"))
+                    if (const auto* ref = std::get_if<ObjectRefParam>(shot)) family.insert(ref->typeId);
+            }
+    return family;
 }
 
 TeachQuestion teachQuestion(const Project& game, const std::string& a, const std::string& b, std::string frameId) {

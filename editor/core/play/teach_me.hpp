@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "editor/core/document/document_store.hpp"
@@ -33,6 +34,9 @@ extern const std::vector<TeachAnswer> teachAnswers;
 
 // A sprite the player steers (by keys, mouse or as a walker in 3D).
 bool playerControlled(const Project& game, const std::string& typeId);
+// The kinds Teach me asks about first: the sprites the player steers and
+// what they shoot.
+std::unordered_set<std::string> playerFamily(const Project& game);
 // The question for a touch reported as (a, b): swapped when only b is the player's.
 TeachQuestion teachQuestion(const Project& game, const std::string& a, const std::string& b, std::string frameId);
 

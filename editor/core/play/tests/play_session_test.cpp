@@ -1,9 +1,12 @@
 #include "editor/core/play/play_session.hpp"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "editor/core/editor.hpp"
 #include "editor/core/play/teach_me.hpp"
+#include "editor/core/samples/sample_games.hpp"
 #include "events/catalogue/catalogue.hpp"
 #include "model/defaults.hpp"
 #include "model/game_file.hpp"
@@ -51,6 +54,19 @@ TEST(TeachMe, AsksWithThePlayersObjectFirstAndOffersTheAnswersInOrder) {
                                                 "life=Take away a life", "stopA=Hero stops", "bounceA=Hero bounces off",
                                                 "destroyA=Hero disappears", "next=Go to the next level"}));
     EXPECT_EQ(teachOffers(game, {"obj-gone", "obj-coin", "frame-1"})[3].label, "? stops");
+}
+
+// What Teach me asks about first: the sprites the player steers and what they shoot.
+TEST(TeachMe, ThePlayersFamilyInTheSamples) {
+    const std::pair<const char*, std::set<std::string>> cases[] = {
+        {"platformer", {"Hero"}}, {"shooter", {"Ship", "Laser"}}, {"zozerovove", {"Paddle"}},
+    };
+    for (const auto& [sampleId, expected] : cases) {
+        Project game = sampleById(sampleId)->build();
+        std::set<std::string> names;
+        for (const std::string& typeId : playerFamily(game)) names.insert(game.objectTypes.find(typeId)->name);
+        EXPECT_EQ(names, expected) << sampleId;
+    }
 }
 
 TEST(TeachMe, TheTickedAnswersBecomeOneEventInTheTablesOrder) {
