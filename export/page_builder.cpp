@@ -1,8 +1,8 @@
 #include "page_builder.hpp"
 
-#include <cctype>
 #include <cstdio>
 
+#include "model/file_name_stem.hpp"
 #include "model/game_file.hpp"
 #include "model/text_units.hpp"
 
@@ -138,12 +138,15 @@ std::string buildPage(const Project& game, std::string_view playerScript, std::o
             "  }\n"
             "  #overlay[hidden] { display: none; }\n"
             "  #marzipod-corner { position: fixed; top: 8px; right: 8px; z-index: 30; display: flex; gap: 6px; "
-            "opacity: 0.55; }\n"
-            "  #marzipod-corner:hover { opacity: 1; }\n"
+            "transition: opacity 0.4s; }\n"
+            "  #marzipod-corner.over-game { opacity: 0.55; }\n"
+            "  #marzipod-corner.over-game.idle { opacity: 0.12; }\n"
+            "  #marzipod-corner:hover, #marzipod-corner:focus-within { opacity: 1; }\n"
             "  #marzipod-corner button {\n"
-            "    font-size: 18px; width: 36px; height: 36px; border-radius: 8px; border: 0; cursor: pointer;\n"
+            "    width: 36px; height: 36px; padding: 6px; border-radius: 8px; border: 0; cursor: pointer;\n"
             "    background: rgb(0 0 0 / 0.55); color: #fff;\n"
             "  }\n"
+            "  #marzipod-corner svg { display: block; width: 24px; height: 24px; }\n"
             "</style>\n"
             "</head>\n"
             "<body>\n"
@@ -164,21 +167,6 @@ std::string buildPage(const Project& game, std::string_view playerScript, std::o
     return page;
 }
 
-std::string exportFileName(std::string_view title) {
-    std::string kept;
-    for (char c : title) {
-        switch (c) {
-            case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|': break;
-            default: kept += c;
-        }
-    }
-    auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    std::size_t first = 0, last = kept.size();
-    while (first < last && isSpace(kept[first])) ++first;
-    while (last > first && isSpace(kept[last - 1])) --last;
-    std::string name = kept.substr(first, last - first);
-    if (name.empty()) name = "My game";
-    return name + ".html";
-}
+std::string exportFileName(std::string_view title) { return fileNameStem(title) + ".html"; }
 
 }  // namespace marzipod

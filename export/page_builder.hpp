@@ -28,8 +28,7 @@ std::string buildPage(const Project& game, std::string_view playerScript,
                       std::optional<std::string_view> title = std::nullopt);
 // The page's background: the first level's colour, or "#000" without one.
 std::string pageBackground(const Project& game);
-// The file name a page is saved under: the title without \ / : * ? " < > |,
-// trimmed, "My game" when nothing is left, with ".html".
+// The file name a page is saved under: the title's fileNameStem with ".html".
 std::string exportFileName(std::string_view title);
 
 }  // namespace marzipod

@@ -32,7 +32,7 @@ namespace {
 val buttonObject(const CornerButton& button) {
     val object = val::object();
     object.set("label", button.label);
-    object.set("symbol", button.symbol);
+    object.set("icon", button.icon);
     return object;
 }
 

@@ -4,7 +4,7 @@
 import type { DecodedPicture } from './image_store';
 
 export interface StartLine { text: string; style: string }
-export interface CornerButtonText { label: string; symbol: string }
+export interface CornerButtonText { label: string; icon: 'sound' | 'muted' | 'fullScreen' }
 export interface TouchArrow { name: 'up' | 'down' | 'left' | 'right'; code: string }
 export interface TouchButtonPlan { code: string; label: string }
 export interface TouchPlanView {

@@ -18,11 +18,11 @@ std::vector<StartLine> startScreenLines(const Project& game) {
 }
 
 CornerButton soundButton(bool muted) {
-    if (muted) return {"Sound on", "\xF0\x9F\x94\x87"};
-    return {"Sound off", "\xF0\x9F\x94\x8A"};
+    if (muted) return {"Sound on", "\xF0\x9F\x94\x87", "muted"};
+    return {"Sound off", "\xF0\x9F\x94\x8A", "sound"};
 }
 
-CornerButton fullScreenButton() { return {"Full screen", "\xE2\x9B\xB6"}; }
+CornerButton fullScreenButton() { return {"Full screen", "\xE2\x9B\xB6", "fullScreen"}; }
 
 Size firstScreenSize(const Project& game) {
     if (game.frames.empty()) return {640, 480};

@@ -31,7 +31,8 @@ std::vector<StartLine> startScreenLines(const Project& game);
 // Corner buttons
 struct CornerButton {
     std::string label;   // tooltip and accessible name
-    std::string symbol;  // the button's content
+    std::string symbol;  // the editor's button's content
+    std::string icon;    // the page's drawn icon: "sound", "muted" or "fullScreen"
 };
 CornerButton soundButton(bool muted);  // "Sound off" 🔊 while sound is on; "Sound on" 🔇 while muted
 CornerButton fullScreenButton();        // "Full screen" ⛶

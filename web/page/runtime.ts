@@ -10,7 +10,7 @@ import { BrowserInput } from './browser_input';
 import { browserStorage, openStorage } from './browser_storage';
 import { CanvasReplay } from './canvas_replay';
 import { LoadedImageStore } from './image_store';
-import type { PageHost, PagePlayer, PagePlayerModule } from './page_player';
+import type { CornerButtonText, PageHost, PagePlayer, PagePlayerModule } from './page_player';
 import { buildTouchOverlay, type TouchOverlay } from './touch_overlay';
 
 // The WebAssembly module travels in the player script compressed (raw
@@ -241,16 +241,54 @@ function showStartScreen(overlay: HTMLElement, player: PagePlayer): void {
   overlay.hidden = false;
 }
 
-function buildCornerButtons(player: PagePlayer, canvas: HTMLCanvasElement, fullScreen: { label: string; symbol: string }): void {
+// The corner buttons' icons, drawn (not font glyphs, which a machine
+// without a colour-emoji font shows as empty boxes): 24 × 24, in the
+// button's colour.
+const speaker = '<path d="M3 9h4l5-4v14l-5-4H3z" fill="currentColor"/>';
+const cornerIcons: Record<CornerButtonText['icon'], string> = {
+  sound: `${speaker}<path d="M15.5 9a4 4 0 0 1 0 6M18 6.5a7.5 7.5 0 0 1 0 11"/>`,
+  muted: `${speaker}<path d="M16 9.5l5 5M21 9.5l-5 5"/>`,
+  fullScreen: '<path d="M4 9V4h5M15 4h5v5M20 15v5h-5M9 20H4v-5"/>',
+};
+const cornerIdleAfter = 2500;  // ms without the pointer moving
+
+function cornerIcon(name: CornerButtonText['icon']): string {
+  return '<svg viewBox="0 0 24 24" aria-hidden="true" fill="none" stroke="currentColor" stroke-width="2" ' +
+    `stroke-linecap="round" stroke-linejoin="round">${cornerIcons[name]}</svg>`;
+}
+
+// The buttons sit in the window's corner: in the margin around the game when
+// there is room, else over the game, where they fade while the pointer rests.
+function followCornerPlace(corner: HTMLElement, canvas: HTMLCanvasElement): void {
+  const place = () => {
+    const game = canvas.getBoundingClientRect();
+    const buttons = corner.getBoundingClientRect();
+    const apart = buttons.left >= game.right || buttons.bottom <= game.top;
+    corner.classList.toggle('over-game', !apart);
+  };
+  let idle = 0;
+  const rest = () => {
+    corner.classList.remove('idle');
+    window.clearTimeout(idle);
+    idle = window.setTimeout(() => corner.classList.add('idle'), cornerIdleAfter);
+  };
+  window.addEventListener('resize', place);
+  document.addEventListener('fullscreenchange', place);
+  window.addEventListener('pointermove', rest, { passive: true });
+  place();
+  rest();
+}
+
+function buildCornerButtons(player: PagePlayer, canvas: HTMLCanvasElement, fullScreen: CornerButtonText): void {
   const corner = document.createElement('div');
   corner.id = 'marzipod-corner';
-  const add = (text: { label: string; symbol: string }, action: (button: HTMLButtonElement) => void) => {
+  const add = (text: CornerButtonText, action: (button: HTMLButtonElement) => void) => {
     const button = document.createElement('button');
     button.type = 'button';
-    const show = (t: { label: string; symbol: string }) => {
+    const show = (t: CornerButtonText) => {
       button.title = t.label;
       button.setAttribute('aria-label', t.label);
-      button.textContent = t.symbol;
+      button.innerHTML = cornerIcon(t.icon);
     };
     show(text);
     button.addEventListener('click', (event) => {
@@ -272,6 +310,7 @@ function buildCornerButtons(player: PagePlayer, canvas: HTMLCanvasElement, fullS
     });
   }
   document.body.appendChild(corner);
+  followCornerPlace(corner, canvas);
 }
 
 loadModule().catch(() => undefined);

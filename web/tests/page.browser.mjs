@@ -26,6 +26,14 @@ after(async () => {
 });
 
 // A fresh context (its own local storage) with the page open and its console kept.
+async function eventuallyTrue(read, timeoutMs = 2000) {
+  const deadline = Date.now() + timeoutMs;
+  while (!(await read())) {
+    assert.ok(Date.now() < deadline, 'still false');
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
 async function open(pagePath, contextOptions = {}) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, ...contextOptions });
   const page = await context.newPage();
@@ -169,11 +177,22 @@ describe('the exported page', () => {
     await page.waitForFunction(() => globalThis.MarzipodRuntime.current.audio.musicVolume() === 1);
     const sound = page.locator('#marzipod-corner button').first();
     assert.equal(await sound.getAttribute('title'), 'Sound off');
-    assert.equal(await sound.innerText(), '\u{1F50A}');
+    // Drawn icons, not glyphs: they show without any emoji font.
+    const drawn = () => sound.evaluate((button) => {
+      const box = button.querySelector('svg')?.getBoundingClientRect();
+      return { text: button.textContent, icon: box ? [box.width, box.height] : null, paths: button.querySelectorAll('path').length };
+    });
+    assert.deepEqual(await drawn(), { text: '', icon: [24, 24], paths: 2 });
     await sound.click();
     assert.equal(await sound.getAttribute('title'), 'Sound on');
     assert.equal(await sound.getAttribute('aria-label'), 'Sound on');
-    assert.equal(await sound.innerText(), '\u{1F507}');
+    assert.deepEqual(await drawn(), { text: '', icon: [24, 24], paths: 2 });
+    // In the margin beside the game when there is one; over the game otherwise, where they fade.
+    const overGame = () => page.locator('#marzipod-corner').evaluate((corner) => corner.classList.contains('over-game'));
+    await page.setViewportSize({ width: 1600, height: 480 });
+    await eventuallyTrue(async () => !(await overGame()));
+    await page.setViewportSize({ width: 480, height: 360 });
+    await eventuallyTrue(overGame);
     assert.equal(await page.evaluate(() => globalThis.MarzipodRuntime.current.audio.musicVolume()), 0);
     assert.equal(await page.locator('#overlay').isHidden(), true, 'the click did not reach the overlay');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'game');
