@@ -12,6 +12,7 @@
 #include "host/host_error.hpp"
 #include "host/library_folder.hpp"
 #include "host/play_pages.hpp"
+#include "host/safety_copy.hpp"
 #include "files/safe_write.hpp"
 #include "model/game_size.hpp"
 #include "model/json_out.hpp"
@@ -142,6 +143,18 @@ constexpr std::array commands{
     }},
     CommandRow{"library_delete", RunsOn::Worker, [](HostContext& host, const Arguments& a) {
         libraryDelete(host.places.libraryFolder, a.text("id"));
+        return none;
+    }},
+    CommandRow{"safety_copy_read", RunsOn::Worker, [](HostContext& host, const Arguments&) {
+        std::optional<std::string> copy = readSafetyCopy(host.places.safetyCopyFile);
+        return copy ? text(*copy) : none;
+    }},
+    CommandRow{"safety_copy_keep", RunsOn::Worker, [](HostContext& host, const Arguments& a) {
+        keepSafetyCopy(host.places.safetyCopyFile, a.text("text"));
+        return none;
+    }},
+    CommandRow{"safety_copy_drop", RunsOn::Worker, [](HostContext& host, const Arguments&) {
+        dropSafetyCopy(host.places.safetyCopyFile);
         return none;
     }},
     CommandRow{"quit_app", RunsOn::MainThread, [](HostContext& host, const Arguments&) {

@@ -1,5 +1,5 @@
 #pragma once
-// The nine commands the editor page calls on the desktop, as functions over
+// The commands the editor page calls on the desktop, as functions over
 // the places and the desktop they are given, and the table that runs them by
 // name with JSON arguments for the page's call channel.
 
@@ -24,6 +24,7 @@ struct HostContext {
 // The commands. Failures throw HostError with the message the page shows.
 //   read_text_file: readTextFile (files/safe_write.hpp)
 //   library_list, library_save, library_delete: library_folder.hpp
+//   safety_copy_read, safety_copy_keep, safety_copy_drop: safety_copy.hpp
 void writeTextFile(HostContext& host, const std::string& path, std::string_view contents);  // write_text_file
 void openInBrowser(HostContext& host, std::string_view html);   // open_in_browser
 void showInFinder(HostContext& host, const std::string& path);  // show_in_finder

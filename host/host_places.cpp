@@ -5,10 +5,8 @@
 namespace marzipod::host {
 
 HostPlaces userPlaces() {
-    return {
-        std::filesystem::path(g_get_user_data_dir()) / "marzipod" / "library",
-        std::filesystem::path(g_get_tmp_dir()),
-    };
+    std::filesystem::path data = std::filesystem::path(g_get_user_data_dir()) / "marzipod";
+    return {data / "library", std::filesystem::path(g_get_tmp_dir()), data / "safety-copy.json"};
 }
 
 }  // namespace marzipod::host

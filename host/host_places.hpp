@@ -12,9 +12,11 @@ namespace marzipod::host {
 struct HostPlaces {
     std::filesystem::path libraryFolder;    // one file per My library item
     std::filesystem::path temporaryFolder;  // the system's; play pages go in a private folder inside it
+    std::filesystem::path safetyCopyFile;   // the automatic copy of unsaved work
 };
 
-// The user's data folder's marzipod/library and the system's temporary folder.
+// In the user's data folder's marzipod: library/ and safety-copy.json; and
+// the system's temporary folder.
 HostPlaces userPlaces();
 
 class Desktop {

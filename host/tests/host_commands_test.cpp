@@ -36,7 +36,7 @@ struct CommandsTest : ::testing::Test {
     ScratchFolder home;
     OpenedFiles openedFiles;
     RecordingDesktop desktop;
-    HostContext host{{home / "library", home / "tmp"}, openedFiles, desktop};
+    HostContext host{{home / "library", home / "tmp", home / "data" / "safety-copy.json"}, openedFiles, desktop};
 
     CommandsTest() { std::filesystem::create_directory(home / "tmp"); }
 
@@ -140,6 +140,26 @@ TEST_F(CommandsTest, TheLibraryThroughTheTable) {
     expectResult(run("library_list"), "[]");
 }
 
+TEST_F(CommandsTest, TheSafetyCopyIsKeptWholeReadBackAndDropped) {
+    expectResult(run("safety_copy_read"), "null");
+    expectResult(run("safety_copy_drop"), "null");  // nothing to drop is not a failure
+    expectResult(run("safety_copy_keep", R"({"text": "{\"copy\":\"é\"}"})"), "null");
+    expectResult(run("safety_copy_keep", R"({"text": "{\"copy\":\"second\"}"})"), "null");
+    expectResult(run("safety_copy_read"), R"("{\"copy\":\"second\"}")");
+    EXPECT_EQ(std::filesystem::directory_iterator(home / "data")->path().filename(), "safety-copy.json");  // no .saving left
+    expectResult(run("safety_copy_drop"), "null");
+    expectResult(run("safety_copy_read"), "null");
+    // A folder the copy cannot be written in: the system's reason, nothing kept.
+    ::chmod((home / "data").c_str(), 0500);
+    if (::access((home / "data").c_str(), W_OK) != 0) {
+        CommandAnswer refused = run("safety_copy_keep", R"({"text": "x"})");
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.error, "Permission denied");
+        expectResult(run("safety_copy_read"), "null");
+    }
+    ::chmod((home / "data").c_str(), 0700);
+}
+
 TEST_F(CommandsTest, RevealingAndQuittingAreHandedToTheDesktop) {
     expectResult(run("show_in_finder", R"({"path": "/home/ann/Pong.html"})"), "null");
     EXPECT_EQ(desktop.shown, std::vector<std::string>{"/home/ann/Pong.html"});
@@ -158,7 +178,7 @@ TEST_F(CommandsTest, UnknownCommandsAndBadArgumentsAreRefused) {
 
 TEST(HostCommands, OnlyQuittingAndTakingDocumentsRunOnTheMainThread) {
     for (const char* name : {"read_text_file", "write_text_file", "open_in_browser", "show_in_finder", "library_list",
-                             "library_save", "library_delete"})
+                             "library_save", "library_delete", "safety_copy_read", "safety_copy_keep", "safety_copy_drop"})
         EXPECT_EQ(commandRunsOn(name), RunsOn::Worker) << name;
     EXPECT_EQ(commandRunsOn("take_opened_files"), RunsOn::MainThread);
     EXPECT_EQ(commandRunsOn("quit_app"), RunsOn::MainThread);

@@ -67,7 +67,7 @@ async function answering(list, step) {
   return desktop.askedDialogs().slice(before);
 }
 
-const quitQuestion = { dialog: 'confirm', question: 'You have changes that are not saved. Quit anyway?' };
+const quitQuestion = '“Jumper” has changes that are not saved. Save them before you quit?';
 
 describe('the desktop window', () => {
   let window;
@@ -193,20 +193,29 @@ describe('the desktop window', () => {
     assert.equal(await window.title(), 'Jumper — Marzipod');
   });
 
-  test('Quit and closing the window with unsaved changes, answered No, keep the program and write the automatic copy', async () => {
+  test('Quit and closing the window with unsaved changes, answered Cancel, keep the program and write the automatic copy', async () => {
     await window.clickAnchor('add-frame');
     await waitFor(async () => (await window.title()) === '• Jumper — Marzipod', 'the change');
-    assert.deepEqual(await answering([{ dialog: 'confirm', answer: false }], () => desktop.chooseMenu('quit')), [quitQuestion]);
-    assert.deepEqual(await answering([{ dialog: 'confirm', answer: false }], () => desktop.windowAction('close')), [quitQuestion]);
+    for (const ask of [() => desktop.chooseMenu('quit'), () => desktop.windowAction('close')]) {
+      await ask();
+      await waitFor(() => window.text('[data-anchor="unsaved-question"]'), 'the question');
+      assert.equal(await window.text('[data-anchor="unsaved-question"]'), quitQuestion);
+      await window.clickAnchor('unsaved-cancel');
+      await waitFor(async () => (await window.count('[data-anchor="unsaved-question"]')) === 0, 'the question to go');
+    }
     assert.equal(await window.title(), '• Jumper — Marzipod');
     assert.equal(desktop.exitStatus(), null);
-    const copy = JSON.parse(await window.execute('return localStorage.getItem("marzipod.autosave");'));
+    const kept = JSON.parse(fs.readFileSync(path.join(folder, 'data', 'marzipod', 'safety-copy.json'), 'utf8'));
+    assert.equal(kept.path, path.join(games, 'Jumper.marzipod'));
+    const copy = JSON.parse(kept.text);
     assert.equal(copy.name, 'Jumper');
     assert.equal(copy.project.frames.length, 3);
   });
 
-  test('Quit answered Yes ends the program with status 0', async () => {
-    await answering([{ dialog: 'confirm', answer: true }], () => desktop.chooseMenu('quit'));
+  test('Quit answered Don\'t save ends the program with status 0', async () => {
+    await desktop.chooseMenu('quit');
+    await waitFor(() => window.text('[data-anchor="unsaved-question"]'), 'the question');
+    await window.clickAnchor('unsaved-discard');
     const ended = await waitFor(() => desktop.exitStatus() !== null && { status: desktop.exitStatus() }, 'the program to end');
     assert.deepEqual(ended, { status: 0 });
     await window.close();

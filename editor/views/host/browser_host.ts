@@ -2,7 +2,7 @@
 // browser has them, a file input and downloads where it has not, a new tab
 // for playing a page, the browser's own question box, and My library in the
 // page's IndexedDB.
-import type { HostAdapter, OpenedFile, SavedFile } from './host_adapter.js';
+import type { HostAdapter, OpenedFile, SafetyCopy, SavedFile } from './host_adapter.js';
 
 interface FileType { description: string; accept: Record<string, string[]> }
 
@@ -25,7 +25,14 @@ const pickers = (): FilePickers => window as unknown as FilePickers;
 const downloadLifetime = 1000;
 const playPageLifetime = 60_000;
 
-const library = { name: 'marzipod-library', version: 1, store: 'items' };
+interface Database { name: string; version: number; store: string }
+const library: Database = { name: 'marzipod-library', version: 1, store: 'items' };
+// The automatic copy, under one key, with the file handle it was saved to
+// (handles can be stored in IndexedDB; local storage holds only short texts).
+const safetyCopies: Database = { name: 'marzipod-safety-copy', version: 1, store: 'copies' };
+const safetyCopyKey = 'latest';
+// Where earlier versions kept the copy; read once, then removed.
+const oldSafetyCopyKey = 'marzipod.autosave';
 
 export function browserHost(): HostAdapter {
   return {
@@ -112,6 +119,24 @@ export function browserHost(): HostAdapter {
     async deleteMine(id): Promise<void> {
       await inLibrary('readwrite', (items) => items.delete(id));
     },
+
+    async readSafetyCopy(): Promise<SafetyCopy | null> {
+      const kept: unknown = await inDatabase(safetyCopies, 'readonly', (copies) => copies.get(safetyCopyKey));
+      if (isSafetyCopy(kept)) return { text: kept.text, handle: kept.handle ?? null };
+      const old = oldSafetyCopy();
+      return old === null ? null : { text: old, handle: null };
+    },
+
+    async keepSafetyCopy(copy): Promise<void> {
+      const handle = isFileHandle(copy.handle) ? copy.handle : null;
+      await inDatabase(safetyCopies, 'readwrite', (copies) => copies.put({ text: copy.text, handle }, safetyCopyKey));
+      forgetOldSafetyCopy();
+    },
+
+    async dropSafetyCopy(): Promise<void> {
+      forgetOldSafetyCopy();
+      await inDatabase(safetyCopies, 'readwrite', (copies) => copies.delete(safetyCopyKey));
+    },
   };
 }
 
@@ -129,9 +154,42 @@ function isFileHandle(handle: unknown): handle is FileSystemFileHandle {
   return typeof FileSystemFileHandle !== 'undefined' && handle instanceof FileSystemFileHandle;
 }
 
+function isSafetyCopy(value: unknown): value is { text: string; handle?: unknown } {
+  return typeof value === 'object' && value !== null && typeof (value as { text?: unknown }).text === 'string';
+}
+
+function oldSafetyCopy(): string | null {
+  try { return localStorage.getItem(oldSafetyCopyKey); } catch { return null; }
+}
+
+function forgetOldSafetyCopy(): void {
+  try { localStorage.removeItem(oldSafetyCopyKey); } catch { /* nothing kept */ }
+}
+
+// A handle kept from an earlier visit must be allowed again before writing
+// (the browser asks the user, once, within the click on Save).
+interface PermissionHandle {
+  queryPermission?: (options: { mode: 'readwrite' }) => Promise<PermissionState>;
+  requestPermission?: (options: { mode: 'readwrite' }) => Promise<PermissionState>;
+}
+async function allowWriting(handle: FileSystemFileHandle): Promise<void> {
+  const asking = handle as unknown as PermissionHandle;
+  if (typeof asking.queryPermission !== 'function' || typeof asking.requestPermission !== 'function') return;
+  let allowed: PermissionState;
+  try {
+    allowed = await asking.queryPermission({ mode: 'readwrite' });
+  } catch {
+    return;  // the browser cannot say: the write itself will tell
+  }
+  if (allowed === 'granted') return;
+  if ((await asking.requestPermission({ mode: 'readwrite' })) !== 'granted')
+    throw new Error(`The browser did not allow writing to “${handle.name}”.`);
+}
+
 // The browser writes to a copy and puts it in place on close; a failed write
 // is abandoned, so the file keeps its old contents rather than half of the new.
 async function writeThrough(handle: FileSystemFileHandle, text: string): Promise<void> {
+  await allowWriting(handle);
   const writable = await handle.createWritable();
   try {
     await writable.write(text);
@@ -173,29 +231,35 @@ function download(text: string, type: string, fileName: string): void {
   setTimeout(() => URL.revokeObjectURL(address), downloadLifetime);
 }
 
-// One library operation: opens the database (creating its store the first
-// time), runs one transaction, and closes the database again so that no
-// connection lingers between operations. Settles when the transaction has
-// committed, with the request's result.
-async function inLibrary<T>(mode: IDBTransactionMode, operation: (items: IDBObjectStore) => IDBRequest<T>): Promise<T> {
-  const database = await openLibrary();
+function inLibrary<T>(mode: IDBTransactionMode, operation: (items: IDBObjectStore) => IDBRequest<T>): Promise<T> {
+  return inDatabase(library, mode, operation);
+}
+
+// One operation: opens the database (creating its store the first time),
+// runs one transaction, and closes the database again so that no connection
+// lingers between operations. Settles when the transaction has committed,
+// with the request's result.
+async function inDatabase<T>(
+  which: Database, mode: IDBTransactionMode, operation: (items: IDBObjectStore) => IDBRequest<T>,
+): Promise<T> {
+  const database = await openDatabase(which);
   try {
     return await new Promise<T>((resolve, reject) => {
-      const transaction = database.transaction(library.store, mode);
-      const request = operation(transaction.objectStore(library.store));
+      const transaction = database.transaction(which.store, mode);
+      const request = operation(transaction.objectStore(which.store));
       transaction.oncomplete = () => resolve(request.result);
       transaction.onerror = () => reject(failure(transaction.error ?? request.error));
-      transaction.onabort = () => reject(failure(transaction.error ?? new Error('The library operation was abandoned.')));
+      transaction.onabort = () => reject(failure(transaction.error ?? new Error('The storage operation was abandoned.')));
     });
   } finally {
     database.close();
   }
 }
 
-function openLibrary(): Promise<IDBDatabase> {
+function openDatabase(which: Database): Promise<IDBDatabase> {
   return new Promise((resolve, reject) => {
-    const request = indexedDB.open(library.name, library.version);
-    request.onupgradeneeded = () => request.result.createObjectStore(library.store);
+    const request = indexedDB.open(which.name, which.version);
+    request.onupgradeneeded = () => request.result.createObjectStore(which.store);
     request.onsuccess = () => resolve(request.result);
     request.onerror = () => reject(failure(request.error));
   });

@@ -2,7 +2,7 @@
 // through the host's commands, and the host's own native dialogs. The host
 // marks the page before its script runs; its message channels answer each
 // call with a promise of the result, or reject it with the host's message.
-import type { DesktopHostAdapter, OpenedFile, SavedFile } from './host_adapter.js';
+import type { DesktopHostAdapter, OpenedFile, SafetyCopy, SavedFile } from './host_adapter.js';
 
 interface MessageChannel { postMessage(message: unknown): Promise<unknown> }
 
@@ -131,6 +131,26 @@ export function desktopHost(): DesktopHostAdapter {
 
     async deleteMine(id): Promise<void> {
       await command('library_delete', { id });
+    },
+
+    // The host keeps the page's text as it is: the copy and its path together.
+    async readSafetyCopy(): Promise<SafetyCopy | null> {
+      const kept = await command('safety_copy_read');
+      if (typeof kept !== 'string') return null;
+      try {
+        const { text, path } = JSON.parse(kept) as { text?: unknown; path?: unknown };
+        return typeof text === 'string' ? { text, handle: typeof path === 'string' && path !== '' ? path : null } : null;
+      } catch {
+        return null;  // not a copy this editor wrote
+      }
+    },
+
+    async keepSafetyCopy({ text, handle }): Promise<void> {
+      await command('safety_copy_keep', { text: JSON.stringify({ text, path: typeof handle === 'string' ? handle : null }) });
+    },
+
+    async dropSafetyCopy(): Promise<void> {
+      await command('safety_copy_drop');
     },
 
     onMenu(listener): void {

@@ -7,6 +7,10 @@
 
 export interface OpenedFile { text: string; name: string; handle: unknown | null }
 export interface SavedFile { name: string; handle: unknown | null }
+// The automatic copy of unsaved work, and where that work was saved (the
+// host's handle: a desktop path, a browser file handle), so that Save goes
+// back there after the copy is taken back.
+export interface SafetyCopy { text: string; handle: unknown | null }
 
 export interface HostAdapter {
   readonly kind: 'desktop' | 'browser';
@@ -21,6 +25,11 @@ export interface HostAdapter {
   listMine(): Promise<string[]>;
   saveMine(id: string, json: string): Promise<void>;
   deleteMine(id: string): Promise<void>;
+  // One copy at a time; null when there is none. Keeping fails when the
+  // copy cannot be stored whole.
+  readSafetyCopy(): Promise<SafetyCopy | null>;
+  keepSafetyCopy(copy: SafetyCopy): Promise<void>;
+  dropSafetyCopy(): Promise<void>;
 }
 
 // What only the desktop window has: its menu bar, documents the desktop hands
