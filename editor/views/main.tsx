@@ -18,10 +18,13 @@ function storedMode(): string | null {
 }
 
 export async function startEditor(): Promise<void> {
+  const host = pickHost();
+  // Read while the module loads: the welcome dialog offers it back.
+  const keptCopy = host.readSafetyCopy().catch(() => null);
   const module = await loadEditorModule();
   performance.mark('marzipod:module-ready');
-  const host = pickHost();
   const session = new Session(new EditorClient(module), host);
+  session.safetyCopy = await keptCopy;
   const mode = storedMode();
   if (mode === 'simple' || mode === 'advanced' || mode === 'expert') session.ask('setView', { mode });
   const quit = () => { if (isDesktop(host)) void host.quitApp(); else window.close(); };

@@ -1,6 +1,7 @@
 #include "dialog_commands.hpp"
 
 #include "help_topics.hpp"
+#include "failure_dialog.hpp"
 #include "share_dialog.hpp"
 #include "welcome_dialog.hpp"
 #include "editor/core/command_answers.hpp"
@@ -30,18 +31,26 @@ std::string setPlayerScriptCommand(Editor& editor, const CommandArgs& args) {
     return noResult();
 }
 
+std::string failureDialogCommand(Editor& editor, const CommandArgs&) { return failureDialogJson(editor); }
+
 std::string shareDialogCommand(Editor& editor, const CommandArgs& args) {
     auto title = args.optionalText("title");
     return shareDialogJson(editor, title ? &*title : nullptr);
 }
 
 std::string sharedPageCommand(Editor& editor, const CommandArgs& args) {
+    nameGameForSharing(editor, args.text("title"));
     SharedPage page = sharedPage(editor, args.text("title"));
     return record({{"html", toJson(page.html)}, {"fileName", toJson(page.fileName)}});
 }
 
 std::string shareSucceededCommand(Editor& editor, const CommandArgs& args) {
     shareSucceeded(editor, args.text("fileName"));
+    return noResult();
+}
+
+std::string sharePlayFailedCommand(Editor& editor, const CommandArgs&) {
+    sharePlayFailed(editor);
     return noResult();
 }
 

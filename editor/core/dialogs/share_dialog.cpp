@@ -3,12 +3,20 @@
 #include <cstdio>
 
 #include "export/page_builder.hpp"
+#include "editor/core/properties/property_parsers.hpp"
 #include "model/json_out.hpp"
 
 namespace marzipod {
 
 std::string defaultShareTitle(const DocumentStore& store) {
-    return store.project.name == "My Game" ? store.documentTitle : store.project.name;
+    bool stillNewName = store.project.name == "My Game" && store.documentTitle != "Untitled";
+    return stillNewName ? store.documentTitle : store.project.name;
+}
+
+void nameGameForSharing(Editor& editor, std::string_view title) {
+    std::string name = trimmedText(title);
+    if (name.empty() || name == editor.store.project.name) return;
+    applyEdit(editor.store, "Rename game", [&](Project& project) { project.name = name; });
 }
 
 std::string shareSizeHint(std::size_t pageBytes) {
@@ -31,6 +39,8 @@ void shareSucceeded(Editor& editor, std::string_view fileName) {
 void shareFailed(Editor& editor, std::string_view error) {
     showToast(editor.view, "Couldn't save: " + std::string(error));
 }
+
+void sharePlayFailed(Editor& editor) { showToast(editor.view, std::string(sharePlayBlocked)); }
 
 std::string shareDialogJson(const Editor& editor, const std::string* title) {
     std::string chosen = title ? *title : defaultShareTitle(editor.store);

@@ -19,9 +19,12 @@ inline constexpr std::string_view shareTitleLabel = "Game title";
 inline constexpr std::string_view sharePlayButton = "Play in browser";
 inline constexpr std::string_view shareSaveButton = "Save as a web page\u2026";
 
-// The title field's first value: the game's name, or the document's title
-// while the game still has the name every new game gets.
+// The title field's first value: the game's name, or the file's name while
+// the game still has the name every new game gets.
 std::string defaultShareTitle(const DocumentStore& store);
+// A title typed in the dialog becomes the game's name (one undo step
+// "Rename game"), so the page's title and its start screen agree.
+void nameGameForSharing(Editor& editor, std::string_view title);
 // "File size: about {n} KB. …" (or "{n.n} MB" above 1024 KB).
 std::string shareSizeHint(std::size_t pageBytes);
 
@@ -38,5 +41,9 @@ SharedPage sharedPage(const Editor& editor, std::string_view title);
 void shareSucceeded(Editor& editor, std::string_view fileName);
 // The host could not write it: the toast says why; the dialog stays.
 void shareFailed(Editor& editor, std::string_view error);
+// The browser would not open the page's tab: the toast offers saving it instead.
+inline constexpr std::string_view sharePlayBlocked =
+    "Your browser didn't open the game's tab (it may block pop-ups). Use “Save as a web page…” and open the file instead.";
+void sharePlayFailed(Editor& editor);
 
 }  // namespace marzipod

@@ -9,6 +9,7 @@
 #include "view_state.hpp"
 #include "view_state_json.hpp"
 #include "editor/core/command_answers.hpp"
+#include "editor/core/dialogs/close_dialog.hpp"
 #include "editor/core/editor.hpp"
 #include "model/game_size.hpp"
 #include "model/json_out.hpp"
@@ -57,7 +58,7 @@ std::string gameFileProblemCommand(Editor&, const CommandArgs& args) {
 }
 
 std::string openFailedCommand(Editor& editor, const CommandArgs& args) {
-    openFailed(editor, args.text("error"));
+    openFailed(editor, args.text("error"), args.optionalText("fileName").value_or(""));
     return noResult();
 }
 
@@ -91,7 +92,14 @@ std::string peekAutosaveCommand(Editor&, const CommandArgs& args) {
 }
 
 std::string recoverAutosaveCommand(Editor& editor, const CommandArgs& args) {
-    return toJson(recoverAutosave(editor, args.text("text")));
+    return toJson(recoverAutosave(editor, args.text("text"), args.optionalText("handle")));
+}
+
+std::string unsavedQuestionCommand(Editor& editor, const CommandArgs&) { return unsavedQuestionJson(editor); }
+
+std::string safetyCopyFailedCommand(Editor& editor, const CommandArgs&) {
+    safetyCopyFailed(editor);
+    return noResult();
 }
 
 std::string selectFrameCommand(Editor& editor, const CommandArgs& args) {
@@ -124,7 +132,7 @@ std::string openDialogCommand(Editor& editor, const CommandArgs& args) {
 }
 
 std::string closeDialogCommand(Editor& editor, const CommandArgs&) {
-    editor.view.dialog.reset();
+    closeDialog(editor);
     return noResult();
 }
 

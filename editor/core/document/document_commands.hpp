@@ -25,6 +25,8 @@ std::string saveFailedCommand(Editor&, const CommandArgs&);
 std::string autosaveTextCommand(Editor&, const CommandArgs&);
 std::string peekAutosaveCommand(Editor&, const CommandArgs&);
 std::string recoverAutosaveCommand(Editor&, const CommandArgs&);
+std::string safetyCopyFailedCommand(Editor&, const CommandArgs&);
+std::string unsavedQuestionCommand(Editor&, const CommandArgs&);
 std::string selectFrameCommand(Editor&, const CommandArgs&);
 std::string editPicturesCommand(Editor&, const CommandArgs&);
 std::string setViewCommand(Editor&, const CommandArgs&);

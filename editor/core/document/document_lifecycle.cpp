@@ -5,11 +5,13 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "editor/core/dialogs/failure_dialog.hpp"
 #include "editor/core/edits/edit_operations.hpp"
 #include "editor/core/samples/sample_games.hpp"
 #include "json_lookup.hpp"
 #include "editor/core/tutorial/tutorial_engine.hpp"
 #include "model/defaults.hpp"
+#include "model/file_name_stem.hpp"
 #include "model/game_file.hpp"
 #include "model/json_out.hpp"
 
@@ -59,10 +61,8 @@ bool openGameFromText(Editor& editor, std::string_view text, std::string_view fi
         showDocument(editor, std::move(game.project), titleFromFileName(fileName), std::move(handle));
         if (game.mendedIds) showToast(editor.view, mendedIdsMessage);
         return true;
-    } catch (const GameFileError& error) {
-        showToast(editor.view, error.what());
     } catch (const std::exception& error) {
-        openFailed(editor, error.what());
+        openFailed(editor, error.what(), fileName);
     }
     return false;
 }
@@ -90,8 +90,8 @@ std::optional<std::string> questionBefore(const Editor& editor, Question questio
     return std::string(questionText(question));
 }
 
-void openFailed(Editor& editor, std::string_view error) {
-    showToast(editor.view, "Couldn't open that file: " + std::string(error));
+void openFailed(Editor& editor, std::string_view error, std::string_view fileName) {
+    showFailure(editor, FailedStep::Open, fileName, error);
 }
 
 namespace {
@@ -111,7 +111,12 @@ std::string checkedText(std::string text) {
 
 std::string saveText(const Editor& editor) { return checkedText(writeGame(editor.store.project)); }
 
-std::string suggestedFileName(const Editor& editor) { return editor.store.documentTitle + ".marzipod"; }
+std::string suggestedFileName(const Editor& editor) {
+    // A game never saved is offered under its own name.
+    const DocumentStore& store = editor.store;
+    bool neverSaved = !store.documentHandle && store.documentTitle == "Untitled";
+    return neverSaved ? fileNameStem(store.project.name) + ".marzipod" : store.documentTitle + ".marzipod";
+}
 
 void saveSucceeded(Editor& editor, std::string_view fileName, std::optional<std::string> handle) {
     markSaved(editor.store, titleFromFileName(fileName), std::move(handle));
@@ -119,7 +124,7 @@ void saveSucceeded(Editor& editor, std::string_view fileName, std::optional<std:
 }
 
 void saveFailed(Editor& editor, std::string_view error) {
-    showToast(editor.view, "Couldn't save: " + std::string(error));
+    showFailure(editor, FailedStep::Save, suggestedFileName(editor), error);
 }
 
 std::optional<std::string> autosaveText(const Editor& editor, double atMilliseconds) {
@@ -145,7 +150,7 @@ std::optional<AutosaveInfo> peekAutosave(std::string_view storedText) {
     return info;
 }
 
-bool recoverAutosave(Editor& editor, std::string_view storedText) {
+bool recoverAutosave(Editor& editor, std::string_view storedText, std::optional<std::string> handle) {
     try {
         rapidjson::Document document;
         document.Parse<rapidjson::kParseFullPrecisionFlag>(storedText.data(), storedText.size());
@@ -160,7 +165,7 @@ bool recoverAutosave(Editor& editor, std::string_view storedText) {
         project->Accept(writer);
         Project recovered = readGame(std::string_view(buffer.GetString(), buffer.GetSize()));
         std::string name = peekAutosave(storedText).value_or(AutosaveInfo{}).name;
-        showDocument(editor, std::move(recovered), name, std::nullopt);
+        showDocument(editor, std::move(recovered), name, std::move(handle));
         // An empty step makes the game count as unsaved, with undo going back to the same content.
         applyEdit(editor.store, "Recover", [](Project&) {});
         return true;
@@ -168,6 +173,23 @@ bool recoverAutosave(Editor& editor, std::string_view storedText) {
         showToast(editor.view, "Couldn't recover: " + std::string(error.what()));
         return false;
     }
+}
+
+void safetyCopyFailed(Editor& editor) {
+    if (editor.store.safetyCopyWarned) return;
+    editor.store.safetyCopyWarned = true;
+    showToast(editor.view, std::string(safetyCopyMessage));
+}
+
+std::string unsavedQuestionJson(const Editor& editor) {
+    JsonOut out(false);
+    out.beginObject();
+    out.member("question", "“" + editor.store.documentTitle + "” has changes that are not saved. Save them before you quit?");
+    out.member("save", "Save");
+    out.member("discard", "Don't save");
+    out.member("cancel", "Cancel");
+    out.endObject();
+    return out.take();
 }
 
 }  // namespace marzipod

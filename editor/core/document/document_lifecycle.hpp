@@ -23,11 +23,12 @@ std::string pageTitle(const DocumentStore& store);
 void showDocument(Editor& editor, Project project, std::string title, std::optional<std::string> handle);
 // A new game titled "Untitled" (after the page has asked about unsaved changes).
 void newGame(Editor& editor);
-// Reads a file's text; on failure the toast says why and the open game stays.
+// Reads a file's text; on failure the failure dialog says why and the open game stays.
 bool openGameFromText(Editor& editor, std::string_view text, std::string_view fileName,
                       std::optional<std::string> handle);
-// The host could not read the file.
-void openFailed(Editor& editor, std::string_view error);
+// The host could not read the file (named when the page knows it): the
+// failure dialog says so.
+void openFailed(Editor& editor, std::string_view error, std::string_view fileName = {});
 
 // Opens a sample game, built afresh, titled with its name; false for an unknown id.
 bool openSample(Editor& editor, std::string_view sampleId);
@@ -52,6 +53,7 @@ inline constexpr std::string_view unopenableSaveMessage =
     "this game would not open again, so nothing was written and the file is as it was";
 std::string suggestedFileName(const Editor& editor);  // "{title}.marzipod"
 void saveSucceeded(Editor& editor, std::string_view fileName, std::optional<std::string> handle);
+// The failure dialog, naming the file and offering "Save somewhere else…".
 void saveFailed(Editor& editor, std::string_view error);
 
 // The automatic copy, kept by the page under "marzipod.autosave"
@@ -66,7 +68,15 @@ struct AutosaveInfo {
 // The name and time of a stored copy; none when the text is not JSON.
 std::optional<AutosaveInfo> peekAutosave(std::string_view storedText);
 // Loads a stored copy (checked like a file) as an unsaved game with the undo
-// step "Recover"; on failure the toast says "Couldn't recover: {error}".
-bool recoverAutosave(Editor& editor, std::string_view storedText);
+// step "Recover", saved back to `handle` (where the work was saved before);
+// on failure the toast says "Couldn't recover: {error}".
+bool recoverAutosave(Editor& editor, std::string_view storedText, std::optional<std::string> handle = std::nullopt);
+// Quitting with unsaved changes: the question and its three answers, as
+// {"question", "save", "discard", "cancel"}; Save saves, then quits.
+std::string unsavedQuestionJson(const Editor& editor);
+
+// The page could not keep the automatic copy: the toast says so, once a game.
+inline constexpr std::string_view safetyCopyMessage = "Marzipod can't keep a safety copy of this game: save it now.";
+void safetyCopyFailed(Editor& editor);
 
 }  // namespace marzipod

@@ -37,6 +37,7 @@ void loadDocument(DocumentStore& store, Project project, std::string title, std:
     store.history = startHistory(store.project);
     store.documentTitle = std::move(title);
     store.documentHandle = std::move(handle);
+    store.safetyCopyWarned = false;
     store.changeCount += 1;
 }
 

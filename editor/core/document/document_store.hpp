@@ -20,6 +20,7 @@ struct DocumentStore {
     std::string documentTitle = "Untitled";
     std::optional<std::string> documentHandle;  // the page's token for where the game lives
     std::int64_t changeCount = 0;               // +1 after every edit, undo, redo, load or save
+    bool safetyCopyWarned = false;              // the user was told the automatic copy can't be kept
 };
 
 // A store holding a new game titled "Untitled".

@@ -60,9 +60,12 @@ bool outside(const Rect& box, const Visible& part) {
     return box.right() < part.x0 || box.bottom() < part.y0 || box.x > part.x1 || box.y > part.y1;
 }
 
+// Objects hidden at the start: faint in the level view, left out of pictures.
+enum class Hidden { Faint, LeftOut };
+
 // The level's colour, background picture and objects in draw order, as
 // the game draws them at its first moment, with the editor's sample content.
-void drawLevel(Canvas& g, const LevelScene& level, const Visible& part) {
+void drawLevel(Canvas& g, const LevelScene& level, const Visible& part, Hidden hidden = Hidden::Faint) {
     const Scene& scene = *level.scene;
     const Frame& frame = level.frame();
     g.save();
@@ -72,6 +75,7 @@ void drawLevel(Canvas& g, const LevelScene& level, const Visible& part) {
     drawBackground(g, frame, scene.assets);
     double shownAlpha = g.alpha();
     for (const RuntimeInstance* inst : level.order) {
+        if (!inst->visible && hidden == Hidden::LeftOut) continue;
         const double alpha = inst->visible ? inst->alpha : inst->alpha * invisibleOpacity;
         const ObjectKind kind = inst->kind();
         if (kind == ObjectKind::Active || kind == ObjectKind::Backdrop) {
@@ -273,9 +277,20 @@ void drawLevelView(Editor& editor, Canvas& g) {
 
 void forgetLevelSurface(Editor& editor) { editor.levelView.levelSurface.reset(); }
 
-void drawWholeLevel(Canvas& g, const LevelScene& level) {
+StartScreen startScreen(const LevelScene& level) {
+    const Scene& scene = *level.scene;
     const Frame& frame = level.frame();
-    drawLevel(g, level, {0, 0, static_cast<double>(frame.width), static_cast<double>(frame.height)});
+    if (!scene.scrolls())
+        return {0, 0, static_cast<std::int64_t>(frame.width), static_cast<std::int64_t>(frame.height)};
+    return {scene.scrollX, scene.scrollY, static_cast<std::int64_t>(std::min<double>(scene.screen.width, frame.width)),
+            static_cast<std::int64_t>(std::min<double>(scene.screen.height, frame.height))};
+}
+
+void drawStartScreen(Canvas& g, const LevelScene& level) {
+    const StartScreen shown = startScreen(level);
+    drawLevel(g, level,
+              {shown.x, shown.y, shown.x + static_cast<double>(shown.width), shown.y + static_cast<double>(shown.height)},
+              Hidden::LeftOut);
 }
 
 }  // namespace marzipod

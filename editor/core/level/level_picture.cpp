@@ -96,12 +96,13 @@ void drawLevelPicture(Canvas& g, const Project& project, std::size_t frameIndex,
     // Drawn at its own pixels and scaled as a whole, so pixel art keeps hard
     // edges. The surface is sized afresh every time: each picture may be
     // replayed on a page canvas of its own, which knows no earlier size.
-    g.resize(levelSurface, frame.width, frame.height);
+    const StartScreen shown = startScreen(level);
+    g.resize(levelSurface, shown.width, shown.height);
     g.target(levelSurface);
     g.setSmoothing(false);
-    drawWholeLevel(g, level);
+    drawStartScreen(g, level);
     g.target(screenSurface);
-    const Fit box = fitted(static_cast<double>(frame.width), static_cast<double>(frame.height),
+    const Fit box = fitted(static_cast<double>(shown.width), static_cast<double>(shown.height),
                            static_cast<double>(width), static_cast<double>(height));
     g.drawSurface(levelSurface, box.x, box.y, box.width, box.height);
 }
@@ -119,10 +120,10 @@ bool drawCardPicture(Canvas& g, const Project& project, EditorImageStore& images
 void drawThumbnail(Canvas& g, const Project& sample, const ImageStore& images) {
     if (sample.frames.empty()) return;
     const Frame& first = sample.frames.front();
-    const bool map = first.view == LevelView::FirstPerson;
-    // A 3D level's map gets the size of the game's screen.
-    const double width = static_cast<double>(map ? sample.settings.width : first.width);
-    const double height = static_cast<double>(map ? sample.settings.height : first.height);
+    const bool fullLevel = first.view != LevelView::FirstPerson && !first.screen;
+    // A 3D level's map, and a scrolling level, get the size of the game's screen.
+    const double width = static_cast<double>(fullLevel ? first.width : first.screen ? first.screen->width : sample.settings.width);
+    const double height = static_cast<double>(fullLevel ? first.height : first.screen ? first.screen->height : sample.settings.height);
     drawLevelPicture(g, sample, 0, images, std::max<std::int64_t>(1, std::llround(width * thumbnailScale)),
                      std::max<std::int64_t>(1, std::llround(height * thumbnailScale)));
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A small picture of a level, as the level view draws it at its first moment
-// (objects hidden at the start shown faintly), scaled down with hard-edged
-// pixels: the Game tab's cards and the sample games' thumbnails. A 3D level
+// A small picture of a level, as the game shows it at its first moment (the
+// screen it starts on, without the objects hidden at the start), scaled down
+// with hard-edged pixels: the Game tab's cards and the sample games'
+// thumbnails. A 3D level
 // shows its map from above. Drawing a level is a card's whole cost, so each
 // card carries a key that changes only when its own picture would.
 
@@ -21,10 +22,16 @@ struct LevelScene;
 inline constexpr std::int64_t cardPictureWidth = 160, cardPictureHeight = 120;
 inline constexpr double thumbnailScale = 0.5;
 
-// The whole level as the game shows it at its first moment, at its own
-// pixels, into the canvas's current target (level_drawing.cpp: the level
-// view's own drawing).
-void drawWholeLevel(Canvas& g, const LevelScene& level);
+// What the game shows at its first moment: the whole level, or the screen a
+// scrolling level starts on; in level pixels.
+struct StartScreen {
+    double x, y;
+    std::int64_t width, height;
+};
+StartScreen startScreen(const LevelScene& level);
+// Draws it at its own pixels into the canvas's current target, leaving out
+// objects hidden at the start (level_drawing.cpp: the level view's own drawing).
+void drawStartScreen(Canvas& g, const LevelScene& level);
 
 // The key of a level's card picture: the level's own state in the undo
 // history together with what every level is drawn from (the game's settings,
@@ -32,8 +39,8 @@ void drawWholeLevel(Canvas& g, const LevelScene& level);
 // for a level the game does not have.
 std::string levelPictureKey(const DocumentStore& store, std::string_view frameId);
 
-// Draws the level (by its index in the game) on black into the canvas's
-// screen, resized to width × height, the level fitted inside and centred.
+// Draws the level's start screen (by the level's index in the game) on black
+// into the canvas's screen, resized to width × height, fitted inside and centred.
 void drawLevelPicture(Canvas& g, const Project& project, std::size_t frameIndex, const ImageStore& images,
                       std::int64_t width, std::int64_t height);
 
@@ -42,7 +49,7 @@ void drawLevelPicture(Canvas& g, const Project& project, std::size_t frameIndex,
 // drawn) for a level the game does not have.
 bool drawCardPicture(Canvas& g, const Project& project, EditorImageStore& images, std::string_view frameId);
 
-// A sample's thumbnail: its first level at half its size.
+// A sample's thumbnail: its first level's start screen at half its size.
 void drawThumbnail(Canvas& g, const Project& sample, const ImageStore& images);
 
 }  // namespace marzipod

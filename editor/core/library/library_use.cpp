@@ -141,6 +141,13 @@ EntryUse useEntry(Editor& editor, const LibraryEntry& entry, std::optional<Point
 EntryUse placeNewObject(Editor& editor, ObjectKind kind, std::string_view name, std::optional<Point> at) {
     std::optional<NewObjectType> made = newObjectType(kind);
     if (!made) throw EditError("An empty object of that kind can't be made.");
+    // A new text reads centred on its spot: its words centred in their box,
+    // the box's middle on the spot.
+    if (auto* words = fieldsOf<StringType>(made->type)) {
+        words->display.align = TextAlign::Center;
+        Point spot = landing(editor, at);
+        at = Point{std::round(spot.x - words->width / 2), std::round(spot.y - words->display.size / 2)};
+    }
     return placeObject(editor, *made, name, at);
 }
 

@@ -95,6 +95,7 @@ std::string pictureDoCommand(Editor& editor, const CommandArgs& args) {
     syncPictureEditor(editor);
     const std::string action = args.text("action");
     if (action == "flipH") transformPicture(editor, PictureTransform::FlipH);
+    else if (action == "clear") transformPicture(editor, PictureTransform::Clear);
     else if (action == "flipV") transformPicture(editor, PictureTransform::FlipV);
     else if (action == "turn") transformPicture(editor, PictureTransform::Turn);
     else if (action == "copy") copyPixels(editor);

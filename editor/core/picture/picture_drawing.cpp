@@ -103,7 +103,8 @@ void drawPictureEditor(Editor& editor) {
         canvas.strokeRect(sx, sy, area.width * z - 1, area.height * z - 1);
         canvas.setLineDash({});
     }
-    if (const AnimationFrame* frame = shownFrame(editor)) {
+    // The points are edited in Expert mode only; elsewhere they would look like paint.
+    if (const AnimationFrame* frame = editor.view.mode == CatalogueMode::Expert ? shownFrame(editor) : nullptr) {
         cross(canvas, layout, frame->hotspot, "#00a0e0");
         cross(canvas, layout, frame->actionPoint, "#ff7a1a");
     }

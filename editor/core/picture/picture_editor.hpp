@@ -151,7 +151,7 @@ struct PictureKey { std::string key; bool command = false, alt = false; };
 bool pictureKey(Editor& editor, const PictureKey& key);
 
 // Whole-picture transforms
-enum class PictureTransform { FlipH, FlipV, Turn };
+enum class PictureTransform { FlipH, FlipV, Turn, Clear };  // Clear: every pixel transparent
 void transformPicture(Editor& editor, PictureTransform transform);
 void changePictureSize(Editor& editor, double width, double height);
 

@@ -248,9 +248,12 @@ void transformPicture(Editor& editor, PictureTransform transform) {
         case PictureTransform::FlipH: state.image = flipH(state.image); break;
         case PictureTransform::FlipV: state.image = flipV(state.image); break;
         case PictureTransform::Turn: state.image = rotate90(state.image); break;
+        case PictureTransform::Clear: state.image = blankImage(state.image.width, state.image.height); break;
     }
     state.selection.reset();
-    commitPicture(editor, transform == PictureTransform::Turn ? "Rotate" : "Flip");
+    commitPicture(editor, transform == PictureTransform::Turn    ? "Rotate"
+                          : transform == PictureTransform::Clear ? "Clear picture"
+                                                                 : "Flip");
     state.newWidth = state.image.width;
     state.newHeight = state.image.height;
     fitPictureZoom(editor);

@@ -239,6 +239,8 @@ std::string pictureEditorJson(Editor& editor, const PictureAnswer& answer) {
     out.null();
     out.member("sprite", sprite != nullptr);
     out.member("name", type->name);
+    out.member("typeId", type->id);
+    out.member("nameLabel", "Name");
     out.key("size");
     if (picture) out.string(std::to_string(state.image.width) + "×" + std::to_string(state.image.height));
     else out.null();
@@ -266,6 +268,7 @@ std::string pictureEditorJson(Editor& editor, const PictureAnswer& answer) {
     button(out, {"flipH", "⇋ Flip", "Flip left-right"}, picture);
     button(out, {"flipV", "⇵ Flip", "Flip upside down"}, picture);
     button(out, {"turn", "↻ Turn", "Turn a quarter"}, picture);
+    button(out, {"clear", "Clear", "Start this picture again: every pixel see-through"}, picture);
     if (state.selection) {
         button(out, {"copy", "Copy", "Copy the selected pixels (⌘C)"});
         button(out, {"cut", "Cut", "Cut the selected pixels (⌘X)"});

@@ -43,7 +43,15 @@ void setKey(Project& p, std::string_view which, const PropertyInput& in) {
                 .apply = [](Project& p, const PanelTarget&, const PropertyInput& in) { setKey<player>(p, which, in); }, \
                 .shown = player == 1 ? nullptr : twoPlayers}
 
+void renameGame(Project& p, const PanelTarget&, const PropertyInput& in) {
+    std::string name = trimmedText(in.value);
+    if (name.empty()) throw EditError("A game needs a name.");
+    p.name = name;
+}
+
 const PropertyRow gameTable[] = {
+    {.id = "game.name", .kind = ControlKind::Text, .label = "Game name", .undoLabel = "Rename game",
+     .read = [](const PanelContext& c) { return jText(c.project.name); }, .apply = renameGame},
     {.id = "game.lives", .kind = ControlKind::Number, .label = "Lives at start", .undoLabel = "Starting lives",
      .read = readStartingLives, .apply = applyStartingLives, .min = 0, .max = 99},
 };

@@ -457,7 +457,18 @@ const PropertyRow spawnerTable[] = {
      .apply = [](Project& p, const PanelTarget& t, const PropertyInput& in) { kindIn<SpawnerType>(p, t).runningAtStart = on(in); }},
 };
 
+std::int64_t copiesInLevel(const PanelContext& c) {
+    std::int64_t copies = 0;
+    for (const Instance& instance : c.frame.instances)
+        if (c.type && instance.typeId == c.type->id) ++copies;
+    return copies;
+}
+
 const PropertyRow deleteTable[] = {
+    {.id = "object.selectAll", .kind = ControlKind::Button, .label = "Select all", .undoLabel = "",
+     .read = [](const PanelContext& c) { return jText("Select all " + std::to_string(copiesInLevel(c))); },
+     .shown = [](const PanelContext& c) { return copiesInLevel(c) > 1; },
+     .hint = "Select every copy of this object in the level", .command = "selectEveryCopy"},
     {.id = "object.delete", .kind = ControlKind::Button, .label = "Delete this object", .undoLabel = "",
      .command = "deleteObjects"},
 };

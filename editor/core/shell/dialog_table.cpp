@@ -14,6 +14,9 @@ constexpr std::array kinds{
     DialogKind{"help", "How Marzipod works", true},
     DialogKind{"samples", "Sample games", true},
     DialogKind{"grid", "Make a grid", false},
+    DialogKind{"saveFailed", "Couldn't save", false},
+    DialogKind{"openFailed", "Couldn't open", false},
+    DialogKind{"unsaved", "Unsaved changes", false},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editor_commands.hpp"
+#include "editor/core/dialogs/close_dialog.hpp"
 
 namespace marzipod {
 
@@ -109,7 +110,7 @@ bool performAction(Editor& editor, ShellAction action, double dx, double dy) {
         }
         case ShellAction::CloseDialog: {
             bool open = view.dialog.has_value();
-            view.dialog.reset();
+            closeDialog(editor);
             return open;
         }
         case ShellAction::ShowStoryboard: return showTab(editor, EditorTab::Storyboard);

@@ -80,6 +80,11 @@ std::string newLevelCommand(Editor& editor, const CommandArgs& args) {
     return toJson(addLevelFromSidebar(editor, args.optionalFlag("firstPerson").value_or(false)));
 }
 
+std::string chooseObjectRowCommand(Editor& editor, const CommandArgs& args) {
+    chooseObjectRow(editor, args.text("typeId"));
+    return noResult();
+}
+
 std::string selectEveryCopyCommand(Editor& editor, const CommandArgs& args) {
     selectEveryCopy(editor, args.text("typeId"));
     return noResult();

@@ -19,6 +19,7 @@ std::string pressKeyCommand(Editor&, const CommandArgs&);
 std::string menuCommand(Editor&, const CommandArgs&);
 std::string chooseLevelCommand(Editor&, const CommandArgs&);
 std::string newLevelCommand(Editor&, const CommandArgs&);
+std::string chooseObjectRowCommand(Editor&, const CommandArgs&);
 std::string selectEveryCopyCommand(Editor&, const CommandArgs&);
 std::string questionCommand(Editor&, const CommandArgs&);
 std::string deleteObjectsCommand(Editor&, const CommandArgs&);

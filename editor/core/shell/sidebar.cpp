@@ -37,13 +37,13 @@ std::vector<ObjectRow> objectRows(const Editor& editor) {
     const std::vector<std::string>& selected = editor.view.selectedInstanceIds;
     for (const auto& [typeId, type] : project.objectTypes) {
         std::int64_t count = 0;
-        bool allSelected = true;
+        bool anySelected = false;
         for (const Instance& instance : frame->instances) {
             if (instance.typeId != typeId) continue;
             ++count;
-            if (std::find(selected.begin(), selected.end(), instance.id) == selected.end()) allSelected = false;
+            if (std::find(selected.begin(), selected.end(), instance.id) != selected.end()) anySelected = true;
         }
-        if (count > 0) rows.push_back({typeId, type.name, count, allSelected, objectIcon(project, type)});
+        if (count > 0) rows.push_back({typeId, type.name, count, anySelected, objectIcon(project, type)});
     }
     return rows;
 }
@@ -52,6 +52,18 @@ std::string objectsHeading(const Editor& editor) {
     const Project& project = editor.store.project;
     if (project.frames.empty()) return "Objects";
     return "Objects in " + project.frames[currentFrameIndex(editor.view, project)].name;
+}
+
+void chooseObjectRow(Editor& editor, std::string_view typeId) {
+    const Project& project = editor.store.project;
+    const Frame& frame = project.frames[currentFrameIndex(editor.view, project)];
+    editor.view.tab = EditorTab::Frame;
+    editor.view.selectedInstanceIds.clear();
+    for (const Instance& instance : frame.instances)
+        if (instance.typeId == typeId) {
+            editor.view.selectedInstanceIds.push_back(instance.id);
+            return;
+        }
 }
 
 void selectEveryCopy(Editor& editor, std::string_view typeId) {

@@ -35,12 +35,15 @@ struct ObjectRow {
     std::string typeId;
     std::string name;
     std::int64_t count;    // copies in the level
-    bool highlighted;      // every copy is selected
+    bool highlighted;      // a copy of it is selected
     ObjectIcon icon;
 };
 std::vector<ObjectRow> objectRows(const Editor& editor);
 std::string objectsHeading(const Editor& editor);  // "Objects in {level name}"
-// A click: the Level tab shows with every copy of the object selected.
+// A click: the Level tab shows with the object's first copy selected, so
+// the panel shows the object's own settings (and "Select all {n}").
+void chooseObjectRow(Editor& editor, std::string_view typeId);
+// The Level tab with every copy of the object selected.
 void selectEveryCopy(Editor& editor, std::string_view typeId);
 
 // Fixed texts

@@ -3,7 +3,7 @@
 // and there are the same.
 import type { Frame, Id, ImageAsset, Instance, Movement, ObjectType, Params } from './project_types.js';
 import type { GridDialog, GridNumbers, LayersPanel, LevelViewAnswer } from '../level/level_types.js';
-import type { HelpTopic, ShareDialog, WelcomeTexts } from '../dialogs/dialog_types.js';
+import type { FailureDialog, HelpTopic, ShareDialog, UnsavedQuestion, WelcomeTexts } from '../dialogs/dialog_types.js';
 import type { ShellView } from '../shell/shell_types.js';
 import type { EditorTab, ViewState } from './view_types.js';
 import type { PlaySessionView } from '../play/play_types.js';
@@ -49,13 +49,17 @@ export interface Commands {
   newGame: Command<NoArgs, null>;
   openGameFromText: Command<{ text: string; fileName: string; handle?: string | null }, boolean>;
   gameFileProblem: Command<{ size: number }, string | null>;
-  openFailed: Command<{ error: string }, null>;
+  openFailed: Command<{ error: string; fileName?: string }, null>;
+  failureDialog: Command<NoArgs, FailureDialog>;
+  sharePlayFailed: Command<NoArgs, null>;
   saveText: Command<NoArgs, { text: string; suggestedName: string }>;
   saveSucceeded: Command<{ fileName: string; handle?: string | null }, null>;
   saveFailed: Command<{ error: string }, null>;
   autosaveText: Command<{ at: number }, string | null>;
   peekAutosave: Command<{ text: string }, { name: string; at: number } | null>;
-  recoverAutosave: Command<{ text: string }, boolean>;
+  recoverAutosave: Command<{ text: string; handle?: string | null }, boolean>;
+  safetyCopyFailed: Command<NoArgs, null>;
+  unsavedQuestion: Command<NoArgs, UnsavedQuestion>;
 
   // View
   selectFrame: Command<{ frameId: Id; view?: EditorTab }, null>;
@@ -76,6 +80,7 @@ export interface Commands {
   menu: Command<{ id: string }, ActionAnswer>;
   chooseLevel: Command<{ frameId: Id }, null>;
   newLevel: Command<{ firstPerson?: boolean }, Id>;
+  chooseObjectRow: Command<{ typeId: Id }, null>;
   selectEveryCopy: Command<{ typeId: Id }, null>;
   question: Command<{ kind: 'discard' | 'quit' | 'tutorial' }, string | null>;
   startTutorial: Command<NoArgs, null>;
@@ -303,10 +308,10 @@ export type CommandName = keyof Commands;
 // Kept in step with Commands by the compiler: a missing or extra name fails to type-check.
 const names: { [K in CommandName]: true } = {
   undo: true, redo: true, sealEdit: true, newGame: true, openGameFromText: true, gameFileProblem: true, openFailed: true, saveText: true,
-  saveSucceeded: true, saveFailed: true, autosaveText: true, peekAutosave: true, recoverAutosave: true,
+  saveSucceeded: true, saveFailed: true, autosaveText: true, peekAutosave: true, recoverAutosave: true, safetyCopyFailed: true, unsavedQuestion: true, failureDialog: true, sharePlayFailed: true,
   selectFrame: true, editPictures: true, setView: true, requestView: true, startPlay: true, stopPlay: true,
   openDialog: true, closeDialog: true, showToast: true,
-  shellView: true, action: true, pressKey: true, menu: true, chooseLevel: true, newLevel: true, selectEveryCopy: true,
+  shellView: true, action: true, pressKey: true, menu: true, chooseLevel: true, newLevel: true, chooseObjectRow: true, selectEveryCopy: true,
   question: true, startTutorial: true, tutorialView: true, tutorialNext: true, tutorialBack: true, tutorialDoIt: true, tutorialAdvance: true, stopTutorial: true, sampleList: true, welcomeTexts: true, helpTopics: true, openSample: true, setPlayerScript: true, shareDialog: true, sharedPage: true,
   shareSucceeded: true, shareFailed: true,
   deleteObjects: true, duplicateObjects: true, nudge: true, selectAll: true, deleteEventRow: true,

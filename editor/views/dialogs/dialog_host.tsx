@@ -5,9 +5,11 @@ import { AddObjectDialog } from '../library/add_object_dialog.js';
 import { LibraryBrowser } from '../library/library_browser.js';
 import { DialogFrame } from '../shell/dialog_frame.js';
 import { useSession } from '../shell/use_session.js';
+import { useFailureDialog } from './failure_dialog.js';
 import { useGridDialog } from './grid_dialog.js';
 import { HelpDialog } from './help_dialog.js';
 import { useShareDialog } from './share_dialog.js';
+import { useUnsavedDialog } from './unsaved_dialog.js';
 import { SamplesDialog, WelcomeDialog } from './welcome_dialog.js';
 
 function ShareDialog({ title, close }: { title: string; close: () => void }) {
@@ -20,6 +22,16 @@ function GridDialog({ title, instanceId, close }: { title: string; instanceId: s
   return <DialogFrame title={title} wide={false} onClose={close} footer={footer}>{body}</DialogFrame>;
 }
 
+function FailureDialog({ title, close }: { title: string; close: () => void }) {
+  const { body, footer } = useFailureDialog(close);
+  return <DialogFrame title={title} wide={false} onClose={close} footer={footer}>{body}</DialogFrame>;
+}
+
+function UnsavedDialog({ title, close }: { title: string; close: () => void }) {
+  const { body, footer } = useUnsavedDialog(close);
+  return <DialogFrame title={title} wide={false} onClose={close} footer={footer}>{body}</DialogFrame>;
+}
+
 export function DialogHost() {
   const session = useSession();
   const dialog = session.shell.dialog;
@@ -29,6 +41,8 @@ export function DialogHost() {
     session.run('closeDialog', {});
   };
   if (dialog.kind === 'export') return <ShareDialog title={dialog.title} close={close} />;
+  if (dialog.kind === 'saveFailed' || dialog.kind === 'openFailed') return <FailureDialog title={dialog.title} close={close} />;
+  if (dialog.kind === 'unsaved') return <UnsavedDialog title={dialog.title} close={close} />;
   const instanceId = session.state.view.dialog?.instanceId;
   if (dialog.kind === 'grid' && typeof instanceId === 'string') {
     return <GridDialog key={instanceId} title={dialog.title} instanceId={instanceId} close={close} />;

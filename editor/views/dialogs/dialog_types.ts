@@ -7,6 +7,13 @@ export interface ShareDialog {
   sizeHint: string;
 }
 
+// A failed save or open (editor/core/dialogs/failure_dialog.hpp).
+export interface FailureDialog { heading: string; words: string; reason: string; retry: string | null; close: string }
+
+// Quitting with unsaved changes (editor/core/document/document_lifecycle.hpp).
+export interface UnsavedQuestion { question: string; save: string; discard: string; cancel: string }
+export type UnsavedAnswer = 'save' | 'discard' | 'cancel';
+
 export interface WelcomeTexts {
   intro: string;
   modeQuestion: string;

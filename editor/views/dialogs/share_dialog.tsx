@@ -35,11 +35,15 @@ export function useShareDialog() {
   const texts = useMemo(() => session.ask('shareDialog', {}), [session]);
   const [title, setTitle] = useState(texts.defaultTitle);
   const play = async () => {
-    const { html } = session.ask('sharedPage', { title });
-    await session.host.openHtml(html);
+    const { html } = session.run('sharedPage', { title });
+    try {
+      await session.host.openHtml(html);
+    } catch {
+      session.run('sharePlayFailed', {});
+    }
   };
   const save = async () => {
-    const page = session.ask('sharedPage', { title });
+    const page = session.run('sharedPage', { title });
     try {
       const name = await session.host.exportHtml(page.html, page.fileName);
       if (name !== null) session.run('shareSucceeded', { fileName: name });

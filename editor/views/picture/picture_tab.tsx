@@ -89,7 +89,7 @@ export function PictureTab() {
       </div>
       <div class="picture-main">
         <div class="picture-toolbar">
-          <strong>{view.name}</strong>
+          <NameField key={`${view.typeId}:${view.name}`} session={session} view={view} />
           {view.size && <span class="picture-size" data-anchor="picture-size">{view.size}</span>}
           {view.toolbar.map((button) => <ActButton key={button.id} button={button} act={act} />)}
           <span class="picture-zoom">
@@ -108,6 +108,36 @@ export function PictureTab() {
       </div>
       <SideColumn session={session} view={view} set={set} act={act} show={show} />
     </div>
+  );
+}
+
+// The object's name, renamed where it is drawn: Enter or leaving the field
+// renames it (one undo step), Escape gives the name back.
+function NameField({ session, view }: { session: Session; view: PictureEditorOpen }) {
+  const rename = (field: HTMLInputElement) => {
+    const name = field.value.trim();
+    if (name === '' || name === view.name) {
+      field.value = view.name;
+      return;
+    }
+    try {
+      session.run('renameType', { typeId: view.typeId, name });
+    } catch (error) {
+      field.value = view.name;
+      session.run('showToast', { message: error instanceof Error ? error.message : String(error) });
+    }
+  };
+  return (
+    <input type="text" class="picture-name" defaultValue={view.name} aria-label={view.nameLabel} title={view.nameLabel}
+      data-anchor="picture-name" data-own-escape=""
+      onBlur={(event) => rename(event.currentTarget)}
+      onKeyDown={(event) => {
+        if (event.key === 'Enter') event.currentTarget.blur();
+        if (event.key === 'Escape') {
+          event.currentTarget.value = view.name;
+          event.currentTarget.blur();
+        }
+      }} />
   );
 }
 

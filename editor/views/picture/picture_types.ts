@@ -34,6 +34,8 @@ export interface PictureEditorOpen extends PictureAnswer {
   empty: null;
   sprite: boolean;
   name: string;
+  typeId: string;
+  nameLabel: string;
   size: string | null;
   toolsLabel: string;
   tools: { name: string; icon: string; tip: string; pressed: boolean }[];

@@ -149,6 +149,7 @@ function PanelButton({ control, panel }: { control: PanelControl; panel: Panel }
       case 'editPictures': return session.run('editPictures', { typeId });
       case 'saveToMine': return void saveToMine(session, typeId).then((message) => session.run('showToast', { message }));
       case 'deleteObjects': return session.run('deleteObjects', {});
+      case 'selectEveryCopy': return session.run('selectEveryCopy', { typeId });
       case 'drawPath': return session.run('startPathDrawing', { instanceId });
       default: return setProperty(session, control.id, '');
     }
@@ -156,7 +157,7 @@ function PanelButton({ control, panel }: { control: PanelControl; panel: Panel }
   return (
     <button type="button" class={red ? 'choice danger' : 'choice'} data-anchor={control.anchor} data-property={control.id}
       title={path?.tooltip ?? control.hint} disabled={path?.disabled ?? false} onClick={press}>
-      {path?.label ?? control.label}
+      {path?.label ?? (control.command === 'selectEveryCopy' ? String(control.value) : control.label)}
     </button>
   );
 }

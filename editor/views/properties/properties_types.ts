@@ -19,7 +19,7 @@ export interface PanelControl {
   options?: ControlOption[];
   anchor?: string;
   placeholder?: string;
-  command?: 'openGrid' | 'editPictures' | 'saveToMine' | 'deleteObjects' | 'drawPath';
+  command?: 'openGrid' | 'editPictures' | 'saveToMine' | 'deleteObjects' | 'drawPath' | 'selectEveryCopy';
 }
 
 export interface PanelSection { heading: string; anchor?: string; fold?: boolean; controls: PanelControl[] }

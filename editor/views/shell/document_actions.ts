@@ -3,7 +3,8 @@
 // What each outcome means is decided by the editor module.
 import type { PageAction } from '../bridge/editor_client.js';
 import type { DesktopHostAdapter } from '../host/host_adapter.js';
-import { autosaveKey, type Session } from './session.js';
+import { askUnsaved } from '../dialogs/unsaved_dialog.js';
+import type { Session } from './session.js';
 
 function message(error: unknown): string {
   return error instanceof Error ? error.message : String(error);
@@ -58,12 +59,21 @@ export async function saveGame(session: Session, saveAs: boolean): Promise<void>
   }
   if (!saved) return;
   session.run('saveSucceeded', { fileName: saved.name, handle: session.keepHandle(saved.handle) });
-  try { localStorage.removeItem(autosaveKey); } catch { /* nothing kept */ }
+  session.safetyCopy = null;
+  await session.host.dropSafetyCopy().catch(() => undefined);  // the file holds the work now
 }
 
-// Writes the automatic copy when there are unsaved changes; a full or
-// refused storage is ignored (the copy is a safety net, not a save).
-export function writeAutosave(session: Session): void {
+// Keeps the automatic copy, with where the game was saved, when there are
+// unsaved changes; one write at a time. A copy the host cannot keep is said
+// once a game, and the older copy goes, so that another game's work is never
+// offered back as this one's.
+let keeping: Promise<void> | null = null;
+export function writeAutosave(session: Session): Promise<void> {
+  keeping ??= keepSafetyCopy(session).finally(() => { keeping = null; });
+  return keeping;
+}
+
+async function keepSafetyCopy(session: Session): Promise<void> {
   let text;
   try {
     text = session.ask('autosaveText', { at: Date.now() });
@@ -71,29 +81,33 @@ export function writeAutosave(session: Session): void {
     return;  // a copy that would not open again: the last good one stays
   }
   if (text === null) return;
-  try { localStorage.setItem(autosaveKey, text); } catch { /* ignored */ }
-}
-
-function storedAutosave(): string | null {
-  try { return localStorage.getItem(autosaveKey); } catch { return null; }
+  try {
+    await session.host.keepSafetyCopy({ text, handle: session.handle(session.state.document.handle) });
+  } catch {
+    session.run('safetyCopyFailed', {});
+    await session.host.dropSafetyCopy().catch(() => undefined);
+  }
 }
 
 export function peekAutosave(session: Session): { name: string; at: number } | null {
-  const text = storedAutosave();
-  return text === null ? null : session.ask('peekAutosave', { text });
+  const copy = session.safetyCopy;
+  return copy === null ? null : session.ask('peekAutosave', { text: copy.text });
 }
 
 export function recoverAutosave(session: Session): void {
-  const text = storedAutosave();
-  if (text !== null) session.run('recoverAutosave', { text });
+  const copy = session.safetyCopy;
+  if (copy !== null) session.run('recoverAutosave', { text: copy.text, handle: session.keepHandle(copy.handle) });
 }
 
 // The quit guard: passes with nothing unsaved; otherwise keeps the automatic
-// copy and asks.
+// copy and asks: Save (then quits once saved), Don't save, or Cancel.
 export async function quitGuard(session: Session): Promise<boolean> {
   if (!session.state.document.dirty) return true;
-  writeAutosave(session);
-  return agreed(session, 'quit');
+  await writeAutosave(session);
+  const answer = await askUnsaved(session);
+  if (answer === 'cancel') return false;
+  if (answer === 'save') await saveGame(session, false);
+  return answer === 'discard' || !session.state.document.dirty;
 }
 
 export async function startTutorial(session: Session): Promise<void> {
@@ -119,10 +133,10 @@ export function pageActionRunner(session: Session, extra: { closePopover: () => 
 // Every 30 seconds, and when the page is about to go with unsaved work (the
 // browser then asks whether to leave). Returns the tear-down.
 export function installGuards(session: Session): () => void {
-  const timer = window.setInterval(() => writeAutosave(session), 30_000);
+  const timer = window.setInterval(() => void writeAutosave(session), 30_000);
   const beforeUnload = (event: BeforeUnloadEvent) => {
     if (!session.state.document.dirty) return;
-    writeAutosave(session);
+    void writeAutosave(session);
     event.preventDefault();
     event.returnValue = '';
   };
@@ -140,14 +154,15 @@ export async function takeOpenedFiles(session: Session, host: DesktopHostAdapter
   const path = paths[paths.length - 1];
   if (path === undefined) return;
   session.run('stopPlay', {});
+  const fileName = path.slice(path.lastIndexOf('/') + 1);
   let text;
   try {
     text = await host.readTextFile(path);
   } catch (error) {
-    session.run('openFailed', { error: message(error) });
+    session.run('openFailed', { error: message(error), fileName });
     return;
   }
-  await openGameFromText(session, text, path.slice(path.lastIndexOf('/') + 1), path);
+  await openGameFromText(session, text, fileName, path);
 }
 
 // The menu bar, the desktop's documents and the window's close request.

@@ -5,10 +5,9 @@ import type {
   ActionAnswer, Answer, CommandName, Commands, EditorState, PageAction, ShellView,
 } from '../bridge/editor_client.js';
 import { EditorClient } from '../bridge/editor_client.js';
-import type { HostAdapter } from '../host/host_adapter.js';
+import type { HostAdapter, SafetyCopy } from '../host/host_adapter.js';
 
 export const modeKey = 'marzipod.mode';
-export const autosaveKey = 'marzipod.autosave';
 
 export class Session {
   readonly client: EditorClient;
@@ -18,6 +17,8 @@ export class Session {
   // Page-side things the keyboard table must know about.
   popoverOpen = false;
   keyPickerListening = false;
+  // The automatic copy the host kept from an earlier visit, read at start.
+  safetyCopy: SafetyCopy | null = null;
   // Actions that need the host, carried out by the document lifecycle.
   pageActions: (action: PageAction) => void = () => {};
   // Rises with every refresh, so a view can tell whether it missed one.

@@ -38,7 +38,7 @@ export function Sidebar() {
               <li key={object.typeId}>
                 <button type="button" class={`row${object.highlighted ? ' current' : ''}`} title={sidebar.objectTooltip}
                   data-anchor={`object-${object.name}`}
-                  onClick={() => session.run('selectEveryCopy', { typeId: object.typeId })}
+                  onClick={() => session.run('chooseObjectRow', { typeId: object.typeId })}
                   onDblClick={() => session.run('editPictures', { typeId: object.typeId })}>
                   <ObjectIcon icon={object.icon} size={22} />
                   <span class="name">{object.name}</span>

@@ -134,6 +134,38 @@ describe('My library', () => {
   });
 });
 
+describe('the automatic copy', () => {
+  test('a copy far beyond local storage is kept whole, read back after a reload, and dropped', async () => {
+    const { page, close } = await openPage();
+    try {
+      assert.deepEqual(await host(page, 'readSafetyCopy'), { value: null });
+      // A copy an earlier version left in local storage is read until a new one is kept.
+      await page.evaluate(() => localStorage.setItem('marzipod.autosave', '{"name":"Old"}'));
+      assert.deepEqual(await host(page, 'readSafetyCopy'), { value: { text: '{"name":"Old"}', handle: null } });
+
+      const kept = await page.evaluate(async (tail) => {
+        const text = 'x'.repeat(20 * 1024 * 1024) + tail;
+        await marzipodHost.browserHost().keepSafetyCopy({ text, handle: 'not a file handle' });
+        return text.length;
+      }, awkwardText);
+      assert.equal(await page.evaluate(() => localStorage.getItem('marzipod.autosave')), null);
+
+      await page.reload();
+      await addAdapter(page);
+      const read = await page.evaluate(async (tailLength) => {
+        const copy = await marzipodHost.browserHost().readSafetyCopy();
+        return { length: copy.text.length, tail: copy.text.slice(-tailLength), handle: copy.handle };
+      }, awkwardText.length);
+      assert.deepEqual(read, { length: kept, tail: awkwardText, handle: null });
+
+      assert.deepEqual(await host(page, 'dropSafetyCopy'), { value: undefined });
+      assert.deepEqual(await host(page, 'readSafetyCopy'), { value: null });
+    } finally {
+      await close();
+    }
+  });
+});
+
 describe('files without pickers', () => {
   test('every save and every shared page is a new download of the exact text, released a second later', async () => {
     const { page, close } = await openPage({ pickers: false, clock: true });

@@ -134,7 +134,10 @@ describe('the Level tab', () => {
   });
 
   test('Make grid 10 × 4 turns one brick into forty in one undo step', async () => {
-    await anchor(page, 'object-Brick').click();  // every brick
+    await anchor(page, 'object-Brick').click();  // the first brick, with its settings
+    const selectAll = page.locator('[data-property="object.selectAll"]');
+    assert.equal(await selectAll.textContent(), 'Select all 40');
+    await selectAll.click();  // every brick
     const at = await levelToPage(page);
     const first = breakout.frames[0].instances[0];
     await page.keyboard.down('Shift');

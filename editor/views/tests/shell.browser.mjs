@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { toolPath } from '../../../tools/testing/build_outputs.mjs';
-import { anchor, openEditor, screenshot } from './editor_browser.mjs';
+import { anchor, clickOnTop, openEditor, screenshot } from './editor_browser.mjs';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-shell-'));
 after(() => fs.rmSync(folder, { recursive: true, force: true }));
@@ -127,14 +127,14 @@ describe('the editor window', () => {
     assert.equal(await page.title(), '• Untitled — Marzipod');
   });
 
-  test('Save downloads a game file that the command-line tool accepts', async () => {
+  test('Save downloads a game file, named after the game, that the command-line tool accepts', async () => {
     const saved = await saveDownload(page, 'Control+KeyS');
-    assert.equal(saved.name, 'Untitled.marzipod');
+    assert.equal(saved.name, 'My Game.marzipod');
     const file = path.join(folder, saved.name);
     const check = spawnSync(toolPath, ['check', file], { encoding: 'utf8' });
     assert.equal(check.status, 0, check.stderr);
     assert.equal(await toast(page).textContent(), 'Saved!');
-    assert.equal(await page.title(), 'Untitled — Marzipod');
+    assert.equal(await page.title(), 'My Game — Marzipod');
   });
 
   test('opening Space Race.json names the game; Save As suggests Space Race.marzipod', async () => {
@@ -153,8 +153,14 @@ describe('the editor window', () => {
       await anchor(page, 'open').click();
       await asked;
     });
-    await toast(page).waitFor();
-    assert.match(await toast(page).textContent(), /^This game file is damaged at /);
+    // A dialog names the file, says what went wrong in plain words, and keeps the reader's words below.
+    await anchor(page, 'failure').waitFor();
+    assert.equal(await dialogTitle(page).textContent(), "Couldn't open");
+    assert.match(await anchor(page, 'failure').textContent(), /^Couldn't open “Broken\.marzipod”This file isn't a Marzipod game, or part of it is damaged\./);
+    assert.match(await anchor(page, 'failure-reason').textContent(), /^This game file is damaged at /);
+    assert.equal(await anchor(page, 'failure-retry').count(), 0);
+    await clickOnTop(page, anchor(page, 'failure-ok'));
+    assert.equal(await dialogTitle(page).count(), 0);
     assert.equal(await page.title(), title);
     assert.equal(await anchor(page, 'undo').getAttribute('title'), 'Undo Add level (⌘Z)');
 
@@ -163,8 +169,10 @@ describe('the editor window', () => {
       await anchor(page, 'open').click();
       await asked;
     });
-    await page.waitForFunction(() => document.querySelector('[data-anchor="toast"]')?.textContent ===
+    await page.waitForFunction(() => document.querySelector('[data-anchor="failure-reason"]')?.textContent ===
       'This file is not a Marzipod game (it is not valid JSON).');
+    await page.keyboard.press('Escape');
+    assert.equal(await dialogTitle(page).count(), 0);
     assert.equal(await page.title(), title);
   });
 
@@ -206,6 +214,73 @@ describe('the editor window', () => {
   });
 });
 
+// The automatic copy's text as the page keeps it, or null.
+function keptCopy(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('marzipod-safety-copy', 1);
+    opening.onupgradeneeded = () => opening.result.createObjectStore('copies');
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const database = opening.result;
+      const request = database.transaction('copies').objectStore('copies').get('latest');
+      request.onsuccess = () => { database.close(); resolve(request.result?.text ?? null); };
+    };
+  }));
+}
+
+describe('naming the game, and a save that fails', () => {
+  test('the game name goes to the shared page; a failed save says why and saves somewhere else', async () => {
+    const editor = await openEditor();
+    const { page } = editor;
+    try {
+      await closeWelcome(page);
+      const name = page.locator('[data-property="game.name"]');
+      await name.fill('Gem Hunt');
+      await name.press('Tab');
+      assert.equal(await anchor(page, 'undo').getAttribute('title'), 'Undo Rename game (⌘Z)');
+
+      // The title typed for the page becomes the game's name, on the page and in the editor.
+      await page.evaluate(() => { window.showSaveFilePicker = undefined; });
+      await press(page, 'Control+KeyE');
+      assert.equal(await anchor(page, 'export-title').inputValue(), 'Gem Hunt');
+      await anchor(page, 'export-title').fill('Gem Hunt 2');
+      const [download] = await Promise.all([page.waitForEvent('download'), clickOnTop(page, anchor(page, 'export-save'))]);
+      assert.equal(download.suggestedFilename(), 'Gem Hunt 2.html');
+      const html = fs.readFileSync(await download.path(), 'utf8');
+      assert.match(html, /<title>Gem Hunt 2<\/title>/);
+      assert.match(html, /"name": ?"Gem Hunt 2"/);
+      assert.equal(await anchor(page, 'undo').getAttribute('title'), 'Undo Rename game (⌘Z)');
+      assert.equal(await name.inputValue(), 'Gem Hunt 2');
+
+      // A disk that is full: the dialog names the file and says what to do; the game stays unsaved.
+      await page.evaluate(() => {
+        let picks = 0;
+        window.showSaveFilePicker = async ({ suggestedName }) => {
+          picks += 1;
+          if (picks === 1) {
+            return { name: suggestedName, createWritable: async () => { throw new DOMException('No space left on device', 'QuotaExceededError'); } };
+          }
+          return { name: 'Elsewhere.marzipod', createWritable: async () => ({
+            write: async (text) => { window.savedText = text; }, close: async () => {}, abort: async () => {} }) };
+        };
+      });
+      await press(page, 'Control+KeyS');
+      await anchor(page, 'failure').waitFor();
+      assert.equal(await dialogTitle(page).textContent(), "Couldn't save");
+      assert.equal(await anchor(page, 'failure-words').textContent(), 'The disk is full. Free some space, or save somewhere else.');
+      assert.match(await anchor(page, 'failure').textContent(), /^Couldn't save “Gem Hunt 2\.marzipod”/);
+      assert.equal(await anchor(page, 'failure-reason').textContent(), 'No space left on device');
+      assert.equal(await page.title(), '• Untitled — Marzipod');
+      await clickOnTop(page, anchor(page, 'failure-retry'));
+      await page.waitForFunction(() => document.title === 'Elsewhere — Marzipod');
+      assert.equal(JSON.parse(await page.evaluate(() => window.savedText)).name, 'Gem Hunt 2');
+      assert.deepEqual(editor.errors, []);
+    } finally {
+      await editor.close();
+    }
+  });
+});
+
 describe('what lasts between visits', () => {
   test('the mode, and the automatic copy offered back after a reload', async () => {
     const profile = fs.mkdtempSync(path.join(folder, 'profile-'));
@@ -215,9 +290,14 @@ describe('what lasts between visits', () => {
       await page.locator('.dialog [data-anchor="mode-expert"]').click();
       await closeWelcome(page);
       await addLevel(page);
-      assert.equal(await page.evaluate(() => localStorage.getItem('marzipod.autosave')), null);
+      assert.equal(await keptCopy(page), null);
       await page.clock.runFor(30_000);
-      const copy = JSON.parse(await page.evaluate(() => localStorage.getItem('marzipod.autosave')));
+      let text = null;
+      for (let tries = 0; text === null && tries < 50; tries += 1) {
+        text = await keptCopy(page);
+        if (text === null) await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+      const copy = JSON.parse(text);
       assert.equal(copy.name, 'Untitled');
       assert.equal(copy.project.frames.length, 2);
 

@@ -1,6 +1,7 @@
 // Titles, opening, saving and the automatic copy.
 #include <gtest/gtest.h>
 
+#include "editor/core/dialogs/failure_dialog.hpp"
 #include "editor/core/document/document_lifecycle.hpp"
 #include "editor/core/shell/editor_commands.hpp"
 #include "editor/core/edits/edit_operations.hpp"
@@ -23,6 +24,10 @@ TEST(DocumentLifecycle, OpeningSavingAndThePageTitle) {
     Editor editor;
     EXPECT_EQ(pageTitle(editor.store), "Untitled \u2014 Marzipod");
     EXPECT_EQ(editor.view.dialog->kind, "welcome");
+    // A game never saved is offered under its own name.
+    EXPECT_EQ(suggestedFileName(editor), "My Game.marzipod");
+    editor.store.project.name = "Gem Hunt: 2?";
+    EXPECT_EQ(suggestedFileName(editor), "Gem Hunt 2.marzipod");
     ASSERT_TRUE(openGameFromText(editor, writeGame(testing::ballGame()), "Space Race.json", "h1"));
     EXPECT_EQ(editor.store.documentTitle, "Space Race");
     EXPECT_FALSE(editor.view.dialog);
@@ -35,14 +40,15 @@ TEST(DocumentLifecycle, OpeningSavingAndThePageTitle) {
 
     // A file that fails keeps the game, its changes and its history.
     EXPECT_FALSE(openGameFromText(editor, "{nope", "bad.marzipod", "h2"));
-    EXPECT_EQ(editor.view.toast, "This file is not a Marzipod game (it is not valid JSON).");
+    EXPECT_NE(failureDialogJson(editor).find(R"("reason":"This file is not a Marzipod game (it is not valid JSON).")"),
+              std::string::npos);
     EXPECT_FALSE(openGameFromText(editor, R"({"version":2})", "bad.marzipod", "h2"));
-    EXPECT_EQ(editor.view.toast->rfind("This game file is damaged at version: ", 0), 0u);
+    EXPECT_NE(failureDialogJson(editor).find(R"("reason":"This game file is damaged at version: )"), std::string::npos);
     EXPECT_EQ(editor.store.documentTitle, "Space Race");
     EXPECT_EQ(undoLabel(editor.store), "Nudge");
 
-    saveFailed(editor, "disk full");
-    EXPECT_EQ(editor.view.toast, "Couldn't save: disk full");
+    saveFailed(editor, "No space left on device");
+    EXPECT_EQ(editor.view.dialog->kind, "saveFailed");
     EXPECT_TRUE(dirty(editor.store));
     saveSucceeded(editor, "Faster.marzipod", "h3");
     EXPECT_EQ(editor.view.toast, "Saved!");
@@ -104,9 +110,9 @@ TEST(DocumentLifecycle, TheAutomaticCopyRoundTrip) {
     EXPECT_FALSE(peekAutosave("not json"));
 
     newGame(editor);
-    ASSERT_TRUE(recoverAutosave(editor, *stored));
+    ASSERT_TRUE(recoverAutosave(editor, *stored, "/home/ann/Ball.marzipod"));
     EXPECT_EQ(editor.store.documentTitle, "Ball");
-    EXPECT_FALSE(editor.store.documentHandle);
+    EXPECT_EQ(editor.store.documentHandle, "/home/ann/Ball.marzipod");  // Save goes back to the same file
     EXPECT_TRUE(dirty(editor.store));
     EXPECT_EQ(undoLabel(editor.store), "Recover");
     EXPECT_EQ(editor.store.project.frames[0].instances[0].y, 23);
@@ -118,6 +124,26 @@ TEST(DocumentLifecycle, TheAutomaticCopyRoundTrip) {
     EXPECT_FALSE(recoverAutosave(editor, damaged));
     EXPECT_EQ(editor.view.toast->rfind("Couldn't recover: This game file is damaged at name: ", 0), 0u);
     EXPECT_EQ(editor.store.documentTitle, "Ball");
+}
+
+TEST(DocumentLifecycle, QuittingWithChangesOffersSaveDontSaveAndCancel) {
+    Editor editor;
+    editor.store.documentTitle = "Gem Hunt";
+    EXPECT_EQ(unsavedQuestionJson(editor),
+              R"({"question":"“Gem Hunt” has changes that are not saved. Save them before you quit?",)"
+              R"("save":"Save","discard":"Don't save","cancel":"Cancel"})");
+}
+
+TEST(DocumentLifecycle, ACopyThatCannotBeKeptIsSaidOnceAGame) {
+    Editor editor;
+    safetyCopyFailed(editor);
+    EXPECT_EQ(editor.view.toast, safetyCopyMessage);
+    editor.view.toast.reset();
+    safetyCopyFailed(editor);
+    EXPECT_FALSE(editor.view.toast);
+    newGame(editor);
+    safetyCopyFailed(editor);
+    EXPECT_EQ(editor.view.toast, safetyCopyMessage);
 }
 
 }  // namespace

@@ -306,6 +306,13 @@ TEST(LibraryUse, NewObjectsAndTheirTable) {
     EXPECT_EQ(undoLabel(editor.store), "Add Score");
     EXPECT_EQ(editor.store.project.objectTypes.find(placedInstance(editor).typeId)->kind(), ObjectKind::Score);
     EXPECT_EQ(placedInstance(editor).x, 10);
+    // A new text is centred on the spot, its words centred in their box.
+    placeNewObject(editor, ObjectKind::String, "Text", Point{320, 240});
+    const Instance& text = placedInstance(editor);
+    const auto& words = *fieldsOf<StringType>(*editor.store.project.objectTypes.find(text.typeId));
+    EXPECT_EQ(words.display.align, TextAlign::Center);
+    EXPECT_EQ(text.x, 320 - words.width / 2);
+    EXPECT_EQ(text.y, 240 - words.display.size / 2);
 }
 
 // ---- My library ----

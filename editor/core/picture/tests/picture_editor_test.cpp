@@ -154,6 +154,9 @@ TEST_F(PictureEditorTest, TransformsAndSizes) {
     transformPicture(editor, PictureTransform::Turn);
     EXPECT_EQ(undoLabel(editor.store), "Rotate");
     EXPECT_EQ(editor.store.project.assets.images.find("img-hero")->width, 10);
+    transformPicture(editor, PictureTransform::Clear);  // a blank start, keeping the size
+    EXPECT_EQ(undoLabel(editor.store), "Clear picture");
+    EXPECT_EQ(state().image, blankImage(10, 12));
     const std::int64_t before = editor.store.changeCount;
     changePictureSize(editor, 0, 5);
     EXPECT_EQ(editor.view.toast, "Pick a size from 1 to 1024");

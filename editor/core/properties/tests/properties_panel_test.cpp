@@ -405,6 +405,11 @@ TEST(PropertiesPanel, PanelFollowsTheSelection) {
     Editor editor = editorWith(ballGame());
     EXPECT_NE(propertiesPanelJson(editor).find("\"panel\":\"level\""), std::string::npos);
     EXPECT_TRUE(offers(editor, "game.lives"));
+    EXPECT_TRUE(setProperty(editor, "game.name", {" Gem Hunt "}));
+    EXPECT_EQ(editor.store.project.name, "Gem Hunt");
+    EXPECT_EQ(undoLabel(editor.store), "Rename game");
+    EXPECT_FALSE(setProperty(editor, "game.name", {"  "}));  // a game keeps a name
+    EXPECT_EQ(editor.store.project.name, "Gem Hunt");
     EXPECT_FALSE(offers(editor, "game.keys2.up"));
     setProperty(editor, "game.twoPlayers", {"true"});
     EXPECT_TRUE(offers(editor, "game.keys2.up"));

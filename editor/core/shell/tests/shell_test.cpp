@@ -8,6 +8,10 @@
 #include "editor/core/command_table.hpp"
 #include "editor/core/document/document_lifecycle.hpp"
 #include "editor/core/shell/object_icon.hpp"
+#include "editor/core/dialogs/close_dialog.hpp"
+#include "editor/core/dialogs/failure_dialog.hpp"
+#include "editor/core/library/borrowed_game.hpp"
+#include "editor/core/properties/properties_panel.hpp"
 #include "editor/core/dialogs/share_dialog.hpp"
 #include "editor/core/shell/shell_keys.hpp"
 #include "editor/core/shell/shell_menu.hpp"
@@ -193,8 +197,13 @@ TEST(ShellView, TitlesToolbarAndSidebar) {
     shell.editor.view.tab = EditorTab::Events;
     chooseLevel(shell.editor, "frame-1");
     EXPECT_EQ(shell.editor.view.tab, EditorTab::Events);
-    selectEveryCopy(shell.editor, "brick");
+    chooseObjectRow(shell.editor, "brick");  // the first brick: its own settings, and "Select all 2"
     EXPECT_EQ(shell.editor.view.tab, EditorTab::Frame);
+    EXPECT_EQ(shell.editor.view.selectedInstanceIds.size(), 1u);
+    EXPECT_NE(propertiesPanelJson(shell.editor).find(R"("id":"object.selectAll","kind":"button","label":"Select all","value":"Select all 2")"),
+              std::string::npos) << propertiesPanelJson(shell.editor);
+    selectEveryCopy(shell.editor, "brick");
+    EXPECT_EQ(shell.editor.view.selectedInstanceIds.size(), 2u);
     std::vector<ObjectRow> rows = objectRows(shell.editor);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].name, "Brick");
@@ -247,9 +256,20 @@ TEST(ShareDialog, TitleSizeHintAndOutcome) {
                                             ". Players use the keyboard and mouse just like when you press ▶ Play level.");
 
     Editor editor;
-    EXPECT_EQ(defaultShareTitle(editor.store), "Untitled");  // a new game is still "My Game"
+    EXPECT_EQ(defaultShareTitle(editor.store), "My Game");
+    editor.store.documentTitle = "pong-final";  // a saved game still named "My Game"
+    EXPECT_EQ(defaultShareTitle(editor.store), "pong-final");
     editor.store.project.name = "Pong";
     EXPECT_EQ(defaultShareTitle(editor.store), "Pong");
+    // A title typed for the page becomes the game's name: one undo step.
+    nameGameForSharing(editor, "  Gem Hunt ");
+    EXPECT_EQ(editor.store.project.name, "Gem Hunt");
+    EXPECT_EQ(undoLabel(editor.store), "Rename game");
+    nameGameForSharing(editor, "Gem Hunt");
+    nameGameForSharing(editor, "   ");
+    undo(editor.store);
+    EXPECT_EQ(editor.store.project.name, "Pong");
+    EXPECT_FALSE(undoLabel(editor.store));
     editor.playerScript = "/*player*/";
     SharedPage page = sharedPage(editor, "/?");
     EXPECT_EQ(page.fileName, "My game.html");
@@ -299,12 +319,58 @@ namespace {
 TEST(DocumentLifecycle, AFileTheHostCannotReadLeavesTheGameAlone) {
     Editor editor;
     showDocument(editor, testing::ballGame(), "Ball", std::nullopt);
-    openFailed(editor, "Permission denied");
-    EXPECT_EQ(editor.view.toast, "Couldn't open that file: Permission denied");
+    openFailed(editor, "Permission denied", "Pong.marzipod");
+    EXPECT_EQ(failureDialogJson(editor),
+              R"({"heading":"Couldn't open “Pong.marzipod”","words":"Marzipod isn't allowed to read this file.",)"
+              R"("reason":"Permission denied","retry":null,"close":"OK"})");
     EXPECT_EQ(editor.store.documentTitle, "Ball");
-    EXPECT_EQ(editor.view.toastSerial, 1);
-    openFailed(editor, "Permission denied");  // the same message again shows again
-    EXPECT_EQ(editor.view.toastSerial, 2);
+}
+
+// Failed saves and opens: the file, plain words for the system's reason, the
+// reason itself kept below; only a save offers somewhere else.
+TEST(FailureDialog, PlainWordsForEachReason) {
+    struct Case { FailedStep step; std::string reason; const char* words; };
+    const Case cases[] = {
+        {FailedStep::Save, "No space left on device", "The disk is full. Free some space, or save somewhere else."},
+        {FailedStep::Save, "QuotaExceededError: The quota has been exceeded.", "There is no room left for Marzipod there. Free some space, or save somewhere else."},
+        {FailedStep::Save, "Read-only file system", "This disk can only be read, not written to. Save somewhere else."},
+        {FailedStep::Save, "Operation not permitted", "Marzipod isn't allowed to write there. Save somewhere else, for example in your Documents folder."},
+        {FailedStep::Save, "The request is not allowed by the user agent", "Marzipod isn't allowed to write there. Save somewhere else, for example in your Documents folder."},
+        {FailedStep::Save, std::string(unopenableSaveMessage) + " (frames)", "Marzipod found a fault in this game and kept your file as it was. Undo your last change, then save again."},
+        {FailedStep::Save, "Input/output error", "Marzipod couldn't write the file. Try again, or save somewhere else."},
+        {FailedStep::Open, "No such file or directory", "The file isn't there any more. It may have been moved, renamed or deleted."},
+        {FailedStep::Open, "This file is not a Marzipod game (it is not valid JSON).", "This file isn't a Marzipod game, or part of it is damaged."},
+        {FailedStep::Open, "This file is too big to be a Marzipod game (2.0 GB).", "This file is too big to be a Marzipod game."},
+        {FailedStep::Open, "Is a directory", "Marzipod couldn't read this file."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plainFailureWords(c.step, c.reason), c.words) << c.reason;
+}
+
+// However the library closes (its close button, Escape, an object used), the borrowed game goes.
+TEST(Dialogs, ClosingTheLibraryLetsTheBorrowedGameGo) {
+    Editor editor;
+    editor.library.borrowed = readBorrowedGame(writeGame(testing::ballGame()), "Ball.marzipod");
+    editor.view.dialog = DialogState{"library", "{}"};
+    closeDialog(editor);
+    EXPECT_FALSE(editor.library.borrowed);
+    EXPECT_FALSE(editor.view.dialog);
+}
+
+TEST(FailureDialog, AFailureOverTheWelcomeDialogGivesItBack) {
+    Editor editor;  // starts with the welcome dialog
+    saveFailed(editor, "Read-only file system");
+    std::string dialog = failureDialogJson(editor);
+    EXPECT_NE(dialog.find(R"("heading":"Couldn't save “Untitled.marzipod”")"), std::string::npos) << dialog;
+    EXPECT_NE(dialog.find(R"("retry":"Save somewhere else…")"), std::string::npos);
+    closeDialog(editor);
+    ASSERT_TRUE(editor.view.dialog);
+    EXPECT_EQ(editor.view.dialog->kind, "welcome");
+    closeDialog(editor);
+    EXPECT_FALSE(editor.view.dialog);
+    openFailed(editor, "gone");  // no name known
+    EXPECT_NE(failureDialogJson(editor).find(R"("heading":"Couldn't open that file")"), std::string::npos);
+    closeDialog(editor);
+    EXPECT_FALSE(editor.view.dialog);
 }
 
 TEST(DocumentLifecycle, AGameFileWithAByteOrderMarkOpens) {

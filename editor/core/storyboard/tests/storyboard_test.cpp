@@ -176,6 +176,14 @@ TEST(Storyboard, APictureFitsTheLevelOnBlackAtCardSize) {
     ASSERT_EQ(sized.size(), 2u) << canvas.dump();
     EXPECT_EQ(sized[1].args, (std::vector<double>{1, 1280, 480})) << canvas.dump();
     EXPECT_FALSE(drawCardPicture(canvas, editor.store.project, editor.levelView.scene.images, "nowhere"));
+
+    // A scrolling level shows the screen it starts on, and what is hidden at the start is left out.
+    level.screen = ScreenSize{640, 480};
+    editor.store.project.objectTypes.find("ball")->visibleAtStart = false;
+    canvas.clear();
+    drawCardPicture(canvas, editor.store.project, editor.levelView.scene.images, level.id);
+    EXPECT_EQ(canvas.of(CanvasOp::Resize).at(1).args, (std::vector<double>{1, 640, 480})) << canvas.dump();
+    EXPECT_TRUE(canvas.withText("img-ball").empty()) << canvas.dump();
 }
 
 TEST(Storyboard, ASampleThumbnailIsItsFirstLevelAtHalfSize) {
