@@ -1,6 +1,7 @@
 #include "event_picker.hpp"
 
 #include "events/catalogue/catalogue.hpp"
+#include "events/metadata/catalogue_tiers.hpp"
 
 namespace marzipod {
 
@@ -21,6 +22,18 @@ PickerItem itemOf(const EventColumn& column, const ConditionDef& definition) {
 
 }  // namespace
 
+std::string pickerColumnReason(const Project& project, const EventColumn& column, CatalogueMode mode) {
+    const Registry& registry = *builtinRegistry();
+    if (column.kind == "sound" && project.assets.sounds.empty()) return "Add a sound first: Sounds, on the left";
+    // The lowest mode above this one that has a test here, if any.
+    for (const CatalogueTier& tier : catalogueTiers()) {
+        if (tier.rank <= tierInfo(mode).rank) continue;
+        if (!definitionsFor(registry, project, column, tier.mode).conditions.empty())
+            return column.label + " has tests in " + std::string(tier.label) + " mode: switch at the top";
+    }
+    return column.label + " only does things. Click its column in the grid to give it an action";
+}
+
 EventPicker eventPicker(const Project& project, std::string_view levelId, CatalogueMode mode, bool forNewEvent,
                         std::string_view search, const std::optional<std::string>& chosenColumn) {
     const Registry& registry = *builtinRegistry();
@@ -38,7 +51,8 @@ EventPicker eventPicker(const Project& project, std::string_view levelId, Catalo
                 picker.groups.push_back(std::move(out));
             }
         }
-        picker.columns.push_back(PickerColumn{column, pickerColumnId(column), enabled});
+        picker.columns.push_back(PickerColumn{column, pickerColumnId(column), enabled,
+                                              enabled ? std::string() : pickerColumnReason(project, column, mode)});
     }
     picker.hint = picker.chosenColumn ? "Now choose what to test:" : "Which thing do you want to test? Click it.";
     if (search.find_first_not_of(" \t\r\n") != std::string_view::npos) {

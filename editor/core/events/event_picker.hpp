@@ -17,6 +17,7 @@ struct PickerColumn {
     EventColumn column;
     std::string anchor;  // "pick-{key}"
     bool enabled = false;  // it offers a condition at this mode
+    std::string disabledReason;  // why it cannot be chosen, for its tooltip; "" when enabled
 };
 struct PickerItem {
     std::string columnKey, columnLabel;
@@ -42,6 +43,10 @@ struct EventPicker {
     std::vector<PickerItem> hits;  // with search text
     std::optional<std::string> nothingFound;
 };
+
+// Why a column that offers no condition at `mode` cannot be chosen, in words
+// that say what to do instead.
+std::string pickerColumnReason(const Project& project, const EventColumn& column, CatalogueMode mode);
 
 // `forNewEvent` picks the title; `chosenColumn` is ignored when that column
 // cannot be chosen.

@@ -46,9 +46,11 @@ export function ConditionPicker({ forNewEvent, choose, close }: {
           <>
             <p class="hint">{picker.hint}</p>
             <div class="picker-columns">
-              {picker.columns.map(({ column: c, anchor, enabled }) => (
-                <button key={c.key} type="button" class="picker-column" data-anchor={anchor} disabled={!enabled}
-                  aria-pressed={picker.chosenColumn === c.key} onClick={() => setColumn(c.key)}>
+              {/* A column that cannot be chosen stays focusable and pointable, so its tooltip says why. */}
+              {picker.columns.map(({ column: c, anchor, enabled, disabledReason }) => (
+                <button key={c.key} type="button" class="picker-column" data-anchor={anchor} aria-disabled={!enabled}
+                  title={enabled ? undefined : disabledReason}
+                  aria-pressed={picker.chosenColumn === c.key} onClick={() => { if (enabled) setColumn(c.key); }}>
                   <ObjectIcon icon={c.icon} size={26} />
                   <span>{c.label}</span>
                 </button>

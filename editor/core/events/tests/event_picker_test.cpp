@@ -40,13 +40,22 @@ TEST(EventPicker, OffersEachColumnsConditionsByMode) {
     EXPECT_EQ(fresh.title, "New event: when what happens?");
     EXPECT_EQ(fresh.hint, "Which thing do you want to test? Click it.");
     EXPECT_TRUE(fresh.groups.empty());
-    std::vector<std::pair<std::string, bool>> columns;
-    for (const PickerColumn& column : fresh.columns) columns.push_back({column.anchor, column.enabled});
-    EXPECT_EQ(columns, (std::vector<std::pair<std::string, bool>>{
-                           {"pick-system", true}, {"pick-sound", false}, {"pick-storyboard", true},
-                           {"pick-timer", true}, {"pick-create", false}, {"pick-keyboardMouse", true},
-                           {"pick-player", true}, {"pick-gravity", false}, {"pick-obj:ball", true},
-                           {"pick-obj:brick", true}}));
+    // A column that cannot be chosen says why in its tooltip.
+    std::vector<std::pair<std::string, std::string>> columns;
+    for (const PickerColumn& column : fresh.columns)
+        columns.push_back({column.anchor, column.enabled ? "enabled" : column.disabledReason});
+    const std::string onlyDoes = " only does things. Click its column in the grid to give it an action";
+    EXPECT_EQ(columns, (std::vector<std::pair<std::string, std::string>>{
+                           {"pick-system", "enabled"},
+                           {"pick-sound", "Add a sound first: Sounds, on the left"},
+                           {"pick-storyboard", "enabled"},
+                           {"pick-timer", "enabled"},
+                           {"pick-create", "Create objects" + onlyDoes},
+                           {"pick-keyboardMouse", "enabled"},
+                           {"pick-player", "enabled"},
+                           {"pick-gravity", "Gravity" + onlyDoes},
+                           {"pick-obj:ball", "enabled"},
+                           {"pick-obj:brick", "enabled"}}));
     // A column that offers nothing cannot be chosen.
     EXPECT_FALSE(eventPicker(game, "frame-1", CatalogueMode::Simple, false, "", "sound").chosenColumn);
 
