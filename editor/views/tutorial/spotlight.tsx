@@ -5,6 +5,7 @@
 import { useEffect, useRef } from 'preact/hooks';
 
 import type { Session } from '../shell/session.js';
+import { placeTutorialPanel } from './panel_place.js';
 
 const margin = 6;
 
@@ -19,34 +20,32 @@ function covered(session: Session): boolean {
     document.querySelector('[role="dialog"], [role="menu"], .popover') !== null;
 }
 
-// The panel stands on whichever side of the window covers less of the control
-// it points at (the right when equal), so the child can reach the control.
-function makeRoom(box: DOMRect): void {
-  const panel = document.querySelector<HTMLElement>('.tutorial-panel');
-  if (!panel) return;
-  const { top, bottom, width } = panel.getBoundingClientRect();
-  const covered = (left: number) => {
-    const across = Math.max(0, Math.min(box.right, left + width) - Math.max(box.left, left));
-    const down = Math.max(0, Math.min(box.bottom, bottom) - Math.max(box.top, top));
-    return across * down;
-  };
-  const side = covered(16) < covered(window.innerWidth - 16 - width) ? 'left' : 'right';
-  if (panel.dataset.side !== side) panel.dataset.side = side;
+// A control inside a scrolling list (a cell of the event grid) is scrolled
+// into view once when the step starts pointing at it, clear of the list's
+// fixed columns and of the panel; after that the child may scroll freely.
+function reveal(control: HTMLElement): void {
+  if (control.closest('.event-grid-scroll')) control.scrollIntoView({ block: 'nearest', inline: 'nearest' });
 }
 
 export function Spotlight({ session, anchor }: { session: Session; anchor: string | null }) {
   const ring = useRef<HTMLDivElement>(null);
   useEffect(() => {
     let frame = 0;
+    let revealed: HTMLElement | null = null;
     const follow = () => {
       const element = ring.current;
       if (element) {
         const control = anchor === null || covered(session) ? null : target(anchor);
+        if (control && control !== revealed) {
+          revealed = control;
+          reveal(control);
+        }
         const box = control?.getBoundingClientRect();
-        if (!box || box.width === 0 || box.height === 0) {
+        const shows = box !== undefined && box.width > 0 && box.height > 0;
+        placeTutorialPanel(shows ? box : null);
+        if (!shows || !box) {
           element.hidden = true;
         } else {
-          makeRoom(box);
           element.hidden = false;
           element.style.left = `${box.left - margin}px`;
           element.style.top = `${box.top - margin}px`;
