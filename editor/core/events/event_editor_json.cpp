@@ -88,6 +88,13 @@ void writeGridRow(JsonOut& out, const EventGridRow& row, const std::vector<Event
                 out.member("mark", cellMark(cell.sentences.size()));
                 out.member("tooltip", cellTooltip(*column, cell.sentences));
                 out.member("name", cellAccessibleName(*column, cell.sentences));
+                out.key("actionIds");
+                out.beginArray();
+                for (const std::string& id : cell.actionIds) {
+                    out.element();
+                    out.string(id);
+                }
+                out.endArray();
                 out.endObject();
             }
             out.endObject();
@@ -327,6 +334,7 @@ std::string eventPickerJson(const EventPicker& picker, const Project& project) {
         writeColumn(out, project, column.column);
         out.member("anchor", column.anchor);
         out.member("enabled", column.enabled);
+        out.member("disabledReason", column.disabledReason);
         out.endObject();
     }
     out.endArray();

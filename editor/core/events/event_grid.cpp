@@ -112,8 +112,9 @@ struct GridBuilder {
             auto column = columnIndex.find(key);
             if (column == columnIndex.end()) continue;
             auto cell = std::find_if(cells.begin(), cells.end(), [&](const auto& c) { return c.first == column->second; });
-            if (cell == cells.end()) cell = cells.insert(cells.end(), {column->second, EventCell{std::move(key), {}}});
+            if (cell == cells.end()) cell = cells.insert(cells.end(), {column->second, EventCell{std::move(key), {}, {}}});
             cell->second.sentences.push_back(sentenceOf(action, registry, project, levelIndex));
+            cell->second.actionIds.push_back(action.id);
         }
         std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (auto& [index, cell] : cells) out.cells.push_back(std::move(cell));

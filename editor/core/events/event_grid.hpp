@@ -29,6 +29,7 @@ struct EventGridCondition {
 struct EventCell {
     std::string columnKey;
     std::vector<std::string> sentences;
+    std::vector<std::string> actionIds;  // beside `sentences`, in the event's order
 };
 struct EventGridRow {
     std::string id;

@@ -8,7 +8,7 @@ export interface EventColumn {
   emptyTooltip: string; emptyName: string;
 }
 export interface EventCondition { id: Id; text: string; column: string; triggered: boolean; negated: boolean; known: boolean }
-export interface EventCell { mark: string; tooltip: string; name: string }
+export interface EventCell { mark: string; tooltip: string; name: string; actionIds: Id[] }
 export type EventGridRow =
   | { id: Id; kind: 'event'; depth: number; number: number; disabled: boolean; conditions: EventCondition[]; cells: Record<string, EventCell> }
   | { id: Id; kind: 'group'; depth: number; name: string; open: boolean; activeAtStart: boolean; everyLevel: boolean }
@@ -43,7 +43,7 @@ export interface PickerItem {
 }
 export interface EventPicker {
   title: string; searchPlaceholder: string; hint: string; defaultHelp: string;
-  columns: { column: EventColumn; anchor: string; enabled: boolean }[];
+  columns: { column: EventColumn; anchor: string; enabled: boolean; disabledReason: string }[];
   chosenColumn: string | null;
   groups: { heading: string | null; items: PickerItem[] }[];
   searching: boolean; hits: PickerItem[]; nothingFound: string | null;

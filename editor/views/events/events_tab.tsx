@@ -69,7 +69,18 @@ export function EventsTab() {
 
   const latest = useRef({ menu, grid });
   latest.current = { menu, grid };
-  const at = (event: MouseEvent) => ({ x: event.clientX, y: event.clientY });
+  // A menu opens at the pointer, or under the control when a key opened it.
+  // A cell partly hidden (under the fixed first column, past an edge) is
+  // first scrolled into view, and the pointer with it.
+  const at = (event: MouseEvent) => {
+    const control = (event.target as Element).closest('button');
+    const before = control?.getBoundingClientRect();
+    control?.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    const box = control?.getBoundingClientRect();
+    if (!box || !before) return { x: event.clientX, y: event.clientY };
+    if (!(event instanceof MouseEvent) || event.detail === 0) return { x: box.left, y: box.bottom };
+    return { x: event.clientX + box.left - before.left, y: event.clientY + box.top - before.top };
+  };
   const on: GridHandlers = useMemo(() => ({
     rowMenu: (event, rowId) => setMenu({ menu: session.ask('eventRowMenu', { rowId }), ...at(event), rowId }),
     conditionMenu: (event, rowId, conditionId) =>
@@ -80,6 +91,9 @@ export function EventsTab() {
     newEventIn: (groupId) => setPicker({ forNewEvent: true, groupId }),
     newEvent: () => setPicker({ forNewEvent: true }),
     filterBy: (typeId) => setObjectFilter((old) => (old === typeId ? '' : typeId)),
+    deleteCondition: (eventId, conditionId) => session.run('deleteCondition', { eventId, conditionId }),
+    deleteAction: (eventId, actionId) => session.run('deleteAction', { eventId, actionId }),
+    deleteRow: (rowId) => session.run('deleteEventRowById', { rowId }),
   }), [session]);
 
   const entry = (command: EventMenuCommand) => {

@@ -16,11 +16,18 @@ export function typingIn(element: Element | null): boolean {
 // than closing the dialog or panel around it.
 export const ownEscape = { 'data-own-escape': '' };
 
+// A widget that moves its focus with the arrow keys and opens or deletes its
+// own items with Enter and Delete (the event grid) keeps those keys.
+export const ownKeys = { 'data-own-keys': '' };
+const widgetKeys = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Home', 'End', 'Enter', 'Delete', 'Backspace'];
+
 export function installKeyboard(session: Session): () => void {
   const onKey = (event: KeyboardEvent) => {
     // A listening key picker takes the next key before anything else.
     if (event.isComposing || session.keyPickerListening) return;
     if (event.key === 'Escape' && document.activeElement?.hasAttribute('data-own-escape')) return;
+    if (widgetKeys.includes(event.key) && !event.metaKey && !event.ctrlKey && !typingIn(document.activeElement) &&
+      document.activeElement?.closest('[data-own-keys]')) return;
     const answer = session.ask('pressKey', {
       code: event.code, key: event.key, command: event.metaKey || event.ctrlKey, shift: event.shiftKey,
       alt: event.altKey, typing: typingIn(document.activeElement), popoverOpen: session.popoverOpen,
