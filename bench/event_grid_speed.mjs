@@ -1,7 +1,8 @@
 // The Events tab in headless Chromium on a level of 500 events and 40 object
 // columns: the first drawing of the grid after choosing the tab, one cell
 // changed by an action added from its menu, and scrolling the sheet from top
-// to bottom (frames a second and the slowest frame).
+// to bottom and sideways in a large and a small window (frames a second and
+// the slowest frame).
 // Usage: node bench/event_grid_speed.mjs   (after `make build`)
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -95,28 +96,43 @@ for (let run = 0; run < runs; run++) {
 }
 console.log(`one cell changed and drawn again, goal 16 ms: median ${median(changes).toFixed(1)} ms of ${runs}`);
 
-// Scrolling top to bottom in steps of 60 px a frame.
-const scrolled = await page.evaluate(() => new Promise((done) => {
-  const box = document.querySelector('[data-anchor="event-grid"]');
-  box.scrollTop = 0;
-  const gaps = [];
-  let last = performance.now();
-  const start = last;
-  const step = () => {
-    const now = performance.now();
-    gaps.push(now - last);
-    last = now;
-    if (box.scrollTop + box.clientHeight >= box.scrollHeight - 1) {
-      done({ frames: gaps.length, ms: now - start, worst: Math.max(...gaps.slice(1)) });
-      return;
-    }
-    box.scrollTop += 60;
+// Scrolling the sheet from one end to the other, 60 px a frame: down, and
+// sideways through the object columns (the first column stays in place).
+async function scrollFrames(axis) {
+  return page.evaluate((down) => new Promise((done) => {
+    const box = document.querySelector('[data-anchor="event-grid"]');
+    box.scrollTop = 0;
+    box.scrollLeft = 0;
+    const gaps = [];
+    let last = performance.now();
+    const start = last;
+    const step = () => {
+      const now = performance.now();
+      gaps.push(now - last);
+      last = now;
+      const end = down ? box.scrollTop + box.clientHeight >= box.scrollHeight - 1
+        : box.scrollLeft + box.clientWidth >= box.scrollWidth - 1;
+      if (end || gaps.length > 2000) {
+        done({ frames: gaps.length, ms: now - start, worst: Math.max(...gaps.slice(1)) });
+        return;
+      }
+      if (down) box.scrollTop += 60;
+      else box.scrollLeft += 60;
+      requestAnimationFrame(step);
+    };
     requestAnimationFrame(step);
-  };
-  requestAnimationFrame(step);
-}));
-console.log(`scrolling the sheet, goal 60 frames a second: ${(scrolled.frames * 1000 / scrolled.ms).toFixed(0)} frames a second ` +
-  `over ${scrolled.frames} frames, slowest ${scrolled.worst.toFixed(1)} ms`);
+  }), axis === 'down');
+}
+for (const size of [{ width: 1280, height: 800 }, { width: 960, height: 600 }]) {
+  await page.setViewportSize(size);
+  await page.waitForTimeout(200);
+  for (const axis of ['down', 'sideways']) {
+    const scrolled = await scrollFrames(axis);
+    console.log(`scrolling the sheet ${axis} at ${size.width} × ${size.height}, goal 60 frames a second: ` +
+      `${(scrolled.frames * 1000 / scrolled.ms).toFixed(0)} frames a second over ${scrolled.frames} frames, ` +
+      `slowest ${scrolled.worst.toFixed(1)} ms`);
+  }
+}
 
 await editor.close();
 fs.rmSync(folder, { recursive: true, force: true });

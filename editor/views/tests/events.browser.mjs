@@ -129,7 +129,7 @@ describe('the Events tab', () => {
     await anchor(page, 'group-every-level').check();
     assert.match(await anchor(page, 'undo').getAttribute('title'), /^Undo Group in every level/);
     await anchor(page, 'mode-simple').click();
-    const handle = await anchor(page, 'event-1').boundingBox();
+    const handle = await anchor(page, 'event-8').boundingBox();
     const target = await group.boundingBox();
     await page.mouse.move(handle.x + handle.width / 2, handle.y + handle.height / 2);
     await page.mouse.down();
@@ -138,7 +138,7 @@ describe('the Events tab', () => {
     await page.mouse.up();
     assert.match(await anchor(page, 'undo').getAttribute('title'), /^Undo Move event/);
     const after = page.locator('.group-row + .event-row .condition').first();
-    assert.equal(await after.textContent(), 'Paddle leaves the play area at the left or right edge');
+    assert.equal(await after.textContent(), 'Ball collides with Brick');
 
     await anchor(page, 'events-object-filter').selectOption({ label: 'Only Paddle' });
     assert.equal(await anchor(page, 'events-showing').textContent(),
@@ -158,6 +158,52 @@ describe('the Events tab', () => {
     await screenshot(page, 'events-grid-dark');
     await page.setViewportSize({ width: 1100, height: 760 });
     await screenshot(page, 'events-grid-dark-1100');
+    assert.deepEqual(editor.errors, []);
+  });
+
+  // Every rule of every sample can be read in the grid: no condition's words
+  // are cut (they wrap, and the whole sentence is the button's name), rows are
+  // as tall as what they hold, and at 1280 px and wider the object columns
+  // need no sideways scrolling when they can fit.
+  test('every sample’s grid at three widths, light and dark', async () => {
+    await page.emulateMedia({ colorScheme: 'light' });
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await anchor(page, 'samples').click();
+    const samples = await page.locator('button[data-anchor^="sample-"]').evaluateAll((cards) => cards.map((card) => card.dataset.anchor));
+    await page.keyboard.press('Escape');
+    const agree = (question) => question.accept();
+    page.on('dialog', agree);  // "unsaved changes" before another sample replaces the game
+    for (const sample of samples) {
+      await anchor(page, 'samples').click();
+      await anchor(page, sample).click();
+      await dialogTitle(page).waitFor({ state: 'detached' });
+      await anchor(page, 'tab-events').click();
+      await anchor(page, 'event-grid').waitFor();
+      for (const width of [960, 1280, 1600]) {
+        await page.setViewportSize({ width, height: 800 });
+        for (const colorScheme of ['light', 'dark']) {
+          await page.emulateMedia({ colorScheme });
+          await page.evaluate(() => new Promise(requestAnimationFrame));
+          await screenshot(page, `events-${sample}-${width}-${colorScheme}`);
+        }
+        const cut = await page.evaluate(() => [...document.querySelectorAll('.event-row')].flatMap((row) => {
+          const problems = [];
+          for (const condition of row.querySelectorAll('.condition')) {
+            const words = condition.querySelector('.words');
+            if (words.scrollHeight > words.clientHeight + 1) problems.push(`cut: ${words.textContent}`);
+            if (condition.title !== words.textContent) problems.push(`no tooltip: ${words.textContent}`);
+          }
+          const first = row.querySelector('.first-cell');
+          if (first.scrollHeight > row.clientHeight + 1) problems.push(`row too short: ${first.textContent}`);
+          return problems;
+        }));
+        assert.deepEqual(cut, [], `${sample} at ${width} px`);
+        const sideways = await anchor(page, 'event-grid').evaluate((grid) => grid.scrollWidth - grid.clientWidth);
+        const columns = await page.locator('.column-head').count();
+        if (width >= 1280 && columns <= 14) assert.ok(sideways <= 0, `${sample} at ${width} px scrolls sideways by ${sideways} px`);
+      }
+    }
+    page.off('dialog', agree);
     assert.deepEqual(editor.errors, []);
   });
 });
