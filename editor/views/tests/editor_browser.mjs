@@ -137,3 +137,34 @@ export async function levelToPage(page) {
   const [x0, y0] = (await anchor(page, 'pointer-readout').textContent()).split(', ').map(Number);
   return (x, y) => ({ x: centre.x + (x - x0 - 0.5) * zoom, y: centre.y + (y - y0 - 0.5) * zoom });
 }
+
+// A control a user is about to click, checked to be the element on top at
+// its centre (not under a panel, a menu or a list's edge). When it is not,
+// only the list holding it is scrolled, just enough, as a user scrolls; the
+// page gets a few frames to make way. Gives back the control to click.
+export async function onTop(page, locator, what) {
+  const first = locator.first();
+  await first.waitFor({ timeout: 5000 }).catch(() => assert.fail(`${what} is not there`));
+  const control = await first.elementHandle();
+  const reached = await page.waitForFunction((element) => {
+    const box = element.getBoundingClientRect();
+    const found = box.width > 0 && box.height > 0 ? document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2) : null;
+    if (found !== null && (found === element || element.contains(found) || found.control === element)) return true;
+    element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    return false;
+  }, control, { timeout: 3000, polling: 'raf' }).then(() => true, () => false);
+  if (!reached) {
+    const covering = await control.evaluate((element) => {
+      const box = element.getBoundingClientRect();
+      const found = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      return found ? `${found.tagName.toLowerCase()}.${[...found.classList].join('.')} “${found.textContent.slice(0, 40)}”` : 'nothing';
+    });
+    assert.fail(`${what} is covered by ${covering}`);
+  }
+  return first;
+}
+
+// Clicks a control once it is on top (above).
+export async function clickOnTop(page, locator, what) {
+  await (await onTop(page, locator, what)).click();
+}

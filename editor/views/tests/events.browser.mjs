@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { toolPath } from '../../../tools/testing/build_outputs.mjs';
-import { anchor, openEditorWithoutPickers, screenshot } from './editor_browser.mjs';
+import { anchor, eventually, openEditorWithoutPickers, screenshot } from './editor_browser.mjs';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-events-'));
 const dialogTitle = (page) => page.locator('.dialog-header h1');
@@ -47,6 +47,19 @@ describe('the Events tab', () => {
   test('a rule made through the anchors reads back from the saved game', async () => {
     await anchor(page, 'new-condition').click();
     assert.equal(await dialogTitle(page).textContent(), 'New event: when what happens?');
+    // What cannot be chosen says why.
+    const reasons = [];
+    for (const column of ['sound', 'create', 'gravity']) {
+      const control = anchor(page, `pick-${column}`);
+      await control.hover();
+      reasons.push([await control.getAttribute('aria-disabled'), await control.getAttribute('title')]);
+    }
+    assert.deepEqual(reasons, [
+      ['true', 'Add a sound first: Sounds, on the left'],
+      ['true', 'Create objects only does things. Click its column in the grid to give it an action'],
+      ['true', 'Gravity has tests in Advanced mode: switch at the top'],
+    ]);
+    assert.equal(await page.locator('.picker-group').count(), 0);
     await anchor(page, 'pick-obj:obj-ball').click();
     await anchor(page, 'cond-active.collidesWith').hover();
     await screenshot(page, 'events-picker-light');
@@ -159,6 +172,51 @@ describe('the Events tab', () => {
     await page.setViewportSize({ width: 1100, height: 760 });
     await screenshot(page, 'events-grid-dark-1100');
     assert.deepEqual(editor.errors, []);
+  });
+
+  test('the grid by keyboard: the arrows move, Enter opens a menu, Delete removes', async () => {
+    await page.emulateMedia({ colorScheme: 'light' });
+    await page.setViewportSize({ width: 1280, height: 800 });
+    // Where the focus is: the row's number and the control's anchor or kind.
+    const focused = () => page.evaluate(() => {
+      const control = document.activeElement;
+      const row = control.closest('[role="row"]')?.querySelector('.handle')?.textContent;
+      const what = control.dataset.anchor ?? control.classList[0];
+      return `${row} ${what} ${getComputedStyle(control).outlineWidth}`;
+    });
+    const undoTitle = () => anchor(page, 'undo').getAttribute('title');
+    await anchor(page, 'event-2').click();
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await focused(), '2 cell-system 3px');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('End');
+    const heads = await page.locator('.column-head').evaluateAll((all) => all.map((head) => head.dataset.anchor.replace('column-', 'cell-')));
+    assert.equal(await focused(), `3 ${heads.at(-1)} 3px`);
+    await page.keyboard.press('ArrowLeft');
+    assert.equal(await focused(), `3 ${heads.at(-2)} 3px`);
+    await page.keyboard.press('Home');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(), '3 condition 3px');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.locator('.popover .menu-title').textContent(), 'Condition');
+    await page.keyboard.press('Escape');
+    assert.equal(await focused(), '3 condition 3px');
+    // Deleting an event's only condition deletes the event; the focus stays in the grid.
+    const before = await page.locator('.event-row').count();
+    await page.keyboard.press('Delete');
+    assert.match(await undoTitle(), /^Undo Delete condition/);
+    await eventually(() => page.locator('.event-row').count(), before - 1);
+    assert.ok(await page.evaluate(() => document.activeElement.closest('[role="grid"]') !== null));
+    await page.keyboard.press('Control+KeyZ');
+    // A cell with one action: Delete removes that action.
+    await anchor(page, 'event-3').click();
+    await page.keyboard.press('ArrowRight');
+    for (let n = 0; n < 20 && !(await focused()).includes('cell-obj:obj-ball'); n += 1) await page.keyboard.press('ArrowRight');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), '✓');
+    await page.keyboard.press('Delete');
+    assert.match(await undoTitle(), /^Undo Delete action/);
+    await page.keyboard.press('Control+KeyZ');
+    assert.equal(await page.locator('[role="grid"] [role="columnheader"]').count(), (await page.locator('.column-head').count()) + 1);
   });
 
   // Every rule of every sample can be read in the grid: no condition's words

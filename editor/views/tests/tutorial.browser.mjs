@@ -1,8 +1,10 @@
-// The Zozerovove tutorial as a child follows it: started from the welcome
-// dialog, the first steps done by hand through the controls the spotlight
-// rings and the words the panel shows, the rest with "Do it for me", the run
-// steps by playing and pressing Esc, and the game saved at the end. Every
-// step is checked for its "Step n of 30" and its ring, and photographed.
+// The Zozerovove tutorial as a child follows it, started from the welcome
+// dialog. Once entirely by hand, as the step texts say, in a small window and
+// a larger one: every control a step names is found by its anchor or its
+// visible words and must be on top at its centre when it is clicked (not
+// under the tutorial's panel, a menu or a list's edge). Once with the first
+// steps by hand and the rest with "Do it for me", checking each step's ring,
+// photographing each step, and sharing the saved game.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -10,18 +12,12 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, describe, test } from 'node:test';
 
-import { anchor, levelToPage, openEditorWithoutPickers, screenshot } from './editor_browser.mjs';
+import { anchor, clickOnTop as click, levelToPage, onTop as reach, openEditorWithoutPickers, screenshot } from './editor_browser.mjs';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-tutorial-'));
 after(() => fs.rmSync(folder, { recursive: true, force: true }));
 
-const heading = (page) => anchor(page, 'tutorial-step');
 const stepText = (page) => anchor(page, 'tutorial-text').textContent();
-
-async function waitForStep(page, n) {
-  await page.waitForFunction((wanted) => document.querySelector('[data-anchor="tutorial-step"]')?.textContent === wanted,
-    `Make Zozerovove · Step ${n} of 30`, { timeout: 8000 });
-}
 
 // The ring sits 6 pixels outside the step's control when the control is on the page.
 async function ringIsOnItsControl(page, n) {
@@ -40,10 +36,23 @@ async function ringIsOnItsControl(page, n) {
   assert.ok(placed, `step ${n}: the ring is not on its control`);
 }
 
-async function drag(page, from, to) {
+const dialog = (page) => page.locator('[role="dialog"]');
+const popover = (page) => page.locator('.popover');
+const button = (scope, name) => scope.getByRole('button', { name, exact: true });
+
+async function waitForStep(page, n) {
+  await page.waitForFunction((wanted) => document.querySelector('[data-anchor="tutorial-step"]')?.textContent === wanted,
+    `Make Zozerovove · Step ${n} of 30`, { timeout: 8000 });
+}
+
+async function drag(page, from, to, what) {
   const toPage = await levelToPage(page);
   const a = toPage(...from);
   const b = toPage(...to);
+  for (const [point, where] of [[a, 'from'], [b, 'to']]) {
+    const hit = await page.evaluate(({ x, y }) => document.elementFromPoint(x, y)?.dataset.anchor ?? null, point);
+    assert.equal(hit, 'frame-canvas', `${what}: the level is not on top where the drag goes ${where}`);
+  }
   await page.mouse.move(a.x, a.y);
   await page.mouse.down();
   await page.mouse.move(b.x, b.y, { steps: 8 });
@@ -51,31 +60,80 @@ async function drag(page, from, to) {
 }
 
 async function addFromLibrary(page, category, item) {
-  await anchor(page, 'insert-object').click();
-  await page.getByRole('button', { name: category, exact: true }).click();
-  await anchor(page, `library-${item}`).click();
+  await click(page, anchor(page, 'insert-object'), '+ Add object');
+  await click(page, button(dialog(page), category), category);
+  await click(page, anchor(page, `library-${item}`), item);
 }
 
-async function playAndStop(page, button) {
-  await anchor(page, button).click();
+async function addNew(page, kind) {
+  await click(page, anchor(page, 'insert-object'), '+ Add object');
+  await click(page, anchor(page, 'insert-tab-new'), 'New');
+  await click(page, anchor(page, `new-${kind}`), kind);
+}
+
+async function playAndStop(page, name) {
+  await click(page, anchor(page, name), name);
   await anchor(page, 'tutorial-panel').waitFor({ state: 'detached' });
   await page.keyboard.press('Escape');
   await anchor(page, 'tutorial-panel').waitFor();
 }
 
-// What a child does by hand on the first steps.
-const byHand = {
-  1: (page) => anchor(page, 'tutorial-next').click(),
-  2: (page) => anchor(page, 'tutorial-next').click(),
+// The Events tab's grid: a column by its header's words, a row's cell in it.
+async function columnKey(page, label) {
+  const head = page.locator('.column-head', { has: page.locator('span', { hasText: new RegExp(`^${label}$`) }) });
+  return (await head.first().getAttribute('data-anchor')).slice('column-'.length);
+}
+const selectedRow = (page) => page.locator('.event-row.selected');
+const firstRow = (page) => page.locator('.event-row').first();
+
+// An action from a row's cell: the cell under the column, then the action's words in the menu.
+async function act(page, row, column, action, what) {
+  const key = await columnKey(page, column);
+  await click(page, row.locator(`[data-anchor="cell-${key}"]`), `${what}: the ${column} cell`);
+  const item = await reach(page, popover(page).getByRole('menuitem', { name: action, exact: true }), `${what}: ${action}`);
+  await screenshot(page, `tutorial-by-hand-${page.viewportSize().width}-${what.replaceAll(' ', '-')}-${column.replaceAll(' ', '-')}`);
+  await item.click();
+}
+
+// A new event: + New event, the thing, the test, then its settings and Add.
+async function newEvent(page, thing, test, settings = async () => {}, what = thing) {
+  await click(page, anchor(page, 'new-condition'), `${what}: + New event`);
+  const column = dialog(page).locator('.picker-column', { has: page.locator('span', { hasText: new RegExp(`^${thing}$`) }) });
+  await click(page, column, `${what}: ${thing}`);
+  await reach(page, button(dialog(page), test), `${what}: ${test}`);
+  await screenshot(page, `tutorial-by-hand-${page.viewportSize().width}-${what.replaceAll(' ', '-')}-picker`);
+  await click(page, button(dialog(page), test), `${what}: ${test}`);
+  await settings();
+  await click(page, anchor(page, 'param-ok'), `${what}: Add`);
+  await dialog(page).waitFor({ state: 'detached' });
+}
+
+async function edges(page, wanted, what) {
+  for (const edge of ['Top', 'Bottom', 'Left', 'Right']) {
+    const box = dialog(page).getByRole('checkbox', { name: edge, exact: true });
+    if (await box.isChecked() !== wanted.includes(edge)) await click(page, box, `${what}: ${edge}`);
+  }
+}
+
+// A setting's field, by its anchor (its words differ from one action to another).
+async function field(page, key, text, what) {
+  const input = anchor(page, `param-${key}`);
+  await reach(page, input, `${what}: ${key}`);
+  await input.fill(text);
+}
+
+// What a child does at each step, as the step's words say.
+const steps = {
+  1: (page) => click(page, anchor(page, 'tutorial-next'), 'Next'),
+  2: (page) => click(page, anchor(page, 'tutorial-next'), 'Next'),
   3: (page) => addFromLibrary(page, 'Balls & Paddles', 'paddle'),
-  4: (page) => drag(page, [320, 240], [320, 440]),
-  5: (page) => anchor(page, 'tutorial-next').click(),
+  4: (page) => drag(page, [320, 240], [320, 440], 'the paddle'),
+  5: (page) => click(page, anchor(page, 'tutorial-next'), 'Next'),
   6: (page) => playAndStop(page, 'run-frame'),
   7: (page) => addFromLibrary(page, 'Balls & Paddles', 'ball'),
-  8: (page) => drag(page, [320, 240], [320, 400]),
+  8: (page) => drag(page, [320, 240], [320, 400], 'the ball'),
   9: async (page) => {
-    const slider = page.locator('[data-property="ball.speed"]');
-    await slider.scrollIntoViewIfNeeded();
+    const slider = await reach(page, page.locator('[data-property="ball.speed"]'), 'Speed');
     const box = await slider.boundingBox();
     await page.mouse.move(box.x + box.width * 0.3, box.y + box.height / 2);
     await page.mouse.down();
@@ -84,13 +142,83 @@ const byHand = {
   },
   10: async (page) => {
     await addFromLibrary(page, 'Bricks & Blocks', 'brick-red');
-    await drag(page, [320, 240], [86, 68]);
+    await drag(page, [320, 240], [86, 68], 'the brick');
   },
   11: async (page) => {
-    await anchor(page, 'make-grid').click();
+    await click(page, anchor(page, 'make-grid'), 'Make grid…');
     await anchor(page, 'grid-columns').fill('10');
     await anchor(page, 'grid-rows').fill('4');
-    await anchor(page, 'grid-ok').click();
+    await click(page, anchor(page, 'grid-ok'), 'OK');
+  },
+  12: (page) => playAndStop(page, 'run-frame'),
+  13: (page) => click(page, anchor(page, 'tab-events'), 'Events'),
+  14: (page) => newEvent(page, 'Ball', 'Collides with another object',
+    () => click(page, anchor(page, 'param-other-Brick'), 'Brick')),
+  15: (page) => act(page, firstRow(page), 'Brick', 'Destroy', 'smash'),
+  16: (page) => act(page, firstRow(page), 'Ball', 'Bounce', 'bounce'),
+  17: (page) => playAndStop(page, 'run-frame'),
+  18: async (page) => {
+    await newEvent(page, 'Ball', 'Collides with another object', () => click(page, anchor(page, 'param-other-Paddle'), 'Paddle'));
+    await act(page, selectedRow(page), 'Ball', 'Bounce', 'paddle bounce');
+  },
+  19: async (page) => {
+    await newEvent(page, 'Ball', 'Leaves the play area', () => edges(page, ['Top', 'Left', 'Right'], 'walls'));
+    await act(page, selectedRow(page), 'Ball', 'Bounce', 'walls');
+  },
+  20: async (page) => {
+    await newEvent(page, 'Paddle', 'Leaves the play area', () => edges(page, ['Left', 'Right'], 'paddle edges'));
+    await act(page, selectedRow(page), 'Paddle', 'Stop', 'paddle edges');
+  },
+  21: async (page) => {
+    await addNew(page, 'score');
+    await drag(page, [320, 240], [16, 12], 'the score');
+  },
+  22: async (page) => {
+    await act(page, firstRow(page), 'Player 1', 'Add to score', 'score');
+    await field(page, 'value', '10', 'score');
+    await click(page, anchor(page, 'param-ok'), 'score: Add');
+  },
+  23: async (page) => {
+    await addNew(page, 'lives');
+    await drag(page, [320, 240], [600, 12], 'the lives');
+  },
+  24: async (page) => {
+    await newEvent(page, 'Ball', 'Leaves the play area', () => edges(page, ['Bottom'], 'losing'));
+    await act(page, selectedRow(page), 'Player 1', 'Subtract lives', 'losing');
+    await field(page, 'value', '1', 'losing');
+    await click(page, anchor(page, 'param-ok'), 'losing: Add');
+    await act(page, selectedRow(page), 'Ball', 'Set position', 'losing');
+    await field(page, 'pos.x', '0', 'losing');
+    await field(page, 'pos.y', '-24', 'losing');
+    await (await reach(page, anchor(page, 'param-pos-from'), 'losing: Measured from')).selectOption({ label: 'Paddle' });
+    await click(page, anchor(page, 'param-ok'), 'losing: Add');
+  },
+  25: async (page) => {
+    await newEvent(page, 'Player 1', 'Compare the number of lives', async () => {
+      await click(page, anchor(page, 'param-op-= equal to'), '= equal to');
+      await field(page, 'n', '0', 'game over');
+    }, 'game over');
+    await act(page, selectedRow(page), 'Game', 'Restart the game', 'game over');
+  },
+  26: async (page) => {
+    await addNew(page, 'string');
+    const words = await reach(page, page.locator('[data-property="text.words"]'), 'Words');
+    await words.fill('You Win!');
+    await words.press('Tab');
+    await click(page, page.locator('[data-property="object.visible"]'), 'Visible when the level starts');
+  },
+  27: async (page) => {
+    await newEvent(page, 'Brick', 'Compare the number of these objects', async () => {
+      await click(page, anchor(page, 'param-op-= equal to'), '= equal to');
+      await field(page, 'n', '0', 'winning');
+    }, 'winning');
+    await act(page, selectedRow(page), 'Text', 'Show', 'winning');
+    await act(page, selectedRow(page), 'Ball', 'Stop', 'winning');
+  },
+  28: (page) => playAndStop(page, 'run-game'),
+  29: async (page) => {
+    const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Control+KeyS')]);
+    await download.saveAs(path.join(folder, download.suggestedFilename()));
   },
 };
 
@@ -109,7 +237,7 @@ async function forMe(page, n) {
 }
 
 describe('the Zozerovove tutorial', () => {
-  test('from the welcome dialog to a saved game, step by step', async () => {
+  test('from the welcome dialog to a saved game, the first steps by hand, the rest done for me', async () => {
     const editor = await openEditorWithoutPickers({ width: 1280, height: 800 });
     const { page } = editor;
     try {
@@ -120,7 +248,7 @@ describe('the Zozerovove tutorial', () => {
         await page.mouse.move(0, 0);
         await screenshot(page, `tutorial-step-${String(n).padStart(2, '0')}`);
         if (n === 30) break;
-        await (byHand[n] ?? ((p) => forMe(p, n)))(page);
+        await (n <= 11 ? steps[n] : (p) => forMe(p, n))(page);
       }
       assert.match(await stepText(page), /^Want to show a friend\? Press Share…/);
       assert.equal(await anchor(page, 'tutorial-next').textContent(), 'Finish');
@@ -159,4 +287,29 @@ describe('the Zozerovove tutorial', () => {
       await editor.close();
     }
   });
+
+  for (const size of [{ width: 1280, height: 820 }, { width: 960, height: 600 }]) {
+    test(`all 30 steps at ${size.width} × ${size.height}`, async () => {
+      const editor = await openEditorWithoutPickers(size);
+      const { page } = editor;
+      try {
+        await click(page, anchor(page, 'start-tutorial'), 'Learn');
+        for (let n = 1; n < 30; n += 1) {
+          await waitForStep(page, n);
+          await steps[n](page);
+          await waitForStep(page, n + 1).catch(async (error) => {
+            await screenshot(page, `tutorial-by-hand-${size.width}-stuck-${n}`);
+            throw new Error(`step ${n} did not finish: ${error.message}`);
+          });
+        }
+        await screenshot(page, `tutorial-by-hand-${size.width}-done`);
+        assert.equal(await anchor(page, 'tutorial-next').textContent(), 'Finish');
+        const saved = JSON.parse(fs.readFileSync(path.join(folder, 'Zozerovove.marzipod'), 'utf8'));
+        assert.equal(saved.frames[0].events.length, 7);
+        assert.deepEqual(editor.errors, []);
+      } finally {
+        await editor.close();
+      }
+    });
+  }
 });

@@ -53,7 +53,7 @@ TEST(EventPicker, OffersEachColumnsConditionsByMode) {
                            {"pick-create", "Create objects" + onlyDoes},
                            {"pick-keyboardMouse", "enabled"},
                            {"pick-player", "enabled"},
-                           {"pick-gravity", "Gravity" + onlyDoes},
+                           {"pick-gravity", "Gravity has tests in Advanced mode: switch at the top"},
                            {"pick-obj:ball", "enabled"},
                            {"pick-obj:brick", "enabled"}}));
     // A column that offers nothing cannot be chosen.
