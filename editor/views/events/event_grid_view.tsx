@@ -81,13 +81,12 @@ const EventRowView = memo(function EventRowView({ row, index, columns, layout, s
       {columns.map((column) => {
         const cell = row.cells[column.key];
         return (
-          <div key={column.key} class="cell-box" role="gridcell">
-            <button type="button" class="cell" data-anchor={column.anchor} tabIndex={roving}
-              title={cell ? cell.tooltip : column.emptyTooltip} aria-label={cell ? cell.name : column.emptyName}
-              data-delete={cell?.actionIds.length === 1 ? cell.actionIds[0] : undefined}
-              onClick={alone((event) => on.cellMenu(event, row.id, column.key))}
-              onContextMenu={alone((event) => on.cellMenu(event, row.id, column.key))}>{cell?.mark ?? ''}</button>
-          </div>
+          // The cell is its own control (Enter and Space open its menu), which keeps a sheet's rows light.
+          <div key={column.key} class="cell" role="gridcell" data-anchor={column.anchor} tabIndex={roving}
+            title={cell ? cell.tooltip : column.emptyTooltip} aria-label={cell ? cell.name : column.emptyName}
+            data-delete={cell?.actionIds.length === 1 ? cell.actionIds[0] : undefined}
+            onClick={alone((event) => on.cellMenu(event, row.id, column.key))}
+            onContextMenu={alone((event) => on.cellMenu(event, row.id, column.key))}>{cell?.mark ?? ''}</div>
         );
       })}
     </div>
@@ -174,6 +173,7 @@ const GridHeader = memo(function GridHeader({ corner, columns, objectFilter, fil
 // the conditions, "+ and…"): Up and Down go through them before moving to
 // the next row; Left and Right go from cell to cell along a row.
 function controlsOf(cell: Element): HTMLElement[] {
+  if (cell.hasAttribute('tabindex')) return [cell as HTMLElement];
   return [...cell.querySelectorAll<HTMLElement>('button, input, textarea')];
 }
 function cellsOf(row: Element): Element[] {
@@ -323,26 +323,27 @@ export function EventGridView({ grid, on }: { grid: EventGrid; on: GridHandlers 
     if (top - header < box.scrollTop) box.scrollTop = top - header;
   });
 
-  // Scrolling a cell into view leaves it clear of the header row too.
+  // Scrolling a cell into view leaves it clear of the header row too; the
+  // header changes only with the columns and their widths.
   useLayoutEffect(() => {
     const box = scroller.current!;
-    const header = `${box.querySelector<HTMLElement>('.grid-header')?.offsetHeight ?? 0}px`;
-    if (box.style.scrollPaddingTop !== header) box.style.scrollPaddingTop = header;
-  });
+    box.style.scrollPaddingTop = `${box.querySelector<HTMLElement>('.grid-header')?.offsetHeight ?? 0}px`;
+  }, [columns, layout]);
 
   // The grid's one Tab stop: the control focused last, else the first handle.
   const gridBox = useRef<HTMLDivElement>(null);
+  const tabStop = useRef<HTMLElement | null>(null);
   useLayoutEffect(() => {
-    const element = gridBox.current!;
-    const current = element.querySelector<HTMLElement>('[tabindex="0"]');
-    if (current && element.contains(current)) return;
-    element.querySelector<HTMLElement>('.grid-row [tabindex]')?.setAttribute('tabindex', '0');
+    if (tabStop.current?.isConnected) return;
+    tabStop.current = gridBox.current!.querySelector<HTMLElement>('.grid-row [tabindex]');
+    tabStop.current?.setAttribute('tabindex', '0');
   });
   const onFocus = (event: FocusEvent) => {
     const focused = event.target as HTMLElement;
-    if (!focused.hasAttribute('tabindex') || focused.getAttribute('tabindex') === '0') return;
-    gridBox.current!.querySelectorAll<HTMLElement>('[tabindex="0"]').forEach((element) => element.setAttribute('tabindex', '-1'));
+    if (!focused.hasAttribute('tabindex') || focused === tabStop.current) return;
+    tabStop.current?.setAttribute('tabindex', '-1');
     focused.setAttribute('tabindex', '0');
+    tabStop.current = focused;
   };
   const onKeyDown = (event: KeyboardEvent) => {
     const focused = event.target as HTMLElement;
@@ -367,6 +368,11 @@ export function EventGridView({ grid, on }: { grid: EventGrid; on: GridHandlers 
         const cell = same ? cellsOf(same)[column] ?? cellsOf(same)[0] : null;
         (cell ? controlsOf(cell)[0] : null)?.focus();
       });
+      return;
+    }
+    if ((event.key === 'Enter' || event.key === ' ') && focused.classList.contains('cell')) {
+      event.preventDefault();
+      focused.click();
       return;
     }
     const next = moveFocus(focused, event.key);

@@ -73,7 +73,7 @@ export function EventsTab() {
   // A cell partly hidden (under the fixed first column, past an edge) is
   // first scrolled into view, and the pointer with it.
   const at = (event: MouseEvent) => {
-    const control = (event.target as Element).closest('button');
+    const control = (event.target as Element).closest<HTMLElement>('button, .cell');
     const before = control?.getBoundingClientRect();
     control?.scrollIntoView({ block: 'nearest', inline: 'nearest' });
     const box = control?.getBoundingClientRect();

@@ -19,7 +19,7 @@ export const ownEscape = { 'data-own-escape': '' };
 // A widget that moves its focus with the arrow keys and opens or deletes its
 // own items with Enter and Delete (the event grid) keeps those keys.
 export const ownKeys = { 'data-own-keys': '' };
-const widgetKeys = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Home', 'End', 'Enter', 'Delete', 'Backspace'];
+const widgetKeys = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Home', 'End', 'Enter', ' ', 'Delete', 'Backspace'];
 
 export function installKeyboard(session: Session): () => void {
   const onKey = (event: KeyboardEvent) => {
