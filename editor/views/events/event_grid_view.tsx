@@ -384,7 +384,7 @@ export function EventGridView({ grid, on }: { grid: EventGrid; on: GridHandlers 
   };
 
   return (
-    <div ref={scroller} class="event-grid-scroll" data-anchor="event-grid"
+    <div ref={scroller} class={`event-grid-scroll${layout.cell < 52 ? ' narrow' : ''}`} data-anchor="event-grid"
       style={{ '--first-column': `${layout.first}px`, '--cell': `${layout.cell}px` }}>
       <div ref={gridBox} class="event-grid" role="grid" aria-label={grid.corner} aria-rowcount={grid.rows.length + 1}
         style={{ width: `${width}px` }} onFocusIn={onFocus} onKeyDown={onKeyDown} {...ownKeys}>

@@ -91,6 +91,12 @@ async function act(page, row, column, action, what) {
   const key = await columnKey(page, column);
   await click(page, row.locator(`[data-anchor="cell-${key}"]`), `${what}: the ${column} cell`);
   const item = await reach(page, popover(page).getByRole('menuitem', { name: action, exact: true }), `${what}: ${action}`);
+  // The menu keeps 8 px inside the window on every side.
+  const margins = await popover(page).evaluate((menu) => {
+    const box = menu.getBoundingClientRect();
+    return Math.min(box.left, box.top, window.innerWidth - box.right, window.innerHeight - box.bottom);
+  });
+  assert.ok(margins >= 8, `${what}: the ${column} menu is ${margins} px from the window's edge`);
   await screenshot(page, `tutorial-by-hand-${page.viewportSize().width}-${what.replaceAll(' ', '-')}-${column.replaceAll(' ', '-')}`);
   await item.click();
 }
