@@ -101,6 +101,9 @@ TEST(EventGrid, ColumnsCellsAndConditionMarks) {
     EXPECT_EQ(cellKeys, (std::vector<std::string>{"player", "obj:ball", "obj:brick"}));
     const EventCell& ball = first.cells[1];
     ASSERT_EQ(ball.sentences.size(), 2u);
+    // Each sentence's action, for the grid's Delete key.
+    EXPECT_EQ(ball.actionIds, (std::vector<std::string>{"a3", "a4"}));
+    EXPECT_EQ(first.cells[0].actionIds, (std::vector<std::string>{"a2"}));
     const EventColumn& ballColumn = grid.columns[8];
     EXPECT_EQ(cellMark(ball.sentences.size()), "✓2");
     EXPECT_EQ(cellMark(1), "✓");
