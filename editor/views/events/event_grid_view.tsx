@@ -169,6 +169,17 @@ const GridHeader = memo(function GridHeader({ corner, columns, objectFilter, fil
   );
 });
 
+// Scrolls the grid just enough to show a control clear of the header, the
+// fixed first column and the tutorial's panel. A control of the first column
+// shows whatever the sideways scroll, so that scroll is kept.
+export function revealInGrid(control: HTMLElement): void {
+  const scroller = control.closest<HTMLElement>('.event-grid-scroll');
+  if (!scroller) return;
+  const left = scroller.scrollLeft;
+  control.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  if (control.closest('.first-cell, .group-content, .comment-content')) scroller.scrollLeft = left;
+}
+
 // The grid's keys. A row's first cell holds several controls (the handle,
 // the conditions, "+ and…"): Up and Down go through them before moving to
 // the next row; Left and Right go from cell to cell along a row.
@@ -378,8 +389,8 @@ export function EventGridView({ grid, on }: { grid: EventGrid; on: GridHandlers 
     const next = moveFocus(focused, event.key);
     if (next) {
       event.preventDefault();
-      next.focus();
-      next.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      next.focus({ preventScroll: true });
+      revealInGrid(next);
     }
   };
 

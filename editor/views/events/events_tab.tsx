@@ -8,7 +8,7 @@ import type { Action, Condition, EventRow, Id } from '../bridge/project_types.js
 import type { Session } from '../shell/session.js';
 import { useSession } from '../shell/use_session.js';
 import { ConditionPicker } from './condition_picker.js';
-import { EventGridView, type GridHandlers } from './event_grid_view.js';
+import { EventGridView, type GridHandlers, revealInGrid } from './event_grid_view.js';
 import { EventListView } from './event_list_view.js';
 import { EventMenu } from './event_menu.js';
 import { ParameterDialog, type DialogRequest } from './parameter_dialog.js';
@@ -75,7 +75,7 @@ export function EventsTab() {
   const at = (event: MouseEvent) => {
     const control = (event.target as Element).closest<HTMLElement>('button, .cell');
     const before = control?.getBoundingClientRect();
-    control?.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    if (control) revealInGrid(control);
     const box = control?.getBoundingClientRect();
     if (!box || !before) return { x: event.clientX, y: event.clientY };
     if (!(event instanceof MouseEvent) || event.detail === 0) return { x: box.left, y: box.bottom };

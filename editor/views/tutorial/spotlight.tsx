@@ -4,6 +4,7 @@
 // open, and while the control is missing or hidden.
 import { useEffect, useRef } from 'preact/hooks';
 
+import { revealInGrid } from '../events/event_grid_view.js';
 import type { Session } from '../shell/session.js';
 import { placeTutorialPanel } from './panel_place.js';
 
@@ -20,13 +21,6 @@ function covered(session: Session): boolean {
     document.querySelector('[role="dialog"], [role="menu"], .popover') !== null;
 }
 
-// A control inside a scrolling list (a cell of the event grid) is scrolled
-// into view once when the step starts pointing at it, clear of the list's
-// fixed columns and of the panel; after that the child may scroll freely.
-function reveal(control: HTMLElement): void {
-  if (control.closest('.event-grid-scroll')) control.scrollIntoView({ block: 'nearest', inline: 'nearest' });
-}
-
 export function Spotlight({ session, anchor }: { session: Session; anchor: string | null }) {
   const ring = useRef<HTMLDivElement>(null);
   useEffect(() => {
@@ -36,9 +30,12 @@ export function Spotlight({ session, anchor }: { session: Session; anchor: strin
       const element = ring.current;
       if (element) {
         const control = anchor === null || covered(session) ? null : target(anchor);
+        // A control inside the event grid (a row's cell) is scrolled into view once when the step
+        // starts pointing at it, clear of the grid's fixed column and of the panel; after that the
+        // child may scroll freely.
         if (control && control !== revealed) {
           revealed = control;
-          reveal(control);
+          revealInGrid(control);
         }
         const box = control?.getBoundingClientRect();
         const shows = box !== undefined && box.width > 0 && box.height > 0;
