@@ -2,8 +2,9 @@
 // asks the child to use. With nothing open it keeps to the bottom corner that
 // covers less of the step's control. While a menu or dialog is open it looks
 // for a corner clear of it, first whole, then with its words only (no
-// buttons), then its heading only; when no corner is clear it goes behind,
-// since the open menu or dialog is what the child is using.
+// buttons), then its heading only, then narrower beside it; when nothing is
+// clear it goes behind, since the open menu or dialog is what the child is
+// using.
 //
 // The panel's attributes carry the choice (CSS draws it): data-side
 // (left/right), data-end (bottom/top), data-fit (full/text/header) and
@@ -11,15 +12,17 @@
 // as --tutorial-cover, so lists can scroll their last rows above it.
 
 type Fit = 'full' | 'text' | 'header';
-interface Place { side: 'left' | 'right'; end: 'bottom' | 'top'; fit: Fit; under: boolean }
+interface Place { side: 'left' | 'right'; end: 'bottom' | 'top'; fit: Fit; under: boolean; width: number | null }
 
 const edge = 16;  // the panel's distance from the window's edges
 const gap = 8;    // the clear space kept around an open menu or dialog
+const width = 360, narrowest = 220;
 
 // Heights of the panel at each fit; the whole panel's is known only while it shows whole.
 const heights: Record<Fit, number> = { full: 0, text: 0, header: 0 };
 
 function measure(panel: HTMLElement): void {
+  if (panel.style.width) return;  // narrowed: its heights are not the ones the corners need
   const bottomOf = (selector: string) => {
     const element = panel.querySelector<HTMLElement>(selector);
     return element ? element.offsetTop + element.offsetHeight + edge : 0;
@@ -45,20 +48,30 @@ function overlapArea(a: DOMRect, b: DOMRect): number {
   return across * down;
 }
 
-function choose(width: number, control: DOMRect | null, open: DOMRect[]): Place {
+function choose(control: DOMRect | null, open: DOMRect[]): Place {
+  const whole = Math.min(width, window.innerWidth - 2 * edge);
   if (open.length === 0) {
-    const covers = (side: Place['side']) => (control ? overlapArea(control, boxAt(side, 'bottom', width, heights.full)) : 0);
-    return { side: covers('left') < covers('right') ? 'left' : 'right', end: 'bottom', fit: 'full', under: false };
+    const covers = (side: Place['side']) => (control ? overlapArea(control, boxAt(side, 'bottom', whole, heights.full)) : 0);
+    return { side: covers('left') < covers('right') ? 'left' : 'right', end: 'bottom', fit: 'full', under: false, width: null };
   }
   for (const fit of ['full', 'text', 'header'] as const) {
     for (const end of ['bottom', 'top'] as const) {
       for (const side of ['right', 'left'] as const) {
-        const box = boxAt(side, end, width, heights[fit]);
-        if (!open.some((surface) => overlaps(box, surface))) return { side, end, fit, under: false };
+        const box = boxAt(side, end, whole, heights[fit]);
+        if (!open.some((surface) => overlaps(box, surface))) return { side, end, fit, under: false, width: null };
       }
     }
   }
-  return { side: 'right', end: 'bottom', fit: 'text', under: true };
+  // Beside a wide dialog, in the room it leaves; the words then take more lines.
+  for (const side of ['left', 'right'] as const) {
+    const room = side === 'left' ? Math.min(...open.map((box) => box.left)) - gap - edge
+      : window.innerWidth - Math.max(...open.map((box) => box.right)) - gap - edge;
+    if (room < narrowest || room >= whole) continue;
+    const height = Math.min(window.innerHeight - 2 * edge, heights.full * whole / room);
+    const box = boxAt(side, 'bottom', room, height);
+    if (!open.some((surface) => overlaps(box, surface))) return { side, end: 'bottom', fit: 'full', under: false, width: room };
+  }
+  return { side: 'right', end: 'bottom', fit: 'text', under: true, width: null };
 }
 
 function mark(panel: HTMLElement, place: Place): void {
@@ -67,6 +80,8 @@ function mark(panel: HTMLElement, place: Place): void {
   set('end', place.end);
   set('fit', place.fit);
   set('under', String(place.under));
+  const narrowed = place.width === null ? '' : `${Math.floor(place.width)}px`;
+  if (panel.style.width !== narrowed) panel.style.width = narrowed;
 }
 
 // Called on every display frame: `control` is the step's control when it shows.
@@ -81,7 +96,7 @@ export function placeTutorialPanel(control: DOMRect | null): void {
   const open = [...document.querySelectorAll<HTMLElement>('.popover, [role="dialog"]')]
     .map((element) => element.getBoundingClientRect())
     .filter((box) => box.width > 0 && box.height > 0);
-  mark(panel, choose(panel.offsetWidth, control, open));
+  mark(panel, choose(control, open));
   const cover = `${heights.full + edge + gap}px`;
   if (open.length === 0 && root.style.getPropertyValue('--tutorial-cover') !== cover) root.style.setProperty('--tutorial-cover', cover);
 }
