@@ -228,7 +228,9 @@ function moveFocus(from: HTMLElement, key: string): HTMLElement | null {
 export function EventGridView({ grid, on }: { grid: EventGrid; on: GridHandlers }) {
   const session = useSession();
   const scroller = useRef<HTMLDivElement>(null);
-  const [view, setView] = useState({ top: 0, height: 800, width: 1000 });
+  // The grid's room is measured before its first frame shows; until then no
+  // row is drawn, so the rows are laid out once, for the right width.
+  const [view, setView] = useState({ top: 0, height: 800, width: 0 });
   const [drag, setDrag] = useState<Drag | null>(null);
   const dragRef = useRef<Drag | null>(null);
   dragRef.current = drag;
@@ -313,7 +315,7 @@ export function EventGridView({ grid, on }: { grid: EventGrid; on: GridHandlers 
   let first = 0;
   while (first < grid.rows.length && tops[first] + rowHeight(grid.rows[first], layout) < from) first += 1;
   let last = first;
-  while (last < grid.rows.length && tops[last] < to) last += 1;
+  while (view.width > 0 && last < grid.rows.length && tops[last] < to) last += 1;
   const targetOf = (id: Id) => (drag?.target?.targetId === id ? drag.target.where : null);
 
   // A newly selected row (a new event, a row picked) is scrolled into view,

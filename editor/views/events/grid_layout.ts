@@ -40,8 +40,9 @@ export function conditionLines(text: string, width: number): number {
   if (known !== undefined) return known;
   context ??= document.createElement('canvas').getContext('2d');
   let lines = 1;
-  if (context) {
-    context.font = conditionFont;
+  if (context) context.font = conditionFont;
+  // Most sentences fit on one line: one measurement says so.
+  if (context && context.measureText(text).width > width) {
     let line = '';
     for (const word of text.split(' ')) {
       const tried = line ? `${line} ${word}` : word;
