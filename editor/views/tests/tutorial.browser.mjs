@@ -288,6 +288,8 @@ describe('the Zozerovove tutorial', () => {
       await waitForStep(page, 30);
       await anchor(page, 'tutorial-next').click();
       await anchor(page, 'tutorial-panel').waitFor({ state: 'detached' });
+      // Lists no longer keep room at their bottom for the panel.
+      assert.equal(await page.evaluate(() => document.documentElement.style.getPropertyValue('--tutorial-cover')), '');
       assert.deepEqual(editor.errors, []);
     } finally {
       await editor.close();

@@ -23,6 +23,8 @@ function covered(session: Session): boolean {
 
 export function Spotlight({ session, anchor }: { session: Session; anchor: string | null }) {
   const ring = useRef<HTMLDivElement>(null);
+  // Once the tutorial ends, lists no longer keep room for its panel.
+  useEffect(() => () => document.documentElement.style.removeProperty('--tutorial-cover'), []);
   useEffect(() => {
     let frame = 0;
     let revealed: HTMLElement | null = null;
