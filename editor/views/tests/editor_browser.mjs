@@ -72,19 +72,6 @@ export function anchor(page, name) {
   return page.locator(`[data-anchor="${name}"]`);
 }
 
-// Clicks a control as a user does, after checking that it is what the
-// pointer would hit at its centre (not covered by a panel or a dialog).
-export async function clickOnTop(page, locator) {
-  await locator.waitFor();
-  const onTop = await locator.evaluate((element) => {
-    const box = element.getBoundingClientRect();
-    const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
-    return hit !== null && (hit === element || element.contains(hit));
-  });
-  assert.equal(onTop, true, `${locator} is covered`);
-  await locator.click();
-}
-
 // Writes build/screenshots/editor/{name}.png for a person to look at.
 export async function screenshot(page, name) {
   const folder = path.join(buildFolder, 'screenshots', 'editor');

@@ -159,7 +159,7 @@ describe('the editor window', () => {
     assert.match(await anchor(page, 'failure').textContent(), /^Couldn't open “Broken\.marzipod”This file isn't a Marzipod game, or part of it is damaged\./);
     assert.match(await anchor(page, 'failure-reason').textContent(), /^This game file is damaged at /);
     assert.equal(await anchor(page, 'failure-retry').count(), 0);
-    await clickOnTop(page, anchor(page, 'failure-ok'));
+    await clickOnTop(page, anchor(page, 'failure-ok'), 'OK');
     assert.equal(await dialogTitle(page).count(), 0);
     assert.equal(await page.title(), title);
     assert.equal(await anchor(page, 'undo').getAttribute('title'), 'Undo Add level (⌘Z)');
@@ -244,7 +244,7 @@ describe('naming the game, and a save that fails', () => {
       await press(page, 'Control+KeyE');
       assert.equal(await anchor(page, 'export-title').inputValue(), 'Gem Hunt');
       await anchor(page, 'export-title').fill('Gem Hunt 2');
-      const [download] = await Promise.all([page.waitForEvent('download'), clickOnTop(page, anchor(page, 'export-save'))]);
+      const [download] = await Promise.all([page.waitForEvent('download'), clickOnTop(page, anchor(page, 'export-save'), 'Save as a web page')]);
       assert.equal(download.suggestedFilename(), 'Gem Hunt 2.html');
       const html = fs.readFileSync(await download.path(), 'utf8');
       assert.match(html, /<title>Gem Hunt 2<\/title>/);
@@ -271,7 +271,7 @@ describe('naming the game, and a save that fails', () => {
       assert.match(await anchor(page, 'failure').textContent(), /^Couldn't save “Gem Hunt 2\.marzipod”/);
       assert.equal(await anchor(page, 'failure-reason').textContent(), 'No space left on device');
       assert.equal(await page.title(), '• Untitled — Marzipod');
-      await clickOnTop(page, anchor(page, 'failure-retry'));
+      await clickOnTop(page, anchor(page, 'failure-retry'), 'Save somewhere else');
       await page.waitForFunction(() => document.title === 'Elsewhere — Marzipod');
       assert.equal(JSON.parse(await page.evaluate(() => window.savedText)).name, 'Gem Hunt 2');
       assert.deepEqual(editor.errors, []);
