@@ -306,6 +306,7 @@ std::string eventMenuJson(const EventMenu& menu) {
             out.member("help", action.help);
             out.member("anchor", action.anchor);
             out.member("hasParams", action.hasParams);
+            if (action.playerAction) out.member("playerAction", true);
             out.endObject();
         }
         out.endArray();

@@ -50,6 +50,29 @@ EventColumn columnByKey(const Project& project, std::string_view levelId, std::s
     throw EditError("There is no column " + std::string(key) + ".");
 }
 
+// A Score or Lives object's cell also offers its player's score or lives
+// actions (the same actions as under the player's column), where a child
+// looks for them.
+void offerPlayerActions(EventMenu& menu, const Registry& registry, const Project& project, std::string_view levelId,
+                        const EventColumn& column, CatalogueMode mode) {
+    const ObjectType* type = column.typeId ? project.objectTypes.find(*column.typeId) : nullptr;
+    if (!type) return;
+    std::string_view part;
+    bool playerTwo = false;
+    if (const auto* score = fieldsOf<ScoreType>(*type)) part = "Score", playerTwo = score->playerTwo;
+    else if (const auto* lives = fieldsOf<LivesType>(*type)) part = "Lives", playerTwo = lives->playerTwo;
+    else return;
+    EventColumn player = columnByKey(project, levelId, playerTwo ? "player2" : "player1");
+    for (const auto& group : definitionsFor(registry, project, player, mode).actions) {
+        if (group.heading != part) continue;
+        OfferedGroup offered{player.label + (part == "Score" ? "'s score" : "'s lives"), {}};
+        for (const ActionDef* definition : group.definitions)
+            offered.actions.push_back(OfferedAction{definition->id, definition->name, definition->help,
+                                                    pickerItemId(*definition), !definition->params.empty(), true});
+        menu.offered.push_back(std::move(offered));
+    }
+}
+
 }  // namespace
 
 std::string_view menuCommandName(MenuCommand command) { return menuCommandNames[static_cast<std::size_t>(command)]; }
@@ -121,6 +144,7 @@ EventMenu cellMenu(const Project& project, std::string_view levelId, std::string
                                                     pickerItemId(*definition), !definition->params.empty()});
         menu.offered.push_back(std::move(offered));
     }
+    offerPlayerActions(menu, registry, project, levelId, column, mode);
     if (menu.offered.empty()) menu.nothing = "Nothing to do here.";
     return menu;
 }

@@ -34,6 +34,7 @@ struct ActionLine {
 struct OfferedAction {
     std::string definitionId, name, help, anchor;
     bool hasParams = false;
+    bool playerAction = false;  // a player's action offered under a Score or Lives object: added with no object
 };
 struct OfferedGroup {
     std::optional<std::string> heading;

@@ -25,7 +25,9 @@ export type EventListRow =
 
 export type EventMenuCommand =
   'addCondition' | 'turnOff' | 'turnOn' | 'duplicate' | 'delete' | 'changeCondition' | 'negate' | 'deleteCondition';
-export interface OfferedAction { id: string; name: string; help: string; anchor: string; hasParams: boolean }
+// `playerAction`: a player's score or lives action offered under a Score or
+// Lives object, added with no object.
+export interface OfferedAction { id: string; name: string; help: string; anchor: string; hasParams: boolean; playerAction?: boolean }
 export interface EventMenu {
   title: string;
   entries: { label: string; command: EventMenuCommand; red: boolean; disabled: boolean }[];

@@ -137,7 +137,7 @@ export function EventsTab() {
     addAction: (action: OfferedAction) => {
       const open = latest.current.menu!;
       start({
-        args: { def: action.id, isCondition: false, object: open.menu.object, target: 'addAction' },
+        args: { def: action.id, isCondition: false, object: action.playerAction ? null : open.menu.object, target: 'addAction' },
         ids: { eventId: open.rowId },
       }, action.hasParams);
     },

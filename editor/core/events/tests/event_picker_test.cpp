@@ -122,6 +122,22 @@ TEST(EventMenus, RowConditionAndCellMenus) {
     EXPECT_EQ(ball.offered.front().actions.front().anchor, "act-active.destroy");
     EXPECT_EQ(ball.objectId, "ball");
 
+    // A Lives object also offers its player's lives actions, added with no object.
+    ObjectType lives;
+    lives.id = "lives";
+    lives.name = "Lives";
+    lives.fields = LivesType{};
+    game.objectTypes.set(lives.id, lives);
+    EventMenu livesMenu = cellMenu(game, "frame-1", "e1", "obj:lives", CatalogueMode::Simple);
+    ASSERT_FALSE(livesMenu.offered.empty());
+    const OfferedGroup& players = livesMenu.offered.back();
+    EXPECT_EQ(players.heading, "Player 1's lives");
+    ASSERT_FALSE(players.actions.empty());
+    for (const OfferedAction& action : players.actions) {
+        EXPECT_TRUE(action.playerAction) << action.definitionId;
+        EXPECT_EQ(action.definitionId.rfind("player.", 0), 0u) << action.definitionId;
+    }
+
     EventMenu keys = cellMenu(game, "frame-1", "e1", "keyboardMouse", CatalogueMode::Simple);
     EXPECT_FALSE(keys.doesHeading);
     EXPECT_EQ(keys.nothing, "Nothing to do here.");
