@@ -26,15 +26,16 @@ std::vector<Action> loseALife(const CoinQuestTypes& t) {
             action("active.flash", t.hero, {{"seconds", number(1.5)}})};
 }
 
-// The rules both levels carry; only what the flag does differs.
-void addRules(SampleBuilder& b, LevelIndex level, const CoinQuestTypes& t, bool lastLevel) {
+// The rules both levels carry, for the enemies each has; only what the flag does differs.
+void addRules(SampleBuilder& b, LevelIndex level, const CoinQuestTypes& t, const std::vector<std::string>& enemies,
+              bool spikes, bool lastLevel) {
     b.comment(level, "Coins: touch one to collect it.");
     b.event(level, {condition("active.collidesWith", t.hero, {{"other", objectRef(t.coin)}})},
             {action("active.destroy", t.coin), action("player.addScore", std::nullopt, {{"value", number(10)}}),
              action("sound.play", std::nullopt, {{"sound", soundRef(t.coinSound)}})});
 
     b.comment(level, "Enemies: jump on them from above to squash them, or lose a life.");
-    for (const std::string& enemy : {t.slime, t.bat}) {
+    for (const std::string& enemy : enemies) {
         b.event(level,
                 {condition("active.collidesWith", t.hero, {{"other", objectRef(enemy)}}),
                  condition("active.isFalling", t.hero)},
@@ -46,7 +47,7 @@ void addRules(SampleBuilder& b, LevelIndex level, const CoinQuestTypes& t, bool 
                  notCondition("active.isFalling", t.hero)},
                 loseALife(t));
     }
-    b.event(level, {condition("active.collidesWith", t.hero, {{"other", objectRef(t.spikes)}})}, loseALife(t));
+    if (spikes) b.event(level, {condition("active.collidesWith", t.hero, {{"other", objectRef(t.spikes)}})}, loseALife(t));
     b.event(level, {condition("active.leavesPlayArea", t.hero, {{"edges", edges(false, true, false, false)}})},
             loseALife(t));
     b.event(level, {condition("active.leavesPlayArea", t.hero, {{"edges", edges(false, false, true, true)}})},
@@ -127,7 +128,7 @@ Project buildCoinQuest() {
     placeHeroAndScores(b, one, t);
     b.place(one, t.hint, 0, 40);
     b.place(one, t.youWin, 0, 200);
-    addRules(b, one, t, false);
+    addRules(b, one, t, {t.slime}, false, false);
     b.tidyLayers(one);
 
     // Level 2: at night, a gap in the ground with clouds to jump on, bats and spikes.
@@ -145,7 +146,7 @@ Project buildCoinQuest() {
     b.place(two, t.spikes, 430, 437);
     placeHeroAndScores(b, two, t);
     b.place(two, t.youWin, 0, 200);
-    addRules(b, two, t, true);
+    addRules(b, two, t, {t.bat}, true, true);
     b.tidyLayers(two);
     return std::move(b.project);
 }
