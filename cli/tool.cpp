@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "describe_command.hpp"
+#include "doctor_command.hpp"
 #include "engine/work_limits.hpp"
 #include "export_command.hpp"
 #include "file_text.hpp"
@@ -37,6 +38,20 @@ constexpr std::array commandTable{
             "\"When\" with its conditions and \"Do\" with its actions, in the words the\n"
             "event list uses, with groups and comments where they stand.\n",
             describeCommand},
+    Command{"doctor", "FILE [--seconds N] [--json]", "Check a game for a beginner's mistakes",
+            "Reads the game FILE (- for standard input), looks through it for what\n"
+            "will go wrong (a ball that flies off for ever, a level nothing leads to,\n"
+            "an object hidden for good ...), then plays every level without a window\n"
+            "for N seconds of game time (default 60), once with no input and once\n"
+            "pressing keys and clicking at random (always the same, so a game always\n"
+            "gets the same answer). Prints one finding a line: \"⚠ \" for a\n"
+            "problem, \"💡 \" for a tip, then the level's name and a colon\n"
+            "when it is about one level. --json prints one JSON array instead, each\n"
+            "finding {\"severity\": \"problem\" or \"tip\", \"level\": its name or null,\n"
+            "\"text\", \"check\": the rule's id, \"objects\": [names]}.\n"
+            "Exit status 0 whatever was found; 1 when the file can't be read or is\n"
+            "not a valid game (reported as by `marzipod check`).\n",
+            doctorCommand},
     Command{"export", "FILE -o PAGE.html [--title TITLE] [--player SCRIPT]",
             "Write a game as one web page that plays it",
             "Writes PAGE.html: the whole game and its player in one file that any\n"
