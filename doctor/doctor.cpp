@@ -22,7 +22,8 @@ const char* levelNameOf(const Project& project, const Finding& finding) {
 }  // namespace
 
 std::vector<Finding> orderFindings(std::vector<Finding> findings) {
-    std::ranges::stable_sort(findings, {}, listPlace);
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const Finding& a, const Finding& b) { return listPlace(a) < listPlace(b); });
     return findings;
 }
 

@@ -94,7 +94,7 @@ namespace {
 std::vector<std::string> keysOf(const Project& project, const LevelFacts& level) {
     std::vector<std::string> keys;
     auto add = [&](const std::string& code) {
-        if (!code.empty() && std::ranges::find(keys, code) == keys.end()) keys.push_back(code);
+        if (!code.empty() && std::find(keys.begin(), keys.end(), code) == keys.end()) keys.push_back(code);
     };
     for (int player : {1, 2}) {
         if (player == 2 && !project.settings.twoPlayers.value_or(false)) continue;
@@ -169,7 +169,7 @@ void startRun(DynamicCheck& check) {
     options.startFrame = run->record.level;
     ActiveRun* self = run.get();
     options.onError = [self](const std::string& message) {
-        if (std::ranges::find(self->record.errors, message) == self->record.errors.end())
+        if (std::find(self->record.errors.begin(), self->record.errors.end(), message) == self->record.errors.end())
             self->record.errors.push_back(message);
     };
     options.onFrameChange = [self](std::size_t) { self->loads += 1; };
@@ -271,7 +271,7 @@ void levelFindings(const DynamicCheck& check, std::size_t level, std::vector<Fin
     std::vector<std::string> errors;
     for (const RunRecord* run : runs)
         for (const std::string& message : run->errors)
-            if (std::ranges::find(errors, message) == errors.end()) errors.push_back(message);
+            if (std::find(errors.begin(), errors.end(), message) == errors.end()) errors.push_back(message);
     for (const std::string& message : errors) {
         Finding& found = add(Severity::Problem, "event-error", message);
         if (auto number = eventNumberIn(message)) {

@@ -60,7 +60,7 @@ void fliesOff(const GameFacts& facts, std::vector<Finding>& findings) {
             bool watched = false;
             forEachCondition(here.running, [&](const FlatEvent&, const Condition& condition) {
                 if (standsFor(project, condition.object, typeId) &&
-                    std::ranges::find(watchingEdges, condition.def) != std::end(watchingEdges))
+                    std::find(std::begin(watchingEdges), std::end(watchingEdges), condition.def) != std::end(watchingEdges))
                     watched = true;
             });
             forEachAction(here.running, [&](const FlatEvent&, const Action& action) {
@@ -182,7 +182,7 @@ void missingObject(const GameFacts& facts, std::vector<Finding>& findings) {
                 const ObjectType* type = project.objectTypes.find(typeId);
                 if (!type || levelHas(facts, level, typeId)) continue;
                 const std::string number = std::to_string(event.number);
-                const bool already = std::ranges::any_of(findings, [&](const Finding& f) {
+                const bool already = std::any_of(findings.begin(), findings.end(), [&](const Finding& f) {
                     return f.check == "missing-object" && f.place.level == level && f.place.eventNumber == event.number &&
                            f.place.typeId == typeId;
                 });
@@ -235,7 +235,7 @@ void unchangingScore(const GameFacts& facts, std::vector<Finding>& findings) {
         }
         if (!display) continue;
         const bool changed = anyAction(facts, [&](const Action& action) {
-            return std::ranges::find(shown.changes, action.def) != shown.changes.end();
+            return std::find(shown.changes.begin(), shown.changes.end(), action.def) != shown.changes.end();
         });
         if (changed) continue;
         Finding found = finding("unchanging-score", shown.sentence);
