@@ -4,6 +4,7 @@
 #include <new>
 #include <rapidjson/document.h>
 
+#include "check/check_commands.hpp"
 #include "dialogs/dialog_commands.hpp"
 #include "document/document_commands.hpp"
 #include "edits/edit_commands.hpp"
@@ -244,6 +245,14 @@ const std::array commands{
     CommandDef{"propertiesPanel", propertiesPanelCommand},
     CommandDef{"setProperty", setPropertyCommand},
     CommandDef{"useOwnBackground", useOwnBackgroundCommand},
+
+    // ---- check/ ----
+    CommandDef{"startCheck", startCheckCommand},
+    CommandDef{"checkStep", checkStepCommand},
+    CommandDef{"checkPanel", checkPanelCommand},
+    CommandDef{"fixFinding", fixFindingCommand},
+    CommandDef{"showFinding", showFindingCommand},
+    CommandDef{"checkBadge", checkBadgeCommand},
 
     // ---- storyboard/ ----
     CommandDef{"storyboard", storyboardCommand},

@@ -16,6 +16,7 @@ namespace marzipod {
 struct PlaySession;  // play_session.hpp
 struct PictureEditorState;  // picture_editor.hpp
 struct TutorialState;  // tutorial_engine.hpp
+struct CheckPanelState;  // check_panel.hpp
 
 struct Editor {
     DocumentStore store = newDocumentStore();
@@ -28,6 +29,7 @@ struct Editor {
     LibraryState library;                        // My library's items and the game borrowed from
     std::shared_ptr<PictureEditorState> picture; // the picture editor's choices, working picture and pixel clipboard
     std::shared_ptr<TutorialState> tutorial;     // the step-by-step tutorial, while one runs
+    std::shared_ptr<CheckPanelState> check;      // "Check my game": its findings and the runs going on
 };
 
 }  // namespace marzipod

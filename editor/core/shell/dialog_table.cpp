@@ -17,6 +17,7 @@ constexpr std::array kinds{
     DialogKind{"saveFailed", "Couldn't save", false},
     DialogKind{"openFailed", "Couldn't open", false},
     DialogKind{"unsaved", "Unsaved changes", false},
+    DialogKind{"check", "Check my game", true},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editor/core/check/check_panel.hpp"
 #include "editor_commands.hpp"
 #include "editor/core/dialogs/close_dialog.hpp"
 
@@ -26,6 +27,7 @@ constexpr std::array actionRows{
     ActionRow{ShellAction::Share, "export", false},
     ActionRow{ShellAction::PlayLevel, "runFrame", false},
     ActionRow{ShellAction::PlayGame, "runGame", false},
+    ActionRow{ShellAction::CheckGame, "checkGame", false},
     ActionRow{ShellAction::StopGame, "stop", false},
     ActionRow{ShellAction::CancelPath, "cancelPath", false},
     ActionRow{ShellAction::CloseDialog, "closeDialog", false},
@@ -98,6 +100,10 @@ bool performAction(Editor& editor, ShellAction action, double dx, double dy) {
         case ShellAction::PlayLevel:
             return startPlay(view, static_cast<std::int64_t>(currentFrameIndex(view, editor.store.project)));
         case ShellAction::PlayGame: return startPlay(view, 0);
+        case ShellAction::CheckGame:
+            if (view.play) return false;
+            startCheck(editor);
+            return true;
         case ShellAction::StopGame: {
             bool playing = view.play.has_value();
             view.play.reset();

@@ -15,7 +15,7 @@ enum class ShellAction {
     // Carried out by the page: they ask the host something first.
     NewGame, Open, Save, SaveAs, Learn, Quit,
     // Carried out here.
-    Share, PlayLevel, PlayGame, StopGame, CancelPath, CloseDialog, ClosePopover,
+    Share, PlayLevel, PlayGame, CheckGame, StopGame, CancelPath, CloseDialog, ClosePopover,
     ShowStoryboard, ShowFrame, ShowEvents, ZoomIn, ZoomOut, ZoomFit,
     Undo, Redo, Duplicate, Copy, Cut, Paste, SelectAll, DeleteRow, DeleteObjects, Nudge,
     Samples, Help, Library, ModeSimple, ModeAdvanced, ModeExpert,

@@ -15,6 +15,7 @@ constexpr std::array buttons{
     ToolbarButton{"redo", "redo", "\u21b7", "Redo", "", 2, true},
     ToolbarButton{"runFrame", "run-frame", "\u25b6", "Play level", "Play this level (\u2318R)", 3, false},
     ToolbarButton{"runGame", "run-game", "\u25b6\u25b6", "Play game", "Play the whole game from level 1 (\u21e7\u2318R)", 3, false},
+    ToolbarButton{"checkGame", "check-game", "\U0001fa7a", "Check", "Check my game for problems", 3, true},
     ToolbarButton{"library", "library", "\U0001f4da", "Library", "Search every sprite, tile, background and sound", 4, true},
     ToolbarButton{"example", "samples", "\U0001f3ae", "Samples", "Open a finished game to play and change", 4, true},
     ToolbarButton{"howItWorks", "help", "", "?", "How Marzipod works", 4, false},

@@ -316,6 +316,8 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
         {"deleteSound", R"({"soundId":"snd-hit"})"},
         {"propertiesPanel", "{}"}, {"setProperty", R"({"id":"level.width","value":"800","mergeKey":"w-1"})"},
         {"useOwnBackground", R"({"width":0,"height":0,"fileName":"broken.png"})"},
+        {"startCheck", "{}"}, {"checkStep", R"({"ticks":50})"}, {"checkPanel", "{}"},
+        {"fixFinding", R"({"index":0})"}, {"showFinding", R"({"index":0})"}, {"checkBadge", "{}"},
     };
     // The page's types of the answers are checked against these examples
     // (editor/views/tests/command_answers.test.mjs asks for them).

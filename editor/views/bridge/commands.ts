@@ -13,6 +13,7 @@ import type { PropertiesPanel } from '../properties/properties_types.js';
 import type { PictureAnswer, PictureEditorView, PictureSetArgs } from '../picture/picture_types.js';
 import type { SoundsSection, StoryboardView } from '../storyboard/storyboard_types.js';
 import type { TutorialView } from '../tutorial/tutorial_types.js';
+import type { CheckPanel } from '../check/check_types.js';
 import type { LibraryBrowser, NewObjectCards } from '../library/library_types.js';
 
 // Arguments every edit takes: the undo label (each command has its own
@@ -287,6 +288,16 @@ export interface Commands {
   importSound: Command<{ fileName: string; type?: string; data: string }, Id | null>;
   deleteSound: Command<EditArgs & { soundId: Id }, null>;
 
+  // ---- "Check my game" ----
+  startCheck: Command<NoArgs, CheckPanel>;
+  // Plays more of the runs (ticks: how many, default 2000) and answers the panel.
+  checkStep: Command<{ ticks?: number }, CheckPanel>;
+  checkPanel: Command<NoArgs, CheckPanel>;
+  fixFinding: Command<{ index: number }, boolean>;
+  showFinding: Command<{ index: number }, boolean>;
+  // The problems on the current level, for the toolbar's badge.
+  checkBadge: Command<NoArgs, number>;
+
   // ---- the properties panel ----
   propertiesPanel: Command<NoArgs, PropertiesPanel>;
   // A control's new value (typed text, an option's value, "true"/"false"); false when nothing changed.
@@ -347,6 +358,7 @@ const names: { [K in CommandName]: true } = {
   closeLibrary: true,
   storyboard: true, storyboardAddLevel: true, moveCard: true, duplicateCard: true, deleteCardQuestion: true,
   deleteCard: true, dropCard: true, soundsSection: true, soundFileProblem: true, importSound: true, deleteSound: true,
+  startCheck: true, checkStep: true, checkPanel: true, fixFinding: true, showFinding: true, checkBadge: true,
   propertiesPanel: true, setProperty: true, useOwnBackground: true,
   playSession: true, pausePlay: true, restartPlay: true, mutePlay: true, teachPlay: true, answerTeachMe: true,
   endPlay: true,
