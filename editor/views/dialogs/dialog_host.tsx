@@ -1,6 +1,7 @@
 // The one open dialog, in its frame.
 import type { ComponentChildren } from 'preact';
 
+import { CheckDialog } from '../check/check_dialog.js';
 import { AddObjectDialog } from '../library/add_object_dialog.js';
 import { LibraryBrowser } from '../library/library_browser.js';
 import { DialogFrame } from '../shell/dialog_frame.js';
@@ -43,6 +44,7 @@ export function DialogHost() {
   if (dialog.kind === 'export') return <ShareDialog title={dialog.title} close={close} />;
   if (dialog.kind === 'saveFailed' || dialog.kind === 'openFailed') return <FailureDialog title={dialog.title} close={close} />;
   if (dialog.kind === 'unsaved') return <UnsavedDialog title={dialog.title} close={close} />;
+  if (dialog.kind === 'check') return <CheckDialog title={dialog.title} close={close} />;
   const instanceId = session.state.view.dialog?.instanceId;
   if (dialog.kind === 'grid' && typeof instanceId === 'string') {
     return <GridDialog key={instanceId} title={dialog.title} instanceId={instanceId} close={close} />;

@@ -257,6 +257,18 @@ export function EventGridView({ grid, on }: { grid: EventGrid; on: GridHandlers 
     };
   }, []);
 
+  // A row chosen from elsewhere (Check my game's "Show me") is brought into view.
+  useLayoutEffect(() => {
+    const box = scroller.current!;
+    const index = grid.rows.findIndex((row) => row.id === grid.selectedRowId);
+    if (index < 0) return;
+    let top = 0;
+    for (let i = 0; i < index; ++i) top += rowHeight(grid.rows[i]);
+    if (top < box.scrollTop || top + rowHeight(grid.rows[index]) > box.scrollTop + box.clientHeight) {
+      box.scrollTop = Math.max(0, top - box.clientHeight / 3);
+    }
+  }, [grid.selectedRowId]);
+
   // Pressing a handle selects the row on release, or drags it once the
   // pointer has moved 4 px; with a filter on, a press only selects.
   const press = useCallback((event: PointerEvent, rowId: Id) => {

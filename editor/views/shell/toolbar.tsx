@@ -1,20 +1,23 @@
 // The toolbar: file, history and play buttons, the mode switch, the
 // library, samples, help and tutorial buttons, and the document's name.
 import type { ToolbarButton } from '../bridge/editor_client.js';
+import { useCheckBadge } from '../check/check_badge.js';
 import { ModeSwitch } from './mode_switch.js';
 import { useSession } from './use_session.js';
 
 // The application's mark, which the page also shows as its icon.
 const markIcon = (document.querySelector('link[rel~="icon"]') as HTMLLinkElement | null)?.href ?? '';
 
-function Button({ button }: { button: ToolbarButton }) {
+function Button({ button, badge = 0 }: { button: ToolbarButton; badge?: number }) {
   const session = useSession();
+  const play = button.id === 'runFrame' || button.id === 'runGame';
   return (
-    <button type="button" class={`tool group-${button.group}${button.wordsHideWhenNarrow ? ' wordy' : ''}${button.group === 3 ? ' play' : ''}`}
+    <button type="button" class={`tool group-${button.group}${button.wordsHideWhenNarrow ? ' wordy' : ''}${play ? ' play' : ''}`}
       data-anchor={button.anchor} title={button.tooltip} aria-label={button.tooltip}
       disabled={!button.enabled} onClick={() => session.act(session.run('action', { name: button.id }))}>
       {button.icon && <span class="icon" aria-hidden="true">{button.icon}</span>}
       {button.label !== '?' || !button.icon ? <span class="words">{button.label}</span> : null}
+      {badge > 0 && <span class="badge" data-anchor="check-badge">{badge}</span>}
     </button>
   );
 }
@@ -22,7 +25,9 @@ function Button({ button }: { button: ToolbarButton }) {
 export function Toolbar() {
   const session = useSession();
   const { toolbar } = session.shell;
-  const group = (n: number) => toolbar.buttons.filter((b) => b.group === n).map((b) => <Button key={b.id} button={b} />);
+  const badge = useCheckBadge();
+  const group = (n: number) => toolbar.buttons.filter((b) => b.group === n)
+    .map((b) => <Button key={b.id} button={b} badge={b.id === 'checkGame' ? badge : 0} />);
   return (
     <header class="toolbar" role="toolbar">
       <div class="brand" title={toolbar.brandTooltip}>
