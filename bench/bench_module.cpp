@@ -1,7 +1,8 @@
 // The WebAssembly side of the benchmarks: times readGame and writeGame
 // inside the module, so the figures leave out the copying of the text between
 // JavaScript and WebAssembly (the model module's calls include it), and the
-// ticks of the crowd of colliding balls (bench/crowd_speed.mjs).
+// ticks of the crowd of colliding balls (bench/crowd_speed.mjs), and
+// "Check my game" over the samples (bench/doctor_speed.mjs).
 
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
@@ -10,6 +11,8 @@
 #include <string>
 
 #include "crowd_game.hpp"
+#include "doctor/doctor.hpp"
+#include "editor/core/samples/sample_games.hpp"
 #include "model/game_file.hpp"
 
 namespace marzipod::bench {
@@ -48,12 +51,25 @@ double timeCrowdTick(int count, int ticks) {
     return (emscripten_get_now() - start) / ticks;
 }
 
+// Milliseconds of "Check my game" over every sample: the static rules alone
+// (`played` false), or the headless runs of every level alone.
+double timeDoctorSamples(bool played) {
+    std::vector<Project> games;
+    for (const SampleGame& sample : sampleGames()) games.push_back(sample.build());
+    double start = emscripten_get_now();
+    std::size_t found = 0;
+    for (const Project& game : games) found += (played ? runDynamicCheck(game) : staticFindings(game)).size();
+    double elapsed = emscripten_get_now() - start;
+    return found > 1000000 ? -1 : elapsed;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(marzipod_bench) {
     emscripten::function("timeReadGame", &timeReadGame);
     emscripten::function("timeWriteGame", &timeWriteGame);
     emscripten::function("timeCrowdTick", &timeCrowdTick);
+    emscripten::function("timeDoctorSamples", &timeDoctorSamples);
 }
 
 }  // namespace marzipod::bench
