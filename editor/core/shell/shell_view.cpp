@@ -27,6 +27,7 @@ void writeToolbar(JsonOut& out, const Editor& editor) {
     out.key("toolbar");
     out.beginObject();
     out.member("brandTooltip", brandTooltip);
+    out.member("skipToLevel", skipToLevel);
     out.key("buttons");
     out.beginArray();
     for (const ToolbarButton& button : toolbarButtons()) {

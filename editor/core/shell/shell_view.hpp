@@ -10,7 +10,7 @@
 
 namespace marzipod {
 
-// {"toolbar": {"brandTooltip", "buttons": [{id, icon, label, tooltip, group,
+// {"toolbar": {"brandTooltip", "skipToLevel", "buttons": [{id, icon, label, tooltip, group,
 //    wordsHideWhenNarrow, enabled}], "documentName"},
 //  "modes": {"label", "choices": [{id, label, hint, chosen}]},
 //  "tabs": [{id, label, tooltip, active}],

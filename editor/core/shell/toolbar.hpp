@@ -31,5 +31,7 @@ std::string documentName(const DocumentStore& store);
 // The brand's tooltip and the mode switch's label for assistive technology.
 inline constexpr std::string_view brandTooltip = "Marzipod :: The Game Maker";
 inline constexpr std::string_view modeSwitchLabel = "How much to show";
+// The first stop of the keyboard: a link straight to the level's canvas.
+inline constexpr std::string_view skipToLevel = "Skip to the level";
 
 }  // namespace marzipod

@@ -58,7 +58,7 @@ export function ConditionPicker({ forNewEvent, choose, close }: {
             </div>
             {picker.groups.map((group, i) => (
               <div key={i} class="picker-group">
-                {group.heading && <h3>{group.heading}</h3>}
+                {group.heading && <h2>{group.heading}</h2>}
                 <div class="picker-items">{group.items.map((entry) => item(entry, false))}</div>
               </div>
             ))}

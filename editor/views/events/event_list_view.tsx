@@ -37,7 +37,8 @@ export function EventListView() {
   const session = useSession();
   const list = session.ask('eventList', {});
   return (
-    <div class="event-list" data-anchor="event-list">
+    // It scrolls, so it takes the focus for the keyboard to scroll it.
+    <div class="event-list" data-anchor="event-list" tabIndex={0} role="region" aria-label="Events as sentences">
       {list.rows.length === 0 ? <p class="hint">{list.empty}</p> : <ListRows rows={list.rows} />}
     </div>
   );

@@ -1,6 +1,7 @@
 // Add an object: the library's sprites and tiles, or an empty object of any kind.
 import { useMemo, useState } from 'preact/hooks';
 
+import { rovingKeys } from '../shell/roving_focus.js';
 import { useSession } from '../shell/use_session.js';
 import { LibraryBrowser } from './library_browser.js';
 
@@ -11,10 +12,12 @@ export function AddObjectDialog({ at, close }: { at: { x: number; y: number } | 
   const kinds = useMemo(() => ['sprite', 'tile'], []);
   return (
     <div class="add-object">
-      <div class="library-tabs" role="tablist">
+      <div class="library-tabs" role="tablist" onKeyDown={(event) => rovingKeys(event, true)}>
         <button type="button" role="tab" aria-selected={tab === 'library'} data-anchor="insert-tab-library"
+          tabIndex={tab === 'library' ? 0 : -1}
           class={tab === 'library' ? 'selected' : ''} onClick={() => setTab('library')}>{tabs.library}</button>
         <button type="button" role="tab" aria-selected={tab === 'new'} data-anchor="insert-tab-new"
+          tabIndex={tab === 'new' ? 0 : -1}
           class={tab === 'new' ? 'selected' : ''} onClick={() => setTab('new')}>{tabs.new}</button>
       </div>
       {tab === 'library'

@@ -2,12 +2,28 @@
 // editor core decides which cards show, in which order and with which texts;
 // this view only draws them and carries out the steps that need the host
 // (My library's storage, opening another game, playing a sound).
-import { useEffect, useMemo, useState } from 'preact/hooks';
+import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 
 import type { LibraryCard } from './library_types.js';
 import { ownEscape } from '../shell/keyboard.js';
+import { rovingKeys, rovingTabIndex } from '../shell/roving_focus.js';
 import type { Session } from '../shell/session.js';
 import { useSession } from '../shell/use_session.js';
+
+// Arrow keys move between the cards as they stand in the grid: left and
+// right along a row, up and down by a whole row. Only one card is a Tab stop.
+function cardAfterKey(grid: HTMLElement, from: number, key: string): number | null {
+  const cards = [...grid.querySelectorAll<HTMLElement>(':scope > .library-card')];
+  if (cards.length === 0) return null;
+  const top = cards[0].offsetTop;
+  const perRow = Math.max(1, cards.findIndex((card) => card.offsetTop !== top) === -1
+    ? cards.length : cards.findIndex((card) => card.offsetTop !== top));
+  const step: Record<string, number> = { ArrowRight: 1, ArrowLeft: -1, ArrowDown: perRow, ArrowUp: -perRow };
+  if (key === 'Home') return 0;
+  if (key === 'End') return cards.length - 1;
+  if (!(key in step)) return null;
+  return Math.min(cards.length - 1, Math.max(0, from + step[key]));
+}
 
 // Card pictures never change for a key during a run, so each is asked for once.
 const pictures = new Map<string, string | null>();
@@ -51,6 +67,8 @@ export function LibraryBrowser({ kinds, at, onUse, toastOnUse }: LibraryBrowserP
   const [renaming, setRenaming] = useState<string | null>(null);
   const [serial, setSerial] = useState(0);  // rises when My library or the borrowed game changes
   const refresh = () => setSerial((n) => n + 1);
+  const grid = useRef<HTMLDivElement>(null);
+  const [current, setCurrent] = useState(0);
   useEffect(() => { void loadMineOnce(session).then(refresh); }, [session]);
   const view = useMemo(() => session.ask('libraryBrowser', { tab, search, category, kinds }),
     [session, tab, search, category, kinds, serial, session.state.view.mode]);
@@ -114,14 +132,17 @@ export function LibraryBrowser({ kinds, at, onUse, toastOnUse }: LibraryBrowserP
 
   return (
     <div class="library-browser">
-      <input type="search" class="library-search" data-anchor="library-search" value={search}
+      <input type="search" class="library-search" data-anchor="library-search" value={search} data-autofocus
         placeholder={view.texts.searchPlaceholder} aria-label={view.texts.searchLabel}
         onInput={(event) => setSearch((event.target as HTMLInputElement).value)} />
-      <div class="library-tabs" role="tablist">
-        {view.tabs.map((t) => (
-          <button key={t.id} type="button" role="tab" aria-selected={t.id === tab} data-anchor={`library-tab-${t.id}`}
-            class={t.id === tab ? 'selected' : ''} onClick={() => chooseTab(t.id)}>{t.label}</button>
-        ))}
+      <div class="library-tabs">
+        <div class="tab-list" role="tablist" onKeyDown={(event) => rovingKeys(event, true)}>
+          {view.tabs.map((t, index) => (
+            <button key={t.id} type="button" role="tab" aria-selected={t.id === tab} data-anchor={`library-tab-${t.id}`}
+              tabIndex={rovingTabIndex(index, view.tabs.findIndex((other) => other.id === tab))}
+              class={t.id === tab ? 'selected' : ''} onClick={() => chooseTab(t.id)}>{t.label}</button>
+          ))}
+        </div>
         <button type="button" class="link" data-anchor="library-from-game" title={view.texts.fromGameTip}
           onClick={() => void borrow()}>{view.texts.fromGame}</button>
       </div>
@@ -130,26 +151,42 @@ export function LibraryBrowser({ kinds, at, onUse, toastOnUse }: LibraryBrowserP
           onClick={() => void saveAll()}>{view.texts.saveAll}</button>
       )}
       {view.chips.length > 0 && (
-        <div class="library-chips">
-          {[null, ...view.chips].map((chip) => (
+        <div class="library-chips" onKeyDown={(event) => rovingKeys(event)}>
+          {[null, ...view.chips].map((chip, index) => (
             <button key={chip ?? ''} type="button" class={chip === view.category ? 'chip selected' : 'chip'}
+              aria-pressed={chip === view.category}
+              tabIndex={rovingTabIndex(index, [null, ...view.chips].indexOf(view.category))}
               onClick={() => setCategory(chip === view.category ? null : chip)}>{chip ?? view.texts.everything}</button>
           ))}
         </div>
       )}
       {view.empty !== null && <p class="library-empty">{view.empty}</p>}
-      <div class="library-grid">
-        {view.cards.map((card) => {
+      <div class="library-grid" ref={grid} onKeyDown={(event) => {
+        const target = event.target as HTMLElement;
+        const card = target.closest<HTMLElement>('.library-card');
+        if (!card || !target.classList.contains('card-use') || !grid.current) return;
+        const cards = [...grid.current.querySelectorAll<HTMLElement>(':scope > .library-card')];
+        const next = cardAfterKey(grid.current, cards.indexOf(card), event.key);
+        if (next === null) return;
+        event.preventDefault();
+        setCurrent(next);
+        cards[next]?.querySelector<HTMLElement>('.card-use')?.focus();
+      }}>
+        {view.cards.map((card, index) => {
           const picture = card.kind === 'sound' ? null : pictureOf(session, card.key);
           return (
+            // The card's own button uses it; a sound's ▶ and My library's
+            // buttons sit beside that button, not inside it.
             <div key={card.key} class={`library-card ${card.kind === 'background' ? 'wide' : ''}`}
-              data-anchor={card.anchor} title={card.description} role="button" tabIndex={0}
-              onClick={() => use(card)} onKeyDown={(event) => { if (event.key === 'Enter') use(card); }}>
-              {card.kind === 'sound' ? <span class="glyph">♪</span>
-                : picture ? <img src={picture} alt="" /> : <span class="glyph">?</span>}
-              <b>{card.name}</b>
-              {card.badge && <span class="badge">{card.badge}</span>}
-              {(card.kind === 'sound' || card.kind === 'background') && <small>{card.description}</small>}
+              data-anchor={card.anchor} title={card.description} onClick={() => use(card)}>
+              <button type="button" class="card-use" tabIndex={index === Math.min(current, view.cards.length - 1) ? 0 : -1}
+                onFocus={() => setCurrent(index)}>
+                {card.kind === 'sound' ? <span class="glyph">♪</span>
+                  : picture ? <img src={picture} alt="" /> : <span class="glyph">?</span>}
+                <b>{card.name}</b>
+                {card.badge && <span class="badge">{card.badge}</span>}
+                {(card.kind === 'sound' || card.kind === 'background') && <small>{card.description}</small>}
+              </button>
               {card.kind === 'sound' && (
                 <button type="button" aria-label={view.texts.listen.replace('{name}', card.name)}
                   data-anchor={`listen-${card.key}`}

@@ -99,7 +99,7 @@ function GroupsField({ control }: { control: PanelControl }) {
               if (!abandoned.current && name !== '') setProperty(session, 'groups.new', name);
               abandoned.current = false;
             }} />
-        : <select value="" data-property={control.id}
+        : <select value="" data-property={control.id} aria-label={control.label}
             onChange={(event) => {
               const chosen = event.currentTarget.value;
               event.currentTarget.value = '';

@@ -16,7 +16,7 @@ export interface ToolbarButton {
 export interface ObjectIcon { look: 'picture' | 'swatch' | 'glyph'; value: string }
 
 export interface ShellView {
-  toolbar: { brandTooltip: string; buttons: ToolbarButton[]; documentName: string };
+  toolbar: { brandTooltip: string; skipToLevel: string; buttons: ToolbarButton[]; documentName: string };
   modes: { label: string; choices: { id: CatalogueMode; label: string; hint: string; chosen: boolean }[] };
   tabs: { id: EditorTab; label: string; tooltip: string; active: boolean }[];
   sidebar: {

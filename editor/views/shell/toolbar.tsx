@@ -1,5 +1,6 @@
 // The toolbar: file, history and play buttons, the mode switch, the
-// library, samples, help and tutorial buttons, and the document's name.
+// library, samples, help and tutorial buttons, and the document's name;
+// before them all, for the keyboard, a link that skips to the level.
 import type { ToolbarButton } from '../bridge/editor_client.js';
 import { useCheckBadge } from '../check/check_badge.js';
 import { ModeSwitch } from './mode_switch.js';
@@ -13,13 +14,22 @@ function Button({ button, badge = 0 }: { button: ToolbarButton; badge?: number }
   const play = button.id === 'runFrame' || button.id === 'runGame';
   return (
     <button type="button" class={`tool group-${button.group}${button.wordsHideWhenNarrow ? ' wordy' : ''}${play ? ' play' : ''}`}
-      data-anchor={button.anchor} title={button.tooltip} aria-label={button.tooltip}
+      data-anchor={button.anchor} title={button.tooltip}
+      aria-label={button.label === '?' ? button.tooltip : undefined}
       disabled={!button.enabled} onClick={() => session.act(session.run('action', { name: button.id }))}>
       {button.icon && <span class="icon" aria-hidden="true">{button.icon}</span>}
       {button.label !== '?' || !button.icon ? <span class="words">{button.label}</span> : null}
       {badge > 0 && <span class="badge" data-anchor="check-badge">{badge}</span>}
     </button>
   );
+}
+
+// The level's canvas (or the 3D map's) on the Level tab, which shows first.
+function skipToLevel(session: ReturnType<typeof useSession>) {
+  session.run('setView', { tab: 'frame' });
+  window.requestAnimationFrame(() => {
+    document.querySelector<HTMLElement>('[data-anchor="frame-canvas"], [data-anchor="map-canvas"]')?.focus();
+  });
 }
 
 export function Toolbar() {
@@ -29,11 +39,13 @@ export function Toolbar() {
   const group = (n: number) => toolbar.buttons.filter((b) => b.group === n)
     .map((b) => <Button key={b.id} button={b} badge={b.id === 'checkGame' ? badge : 0} />);
   return (
-    <header class="toolbar" role="toolbar">
-      <div class="brand" title={toolbar.brandTooltip}>
+    <header class="toolbar">
+      <a class="skip-link" href="#level-canvas" data-anchor="skip-to-level"
+        onClick={(event) => { event.preventDefault(); skipToLevel(session); }}>{toolbar.skipToLevel}</a>
+      <h1 class="brand" title={toolbar.brandTooltip}>
         <img src={markIcon} width={24} height={24} alt="" />
         <span class="brand-name">Marzipod</span>
-      </div>
+      </h1>
       <div class="group">{group(1)}</div>
       <div class="group">{group(2)}</div>
       <div class="group">{group(3)}</div>
