@@ -1,15 +1,19 @@
 // The frame of every dialog: a dimmed backdrop, a panel with its title and
-// close button, a body that scrolls and an optional footer. The first field
-// or button takes the focus; Escape is the keyboard table's.
+// close button, a body that scrolls and an optional footer. The control
+// marked data-autofocus, else the first field or button, takes the focus, which stays inside until the dialog closes and
+// then goes back to the control that opened it; Escape is the keyboard table's.
 import type { ComponentChildren } from 'preact';
 import { useEffect, useRef } from 'preact/hooks';
+
+import { useFocusTrap } from './focus_trap.js';
 
 export function DialogFrame({ title, wide, onClose, footer, children }: {
   title: string; wide: boolean; onClose: () => void; footer?: ComponentChildren; children: ComponentChildren;
 }) {
   const panel = useRef<HTMLDivElement>(null);
+  useFocusTrap(panel);
   useEffect(() => {
-    const first = panel.current?.querySelector<HTMLElement>(
+    const first = panel.current?.querySelector<HTMLElement>('[data-autofocus]') ?? panel.current?.querySelector<HTMLElement>(
       '.dialog-body input, .dialog-body textarea, .dialog-body select, [role="listbox"], .dialog-body button, .dialog-footer button');
     first?.focus();
   }, [title]);

@@ -7,6 +7,7 @@ import { useEffect, useRef, useState } from 'preact/hooks';
 import type { CommandName, Commands } from '../bridge/editor_client.js';
 import type { PlaySessionView, TeachMeQuestion } from '../play/play_types.js';
 import { startPlayStage } from '../play/play_stage.js';
+import { useFocusTrap } from './focus_trap.js';
 import { useSession } from './use_session.js';
 
 export function PlayOverlay() {
@@ -22,6 +23,8 @@ type PlayCommand = 'pausePlay' | 'restartPlay' | 'mutePlay' | 'teachPlay';
 function PlayingGame() {
   const session = useSession();
   const canvas = useRef<HTMLCanvasElement>(null);
+  const overlay = useRef<HTMLDivElement>(null);
+  useFocusTrap(overlay);
   const touchHost = useRef<HTMLDivElement>(null);
   const [view, setView] = useState<PlaySessionView>(() => session.ask('playSession', {}));
 
@@ -44,7 +47,7 @@ function PlayingGame() {
   const t = view.texts;
   const coarse = window.matchMedia?.('(pointer: coarse)').matches === true;
   return (
-    <div class="play-overlay" role="dialog" aria-label={t.overlay} data-anchor="play-overlay">
+    <div ref={overlay} class="play-overlay" role="dialog" aria-modal="true" aria-label={t.overlay} data-anchor="play-overlay">
       <div class="play-bar">
         <span class="play-title" data-anchor="play-title">{t.playing}{view.level ?? ''}</span>
         <span class="play-hint">{coarse ? t.touchHint : t.hint}</span>
