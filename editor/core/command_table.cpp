@@ -189,6 +189,8 @@ const std::array commands{
     CommandDef{"highlightLayer", highlightLayerCommand},
     CommandDef{"expandLayer", expandLayerCommand},
     CommandDef{"selectLayerObject", selectLayerObjectCommand},
+    CommandDef{"stepLevelSelection", stepLevelSelectionCommand},
+    CommandDef{"levelCanvasTexts", levelCanvasTextsCommand},
     CommandDef{"draggedObjects", draggedObjectsCommand},
     CommandDef{"gridDialog", gridDialogCommand},
     CommandDef{"makeGridFromDialog", makeGridFromDialogCommand},

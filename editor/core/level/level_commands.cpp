@@ -1,6 +1,7 @@
 #include "level_commands.hpp"
 
 #include "grid_dialog.hpp"
+#include "keyboard_selection.hpp"
 #include "layers_panel.hpp"
 #include "level_scene.hpp"
 #include "level_toolbar.hpp"
@@ -120,6 +121,16 @@ std::string expandLayerCommand(Editor& editor, const CommandArgs& args) {
 std::string selectLayerObjectCommand(Editor& editor, const CommandArgs& args) {
     selectLayerObject(editor, args.text("instanceId"));
     return noResult();
+}
+
+std::string stepLevelSelectionCommand(Editor& editor, const CommandArgs& args) {
+    std::optional<std::string> chosen = stepSelectionOnLayer(editor, args.flag("backwards"));
+    return record({{"instanceId", toJson(chosen)}, {"spoken", toJson(selectionSpoken(editor))}});
+}
+
+std::string levelCanvasTextsCommand(Editor& editor, const CommandArgs&) {
+    return record({{"name", toJson(levelCanvasName)}, {"hint", toJson(levelCanvasHint)},
+                   {"spoken", toJson(selectionSpoken(editor))}});
 }
 
 std::string draggedObjectsCommand(Editor& editor, const CommandArgs& args) {

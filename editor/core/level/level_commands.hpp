@@ -31,6 +31,8 @@ std::string dropLayerCommand(Editor&, const CommandArgs&);
 std::string highlightLayerCommand(Editor&, const CommandArgs&);
 std::string expandLayerCommand(Editor&, const CommandArgs&);
 std::string selectLayerObjectCommand(Editor&, const CommandArgs&);
+std::string stepLevelSelectionCommand(Editor&, const CommandArgs&);
+std::string levelCanvasTextsCommand(Editor&, const CommandArgs&);
 std::string draggedObjectsCommand(Editor&, const CommandArgs&);
 std::string gridDialogCommand(Editor&, const CommandArgs&);
 std::string makeGridFromDialogCommand(Editor&, const CommandArgs&);

@@ -26,6 +26,7 @@ struct ShortcutRow {
     When when;
     ShellAction action;
     double dx = 0, dy = 0;
+    bool byGrid = false;  // the step is one square of the level's grid, else one pixel
 };
 
 // Escape and the situations it ends are in escapeFor below; every other
@@ -64,10 +65,10 @@ constexpr std::array shortcuts{
     ShortcutRow{"ArrowRight", "", false, Shift::Up, When::FreeOnLevel, ShellAction::Nudge, 1, 0},
     ShortcutRow{"ArrowUp", "", false, Shift::Up, When::FreeOnLevel, ShellAction::Nudge, 0, -1},
     ShortcutRow{"ArrowDown", "", false, Shift::Up, When::FreeOnLevel, ShellAction::Nudge, 0, 1},
-    ShortcutRow{"ArrowLeft", "", false, Shift::Down, When::FreeOnLevel, ShellAction::Nudge, -10, 0},
-    ShortcutRow{"ArrowRight", "", false, Shift::Down, When::FreeOnLevel, ShellAction::Nudge, 10, 0},
-    ShortcutRow{"ArrowUp", "", false, Shift::Down, When::FreeOnLevel, ShellAction::Nudge, 0, -10},
-    ShortcutRow{"ArrowDown", "", false, Shift::Down, When::FreeOnLevel, ShellAction::Nudge, 0, 10},
+    ShortcutRow{"ArrowLeft", "", false, Shift::Down, When::FreeOnLevel, ShellAction::Nudge, -1, 0, true},
+    ShortcutRow{"ArrowRight", "", false, Shift::Down, When::FreeOnLevel, ShellAction::Nudge, 1, 0, true},
+    ShortcutRow{"ArrowUp", "", false, Shift::Down, When::FreeOnLevel, ShellAction::Nudge, 0, -1, true},
+    ShortcutRow{"ArrowDown", "", false, Shift::Down, When::FreeOnLevel, ShellAction::Nudge, 0, 1, true},
 };
 
 bool matches(const ShortcutRow& row, const KeyPress& key) {
@@ -112,7 +113,8 @@ KeyAnswer shortcutFor(const KeyPress& key, const KeySituation& situation) {
         if (situation.playing) return KeyAnswer{row.command, std::nullopt};
         // Not here: ⌘Z in a text field, say, is the field's own undo.
         if (!applies(row.when, situation)) continue;
-        return KeyAnswer{true, row.action, row.dx, row.dy};
+        const double step = row.byGrid ? situation.gridSize : 1;
+        return KeyAnswer{true, row.action, row.dx * step, row.dy * step};
     }
     return {};
 }
@@ -124,6 +126,7 @@ KeySituation situationOf(const Editor& editor) {
     s.drawingPath = editor.view.pathDrawingInstanceId.has_value();
     s.tab = editor.view.tab;
     s.rowSelected = editor.view.selectedRowId.has_value();
+    s.gridSize = static_cast<double>(editor.view.gridSize);
     return s;
 }
 

@@ -31,6 +31,7 @@ struct KeySituation {
     bool drawingPath = false;
     EditorTab tab = EditorTab::Frame;
     bool rowSelected = false;
+    double gridSize = 16;             // Shift+arrow nudges by one square of it
 };
 
 // The shortcut's answer: `handled` keys lose their browser default (⌘R must

@@ -275,6 +275,7 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
         {"dropLayer", R"({"layerId":"layer-1","targetLayerId":"layer-1"})"},
         {"highlightLayer", R"({"layerId":"layer-1"})"}, {"expandLayer", R"({"layerId":"layer-1","expanded":true})"},
         {"selectLayerObject", R"({"instanceId":"i1"})"}, {"draggedObjects", R"({"instanceId":"i1"})"},
+        {"stepLevelSelection", R"({"backwards":true})"}, {"levelCanvasTexts", "{}"},
         {"gridDialog", R"({"instanceId":"i2","columns":"12","rows":3,"gap":"x"})"},
         {"makeGridFromDialog", R"({"instanceId":"i2","columns":2,"rows":2,"gap":4})"},
         {"playSession", "{}"}, {"pausePlay", "{}"}, {"restartPlay", "{}"}, {"mutePlay", "{}"},

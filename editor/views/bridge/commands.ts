@@ -238,6 +238,8 @@ export interface Commands {
   highlightLayer: Command<{ layerId: Id }, null>;
   expandLayer: Command<{ layerId: Id; expanded: boolean }, null>;
   selectLayerObject: Command<{ instanceId: Id }, null>;
+  stepLevelSelection: Command<{ backwards: boolean }, { instanceId: Id | null; spoken: string }>;
+  levelCanvasTexts: Command<NoArgs, { name: string; hint: string; spoken: string }>;
   draggedObjects: Command<{ instanceId: Id }, Id[]>;
   gridDialog: Command<{ instanceId: Id } & GridNumbers, GridDialog>;
   makeGridFromDialog: Command<{ instanceId: Id } & GridNumbers, Id[]>;
@@ -348,7 +350,7 @@ const names: { [K in CommandName]: true } = {
   mapWheel: true, mapZoom: true, mapFilled: true, mapKey: true, chooseMapBlock: true, chooseMapSprite: true,
   renameBlock: true, setBlockDoor: true, setBlockLocked: true, layersPanel: true, newLayer: true, showLayer: true, lockLayer: true,
   renameLayer: true, moveObjectsToLayer: true, deleteLayerQuestion: true, removeLayer: true, dropLayer: true,
-  highlightLayer: true, expandLayer: true, selectLayerObject: true, draggedObjects: true, gridDialog: true,
+  highlightLayer: true, expandLayer: true, selectLayerObject: true, stepLevelSelection: true, levelCanvasTexts: true, draggedObjects: true, gridDialog: true,
   makeGridFromDialog: true,
   pictureEditor: true, pictureCanvas: true, picturePointer: true, pictureWheel: true, pictureKey: true, pictureSet: true,
   pictureDo: true, pictureImport: true,

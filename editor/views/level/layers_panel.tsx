@@ -92,8 +92,9 @@ function LayerItem({ row, panel, renaming, setRenaming, dropTarget, setDropTarge
             if (name !== null) session.run('renameLayer', { layerId, name });
           }} />
         ) : (
-          <span class="name" title={row.nameTooltip} data-anchor="layer-name"
-            onDblClick={alone(() => setRenaming(layerId))}>{row.name}</span>
+          <button type="button" class="name" title={row.nameTooltip} data-anchor="layer-name" aria-pressed={row.highlighted}
+            onKeyDown={(event) => { if (event.key === 'F2') setRenaming(layerId); }}
+            onDblClick={alone(() => setRenaming(layerId))}>{row.name}</button>
         )}
         <span class="count" data-anchor="layer-count">{row.count}</span>
         {row.moveHere && (
@@ -118,8 +119,10 @@ function LayerItem({ row, panel, renaming, setRenaming, dropTarget, setDropTarge
                 if (event.dataTransfer) event.dataTransfer.effectAllowed = 'move';
               }}
               onClick={alone(() => session.run('selectLayerObject', { instanceId: object.instanceId }))}>
-              <ObjectIcon icon={object.icon} size={18} />
-              <span class="name">{object.name}</span>
+              <button type="button" class="layer-object" aria-pressed={object.selected}>
+                <ObjectIcon icon={object.icon} size={18} />
+                <span class="name">{object.name}</span>
+              </button>
             </li>
           ))}
         </ul>

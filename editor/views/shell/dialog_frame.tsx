@@ -1,7 +1,8 @@
 // The frame of every dialog: a dimmed backdrop, a panel with its title and
 // close button, a body that scrolls and an optional footer. The control
-// marked data-autofocus, else the first field or button, takes the focus, which stays inside until the dialog closes and
-// then goes back to the control that opened it; Escape is the keyboard table's.
+// marked data-autofocus, else the first field or button, takes the focus,
+// which stays inside until the dialog closes and then goes back to the
+// control that opened it; Escape is the keyboard table's.
 import type { ComponentChildren } from 'preact';
 import { useEffect, useRef } from 'preact/hooks';
 

@@ -82,7 +82,7 @@ TEST(ShellKeys, TheShortcutTable) {
         {"delete with no row", plain("Delete"), events, false, std::nullopt},
         {"delete objects", plain("Delete"), level, true, A::DeleteObjects},
         {"nudge left", plain("ArrowLeft"), level, true, A::Nudge, -1, 0},
-        {"nudge down by 10", shifted("ArrowDown"), level, true, A::Nudge, 0, 10},
+        {"nudge down by a grid square", shifted("ArrowDown"), level, true, A::Nudge, 0, 16},
         {"arrows in a text field", plain("ArrowUp"), typing, false, std::nullopt},
         {"Ctrl+Alt is no shortcut", {"KeyS", "", true, false, true}, level, false, std::nullopt},
         {"a letter alone", plain("KeyS"), level, false, std::nullopt},
