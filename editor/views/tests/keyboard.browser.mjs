@@ -105,5 +105,12 @@ describe('the keyboard alone', () => {
     // Past the layer's last object, Tab leaves the canvas.
     await page.keyboard.press('Tab');
     assert.notEqual((await focused(page)).anchor, 'frame-canvas');
+
+    // The layers panel lists the layer's objects as buttons that choose them.
+    await pressUntil(page, 'Shift+Tab', (now) => now.anchor === 'layer-expander', { most: 60 });
+    await page.keyboard.press('Enter');
+    await pressUntil(page, 'Tab', (now) => now.anchor === 'layer-object');
+    await page.keyboard.press('Enter');
+    assert.match(await spoken(page), /^Paddle, 1 of 2 on Layer 1, at /);
   });
 });
