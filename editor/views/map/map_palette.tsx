@@ -44,7 +44,7 @@ function BlockSettings({ settings }: { settings: Settings }) {
 export function MapPalette({ palette }: { palette: MapViewAnswer['palette'] }) {
   const session = useSession();
   return (
-    <aside class="map-palette" data-anchor="map-palette">
+    <aside class="map-palette" aria-label="Map palette" data-anchor="map-palette">
       <h3>{palette.blocksHeading}</h3>
       <div class="swatches">
         {palette.blocks.map((block) => (

@@ -212,7 +212,7 @@ export function PropertiesPanel() {
   // A different selection shows its own fields afresh.
   const key = `${panel.panel}:${panel.instanceId ?? state.view.selectedFrameId ?? ''}`;
   return (
-    <aside class="properties" key={key} data-anchor="properties-panel">
+    <aside class="properties" key={key} aria-label="Properties" data-anchor="properties-panel">
       {panel.sections.map((section, index) => {
         const body = <Controls controls={section.controls} panel={panel} />;
         if (section.fold) {

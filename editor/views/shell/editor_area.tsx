@@ -11,15 +11,15 @@ export function EditorArea() {
   const { view, project } = session.state;
   switch (view.tab) {
     case 'storyboard':
-      return <main class="editor-area storyboard-area" data-anchor="editor-storyboard"><StoryboardTab /></main>;
+      return <main id="editor-main" class="editor-area storyboard-area" data-anchor="editor-storyboard"><StoryboardTab /></main>;
     case 'picture':
-      return <main class="editor-area picture-area" data-anchor="editor-picture"><PictureTab /></main>;
+      return <main id="editor-main" class="editor-area picture-area" data-anchor="editor-picture"><PictureTab /></main>;
     case 'events':
-      return <main class="editor-area events-area" data-anchor="editor-events"><EventsTab /></main>;
+      return <main id="editor-main" class="editor-area events-area" data-anchor="editor-events"><EventsTab /></main>;
     case 'frame': {
       // A first-person level is edited as a map of blocks.
       const level = project.frames.find((frame) => frame.id === view.selectedFrameId) ?? project.frames[0];
-      return <main class="editor-area level" data-anchor="editor-frame">{level?.view === '3d' ? <MapTab /> : <LevelTab />}</main>;
+      return <main id="editor-main" class="editor-area level" data-anchor="editor-frame">{level?.view === '3d' ? <MapTab /> : <LevelTab />}</main>;
     }
   }
 }

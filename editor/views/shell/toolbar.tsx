@@ -40,7 +40,7 @@ export function Toolbar() {
     .map((b) => <Button key={b.id} button={b} badge={b.id === 'checkGame' ? badge : 0} />);
   return (
     <header class="toolbar">
-      <a class="skip-link" href="#level-canvas" data-anchor="skip-to-level"
+      <a class="skip-link" href="#editor-main" data-anchor="skip-to-level"
         onClick={(event) => { event.preventDefault(); skipToLevel(session); }}>{toolbar.skipToLevel}</a>
       <h1 class="brand" title={toolbar.brandTooltip}>
         <img src={markIcon} width={24} height={24} alt="" />
