@@ -27,6 +27,7 @@ add_custom_command(
 add_executable(marzipod-editor
   automation.cpp
   call_channel.cpp
+  desktop_colour_scheme.cpp
   editor_page.cpp
   editor_window.cpp
   main.cpp

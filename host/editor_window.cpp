@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/call_channel.hpp"
+#include "host/desktop_colour_scheme.hpp"
 #include "host/editor_page.hpp"
 #include "host/menu_bar.hpp"
 #include "host/native_dialogs.hpp"
@@ -49,28 +50,25 @@ constexpr const char* darkBackground = "#17161f";
 // The page's own title, before the editor gives it the game's.
 constexpr std::string_view loadingTitle = "Marzipod";
 
-// WebKit follows GTK's theme for the page's prefers-color-scheme.
-bool prefersDark() {
-    GtkSettings* settings = gtk_settings_get_default();
-    gboolean dark = FALSE;
-    char* theme = nullptr;
-    g_object_get(settings, "gtk-application-prefer-dark-theme", &dark, "gtk-theme-name", &theme, nullptr);
-    bool darkTheme = theme && (g_str_has_suffix(theme, "-dark") || g_str_has_suffix(theme, ":dark"));
-    g_free(theme);
-    return dark || darkTheme;
-}
-
-void paintPageColour(GtkWindow* window, WebKitWebView* view) {
-    const char* colour = prefersDark() ? darkBackground : lightBackground;
+// WebKit follows GTK's theme for the page's prefers-color-scheme, and the
+// window's own colour follows it too, when the desktop's preference changes.
+void paintPageColour(EditorWindow& window) {
+    const char* colour = gtkPrefersDark() ? darkBackground : lightBackground;
     GdkRGBA background;
     gdk_rgba_parse(&background, colour);
-    webkit_web_view_set_background_color(view, &background);
-    GtkCssProvider* css = gtk_css_provider_new();
+    webkit_web_view_set_background_color(window.view, &background);
+    if (!window.pageColour) {
+        window.pageColour = gtk_css_provider_new();
+        gtk_style_context_add_provider(gtk_widget_get_style_context(GTK_WIDGET(window.window)),
+                                       GTK_STYLE_PROVIDER(window.pageColour), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    }
     std::string rule = std::string("window { background-color: ") + colour + "; }";
-    gtk_css_provider_load_from_data(css, rule.c_str(), -1, nullptr);
-    gtk_style_context_add_provider(gtk_widget_get_style_context(GTK_WIDGET(window)), GTK_STYLE_PROVIDER(css),
-                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    g_object_unref(css);
+    gtk_css_provider_load_from_data(window.pageColour, rule.c_str(), -1, nullptr);
+}
+
+void schemeChanged(GtkSettings*, GParamSpec*, gpointer data) {
+    auto* window = static_cast<EditorWindow*>(data);
+    if (window->window) paintPageColour(*window);
 }
 
 // The mark in the middle of the page's colour, from the first frame until
@@ -137,6 +135,10 @@ void closeForPage(WebKitWebView*, gpointer data) {
 
 void windowGone(GtkWidget*, gpointer data) {
     auto& program = *static_cast<Program*>(data);
+    g_signal_handlers_disconnect_by_func(gtk_settings_get_default(), reinterpret_cast<gpointer>(schemeChanged),
+                                         program.window);
+    if (program.window->pageColour) g_object_unref(program.window->pageColour);
+    program.window->pageColour = nullptr;
     // Kept, emptied: answers from the page may still arrive for it.
     program.window->window = nullptr;
     program.window->view = nullptr;
@@ -186,7 +188,9 @@ EditorWindow* makeEditorWindow(Program& program) {
     smallest.min_height = smallestHeight;
     gtk_window_set_geometry_hints(window->window, nullptr, &smallest, GDK_HINT_MIN_SIZE);
     window->view = makeWebView(program, *window);
-    paintPageColour(window->window, window->view);
+    paintPageColour(*window);
+    g_signal_connect(gtk_settings_get_default(), "notify::gtk-application-prefer-dark-theme", G_CALLBACK(schemeChanged),
+                     window);
 
     GtkWidget* page = gtk_overlay_new();
     gtk_container_add(GTK_CONTAINER(page), GTK_WIDGET(window->view));

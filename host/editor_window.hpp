@@ -18,6 +18,7 @@ struct EditorWindow {
     GtkWindow* window = nullptr;  // both null once the window is gone
     WebKitWebView* view = nullptr;
     GtkWidget* startingMark = nullptr;  // over the page until the editor has started
+    GtkCssProvider* pageColour = nullptr;  // the window's colour behind the page, light or dark
     bool closeAsked = false;   // the page's guard is deciding
     bool closeAgreed = false;  // it agreed: the next close goes through
     gint64 lastReload = 0;     // after the page's process stopped

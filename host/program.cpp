@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/desktop_colour_scheme.hpp"
 #include "host/editor_page.hpp"
 #include "host/editor_window.hpp"
 #include "host/file_addresses.hpp"
@@ -68,6 +69,7 @@ gint takeOptions(GApplication* application, GVariantDict* options, gpointer data
 
 void startUp(GApplication*, gpointer data) {
     auto& program = *static_cast<Program*>(data);
+    followDesktopColourScheme();
     program.webContext = makeWebContext();
     if (program.automation.on) allowAutomation(program, program.webContext);
     addApplicationActions(program);

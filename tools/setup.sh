@@ -27,6 +27,7 @@ packages=(
   webkit2gtk-driver       # WebKitWebDriver: the window tests drive the real window
   dbus                    # the window tests' own session bus (a second start finds the window there)
   libglib2.0-bin          # gdbus: the window tests choose menu items through the bus
+  python3-gi              # the window tests' stand-in for the desktop's settings portal
   x11-utils               # xwininfo: the window tests read the window's title and size
   fonts-noto-color-emoji  # the editor's icons are emoji
   libgtk-3-dev            # desktop host

@@ -4,13 +4,13 @@
 // host, and the window keeping to its page. Screenshots of the whole window,
 // menu bar included, go to build/screenshots/host/.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { buildFolder, toolPath } from '../../tools/testing/build_outputs.mjs';
+import { buildFolder, repositoryRoot, toolPath } from '../../tools/testing/build_outputs.mjs';
 import { editorProgram, startDesktop, waitFor } from './desktop_window.mjs';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-window-'));
@@ -47,12 +47,42 @@ async function screenshot(window, name) {
   fs.writeFileSync(path.join(screenshots, `${name}.png`), desktop.screenshot({ x: 0, y: 0, width: 1280, height: 820 }));
 }
 
-let desktop;
+// The desktop's settings portal, stood in for on the window's own session bus
+// by host/tests/stand_in_portal.py (Debian's Python, whose GLib bindings it
+// uses): it starts with a colour scheme and takes a new one per line, saying
+// "changed" once it has announced it.
+async function startPortal(environment, scheme) {
+  const portal = spawn('/usr/bin/python3', [path.join(repositoryRoot, 'host', 'tests', 'stand_in_portal.py'), String(scheme)],
+    { env: environment, stdio: ['pipe', 'pipe', 'inherit'] });
+  let said = '';
+  portal.stdout.on('data', (chunk) => { said += chunk; });
+  await waitFor(() => said.includes('ready'), 'the stand-in portal');
+  const changes = () => said.split('changed').length - 1;
+  return {
+    async set(value) {
+      const before = changes();
+      portal.stdin.write(`${value}\n`);
+      await waitFor(() => changes() > before, 'the stand-in portal to announce the change');
+    },
+    stop: () => new Promise((resolve) => {
+      if (portal.exitCode !== null) return resolve();
+      portal.once('exit', resolve);
+      portal.stdin.end();
+    }),
+  };
+}
+
+// The portal stands in from the start, so that no window of these tests
+// starts the machine's own portal on the test's bus; it has no preference
+// until a test gives it one.
+let desktop, portal;
 before(async () => {
   assert.ok(fs.existsSync(editorProgram), `${editorProgram} is missing: run \`make build\` first.`);
   desktop = await startDesktop(folder);
+  portal = await startPortal(desktop.environment, 0);
 });
 after(async () => {
+  await portal?.stop();
   await desktop?.stop();
   fs.rmSync(folder, { recursive: true, force: true });
 });
@@ -245,5 +275,26 @@ describe('starting the program', () => {
     assert.notEqual(run.status, 0);
     assert.match(run.stderr, /^error while starting Marzipod/m);
     assert.equal(DISPLAY.startsWith(':'), true);
+  });
+});
+
+describe('the desktop\'s colour scheme', () => {
+  test('the page is dark or light as the portal says, following its changes, and as GTK says without a preference', async () => {
+    await portal.set(1);
+    let window;
+    try {
+      window = await desktop.open();
+      const dark = () => window.execute('return matchMedia("(prefers-color-scheme: dark)").matches;');
+      const background = () => window.execute('return getComputedStyle(document.body).backgroundColor;');
+      await waitFor(async () => (await dark()) === true, 'the dark scheme at start');
+      assert.equal(await background(), 'rgb(23, 22, 31)');
+      for (const [scheme, expected] of [[2, false], [1, true], [0, false]]) {
+        await portal.set(scheme);
+        await waitFor(async () => (await dark()) === expected, `the scheme after the portal said ${scheme}`);
+      }
+      assert.equal(await background(), 'rgb(244, 243, 248)');
+    } finally {
+      await window?.close();
+    }
   });
 });
