@@ -288,6 +288,8 @@ describe('the desktop\'s colour scheme', () => {
       const background = () => window.execute('return getComputedStyle(document.body).backgroundColor;');
       await waitFor(async () => (await dark()) === true, 'the dark scheme at start');
       assert.equal(await background(), 'rgb(23, 22, 31)');
+      await waitFor(() => window.text('.dialog-header h1'), 'the welcome dialog');
+      await screenshot(window, 'welcome-dark');
       for (const [scheme, expected] of [[2, false], [1, true], [0, false]]) {
         await portal.set(scheme);
         await waitFor(async () => (await dark()) === expected, `the scheme after the portal said ${scheme}`);
