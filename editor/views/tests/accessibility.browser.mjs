@@ -15,9 +15,10 @@ const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-co
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-audit-'));
 after(() => fs.rmSync(folder, { recursive: true, force: true }));
 
-// The event grid has a browser test of its own for its roles, keys and
-// colours; here it is left out so that the audit speaks about the rest of
-// the Events tab.
+// The event grid's element is left out: its roles and keys are the subject
+// of the Events tab's own browser test (events.browser.mjs), and this audit
+// speaks about the rest of the tab, its list, picker and parameter dialog.
+// No rule is turned off anywhere.
 const eventGrid = '[data-anchor="event-grid"]';
 
 // Findings of the rules that a person meets, with the ones axe-core keeps
