@@ -257,18 +257,6 @@ export function EventGridView({ grid, on }: { grid: EventGrid; on: GridHandlers 
     };
   }, []);
 
-  // A row chosen from elsewhere (Check my game's "Show me") is brought into view.
-  useLayoutEffect(() => {
-    const box = scroller.current!;
-    const index = grid.rows.findIndex((row) => row.id === grid.selectedRowId);
-    if (index < 0) return;
-    let top = 0;
-    for (let i = 0; i < index; ++i) top += rowHeight(grid.rows[i]);
-    if (top < box.scrollTop || top + rowHeight(grid.rows[index]) > box.scrollTop + box.clientHeight) {
-      box.scrollTop = Math.max(0, top - box.clientHeight / 3);
-    }
-  }, [grid.selectedRowId]);
-
   // Pressing a handle selects the row on release, or drags it once the
   // pointer has moved 4 px; with a filter on, a press only selects.
   const press = useCallback((event: PointerEvent, rowId: Id) => {
@@ -330,7 +318,7 @@ export function EventGridView({ grid, on }: { grid: EventGrid; on: GridHandlers 
   while (view.width > 0 && last < grid.rows.length && tops[last] < to) last += 1;
   const targetOf = (id: Id) => (drag?.target?.targetId === id ? drag.target.where : null);
 
-  // A newly selected row (a new event, a row picked) is scrolled into view,
+  // A newly selected row (a new event, a row picked, "Show me") is scrolled into view,
   // above the tutorial's panel when it covers the bottom of the grid.
   const selectedIndex = grid.rows.findIndex((row) => row.id === grid.selectedRowId);
   const shownSelection = useRef<Id | null>(null);
