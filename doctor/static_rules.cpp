@@ -246,19 +246,6 @@ void unchangingScore(const GameFacts& facts, std::vector<Finding>& findings) {
     }
 }
 
-bool steeredByPlayer(const ObjectType& type) {
-    const ActiveType* sprite = fieldsOf<ActiveType>(type);
-    if (!sprite) return false;
-    switch (movementKind(sprite->movement)) {
-        case MovementKind::EightDirections:
-        case MovementKind::Platform:
-        case MovementKind::Mouse:
-        case MovementKind::Racer:
-        case MovementKind::FirstPerson: return true;
-        default: return false;
-    }
-}
-
 bool answersThePlayer(const ObjectType& type) {
     const ObjectKind kind = type.kind();
     return kind == ObjectKind::Button || kind == ObjectKind::Quiz || kind == ObjectKind::TextInput || steeredByPlayer(type);

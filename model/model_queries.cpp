@@ -46,6 +46,19 @@ const Controls& controlsFor(const Project& project, int player) {
     return project.settings.controls;
 }
 
+bool steeredByPlayer(const ObjectType& type) {
+    const ActiveType* sprite = fieldsOf<ActiveType>(type);
+    if (!sprite) return false;
+    switch (movementKind(sprite->movement)) {
+        case MovementKind::EightDirections:
+        case MovementKind::Platform:
+        case MovementKind::Racer:
+        case MovementKind::Mouse:
+        case MovementKind::FirstPerson: return true;
+        default: return false;
+    }
+}
+
 namespace {
 
 // Names compare without case (ASCII letters only, so accents and other

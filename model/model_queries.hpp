@@ -30,6 +30,8 @@ Size playAreaOf(const Frame& frame);
 // Keys
 extern const Controls playerTwoControls;
 const Controls& controlsFor(const Project& project, int player);
+// A sprite the player steers (by keys, the mouse, or as a walker in 3D).
+bool steeredByPlayer(const ObjectType& type);
 
 // Names
 // A type name no other type has (ignoring case), leaving out the type `exceptId`.

@@ -4,6 +4,7 @@
 
 #include "editor/core/edits/edit_operations.hpp"
 #include "events/flat_event.hpp"
+#include "model/model_queries.hpp"
 #include "model/ids.hpp"
 
 namespace marzipod {
@@ -20,16 +21,7 @@ const std::vector<TeachAnswer> teachAnswers = {
 
 bool playerControlled(const Project& game, const std::string& typeId) {
     const ObjectType* type = game.objectTypes.find(typeId);
-    const ActiveType* sprite = type ? fieldsOf<ActiveType>(*type) : nullptr;
-    if (!sprite) return false;
-    switch (movementKind(sprite->movement)) {
-        case MovementKind::EightDirections:
-        case MovementKind::Platform:
-        case MovementKind::Racer:
-        case MovementKind::Mouse:
-        case MovementKind::FirstPerson: return true;
-        default: return false;
-    }
+    return type && steeredByPlayer(*type);
 }
 
 std::unordered_set<std::string> playerFamily(const Project& game) {

@@ -54,25 +54,25 @@ std::string objectsHeading(const Editor& editor) {
     return "Objects in " + project.frames[currentFrameIndex(editor.view, project)].name;
 }
 
-void chooseObjectRow(Editor& editor, std::string_view typeId) {
+namespace {
+
+// The Level tab with the object's copies in this level selected: the first, or all.
+void selectCopies(Editor& editor, std::string_view typeId, bool all) {
     const Project& project = editor.store.project;
     const Frame& frame = project.frames[currentFrameIndex(editor.view, project)];
     editor.view.tab = EditorTab::Frame;
     editor.view.selectedInstanceIds.clear();
-    for (const Instance& instance : frame.instances)
-        if (instance.typeId == typeId) {
-            editor.view.selectedInstanceIds.push_back(instance.id);
-            return;
-        }
+    for (const Instance& instance : frame.instances) {
+        if (instance.typeId != typeId) continue;
+        editor.view.selectedInstanceIds.push_back(instance.id);
+        if (!all) return;
+    }
 }
 
-void selectEveryCopy(Editor& editor, std::string_view typeId) {
-    const Project& project = editor.store.project;
-    const Frame& frame = project.frames[currentFrameIndex(editor.view, project)];
-    editor.view.tab = EditorTab::Frame;
-    editor.view.selectedInstanceIds.clear();
-    for (const Instance& instance : frame.instances)
-        if (instance.typeId == typeId) editor.view.selectedInstanceIds.push_back(instance.id);
-}
+}  // namespace
+
+void chooseObjectRow(Editor& editor, std::string_view typeId) { selectCopies(editor, typeId, false); }
+
+void selectEveryCopy(Editor& editor, std::string_view typeId) { selectCopies(editor, typeId, true); }
 
 }  // namespace marzipod
