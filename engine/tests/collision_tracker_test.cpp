@@ -288,6 +288,7 @@ TEST(TouchWatcher, ThePlayersTouchesComeFirstAndOthersAfterAQuietSpell) {
     w.watcher.focus = {"obj-ball"};
     EXPECT_FALSE(w.check());  // the coin and the brick wait
     w.level.at(2).x = 105;    // the ball arrives among them
+    w.level.at(2).y = 100;
     auto asked = w.check();
     ASSERT_TRUE(asked);
     EXPECT_NE(typePairKey(asked->first, asked->second), "obj-brick|obj-coin");

@@ -75,19 +75,19 @@ TEST(PageEscapes, ScriptClosersAndCommentOpeners) {
 TEST(PageBuilder, TemplateLineByLine) {
     const std::string page = buildPage(gameNamed("Space"), "PLAYER();");
     const auto lines = linesOf(page);
-    ASSERT_EQ(lines.size(), 39u);
+    ASSERT_EQ(lines.size(), 42u);
     EXPECT_EQ(lines[0], "<!doctype html>");
     EXPECT_EQ(lines[6], "<title>Space</title>");
     EXPECT_EQ(lines[10],
               "  canvas { image-rendering: pixelated; image-rendering: crisp-edges; outline: none; background: "
               "#123456; }");
     EXPECT_EQ(lines[12], "    position: fixed; inset: 0; display: grid; place-items: center; z-index: 20;");
-    EXPECT_EQ(lines[27], "<div id=\"overlay\">Loading&#8230;</div>");
-    EXPECT_EQ(lines[28], "<script>PLAYER();</script>");
-    EXPECT_EQ(lines[29].rfind("<script type=\"application/json\" id=\"marzipod-game\">{\"version\":1,", 0), 0u);
-    EXPECT_EQ(lines[31], "  MarzipodRuntime.boot(");
-    EXPECT_EQ(lines[35], "  );");
-    EXPECT_EQ(lines[38], "</html>");
+    EXPECT_EQ(lines[30], "<div id=\"overlay\">Loading&#8230;</div>");
+    EXPECT_EQ(lines[31], "<script>PLAYER();</script>");
+    EXPECT_EQ(lines[32].rfind("<script type=\"application/json\" id=\"marzipod-game\">{\"version\":1,", 0), 0u);
+    EXPECT_EQ(lines[34], "  MarzipodRuntime.boot(");
+    EXPECT_EQ(lines[38], "  );");
+    EXPECT_EQ(lines[41], "</html>");
 }
 
 TEST(PageBuilder, TitleAndBackgroundAreEscaped) {
@@ -105,9 +105,9 @@ TEST(PageBuilder, GameDataReadsBackExactly) {
     game.settings.about = About{std::string("<!--"), std::string("</Script>\n<!-- -->")};
     const std::string page = buildPage(game, "var s = '</script>'; // <!--");
     const auto lines = linesOf(page);
-    EXPECT_EQ(lines[28], "<script>var s = '<\\/script>'; // <\\!--</script>");
+    EXPECT_EQ(lines[31], "<script>var s = '<\\/script>'; // <\\!--</script>");
     const std::string open = "<script type=\"application/json\" id=\"marzipod-game\">";
-    std::string data = lines[29].substr(open.size());
+    std::string data = lines[32].substr(open.size());
     data = data.substr(0, data.size() - std::string("</script>").size());
     EXPECT_EQ(data.find("</"), std::string::npos);
     EXPECT_EQ(data.find("<!--"), std::string::npos);

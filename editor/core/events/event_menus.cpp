@@ -62,7 +62,7 @@ void offerPlayerActions(EventMenu& menu, const Registry& registry, const Project
     if (const auto* score = fieldsOf<ScoreType>(*type)) part = "Score", playerTwo = score->playerTwo;
     else if (const auto* lives = fieldsOf<LivesType>(*type)) part = "Lives", playerTwo = lives->playerTwo;
     else return;
-    EventColumn player = columnByKey(project, levelId, playerTwo ? "player2" : "player1");
+    EventColumn player = columnByKey(project, levelId, playerTwo ? "player2" : "player");
     for (const auto& group : definitionsFor(registry, project, player, mode).actions) {
         if (group.heading != part) continue;
         OfferedGroup offered{player.label + (part == "Score" ? "'s score" : "'s lives"), {}};

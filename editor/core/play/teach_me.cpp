@@ -28,13 +28,22 @@ std::unordered_set<std::string> playerFamily(const Project& game) {
     std::unordered_set<std::string> family;
     for (const auto& [typeId, type] : game.objectTypes)
         if (playerControlled(game, typeId)) family.insert(typeId);
+    // What they shoot, or what is made where they are ("Create Laser 24 px above Ship").
+    auto madeBy = [&](const Action& action) {
+        bool shot = (action.def == "active.shoot" || action.def == "active.shootAt") && action.object &&
+                    family.count(*action.object);
+        if (action.def == "create.object")
+            if (const ParamValue* at = action.params.find("pos"))
+                if (const auto* place = std::get_if<PositionParam>(at))
+                    shot = place->relativeTo && family.count(*place->relativeTo);
+        return shot;
+    };
     for (const Frame& frame : game.frames)
         for (const FlatEvent& flat : flattenEvents(frame.events).events)
             for (const Action& action : flat.event->actions) {
-                if (action.def != "active.shoot" && action.def != "active.shootAt") continue;
-                if (!action.object || !family.count(*action.object)) continue;
-                if (const ParamValue* shot = action.params.find("object"))
-                    if (const auto* ref = std::get_if<ObjectRefParam>(shot)) family.insert(ref->typeId);
+                if (!madeBy(action)) continue;
+                if (const ParamValue* made = action.params.find("object"))
+                    if (const auto* ref = std::get_if<ObjectRefParam>(made)) family.insert(ref->typeId);
             }
     return family;
 }

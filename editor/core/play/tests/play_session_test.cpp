@@ -59,7 +59,7 @@ TEST(TeachMe, AsksWithThePlayersObjectFirstAndOffersTheAnswersInOrder) {
 // What Teach me asks about first: the sprites the player steers and what they shoot.
 TEST(TeachMe, ThePlayersFamilyInTheSamples) {
     const std::pair<const char*, std::set<std::string>> cases[] = {
-        {"platformer", {"Hero"}}, {"shooter", {"Ship", "Laser"}}, {"zozerovove", {"Paddle"}},
+        {"platformer", {"Hero"}}, {"shooter", {"Spaceship", "Laser"}}, {"zozerovove", {"Paddle"}},
     };
     for (const auto& [sampleId, expected] : cases) {
         Project game = sampleById(sampleId)->build();

@@ -408,7 +408,7 @@ TEST(PropertiesPanel, PanelFollowsTheSelection) {
     EXPECT_TRUE(setProperty(editor, "game.name", {" Gem Hunt "}));
     EXPECT_EQ(editor.store.project.name, "Gem Hunt");
     EXPECT_EQ(undoLabel(editor.store), "Rename game");
-    EXPECT_FALSE(setProperty(editor, "game.name", {"  "}));  // a game keeps a name
+    EXPECT_THROW(setProperty(editor, "game.name", {"  "}), EditError);  // a game keeps a name
     EXPECT_EQ(editor.store.project.name, "Gem Hunt");
     EXPECT_FALSE(offers(editor, "game.keys2.up"));
     setProperty(editor, "game.twoPlayers", {"true"});

@@ -259,7 +259,7 @@ TEST(ShareDialog, TitleSizeHintAndOutcome) {
     EXPECT_EQ(defaultShareTitle(editor.store), "My Game");
     editor.store.documentTitle = "pong-final";  // a saved game still named "My Game"
     EXPECT_EQ(defaultShareTitle(editor.store), "pong-final");
-    editor.store.project.name = "Pong";
+    applyEdit(editor.store, "Name", [](Project& game) { game.name = "Pong"; });
     EXPECT_EQ(defaultShareTitle(editor.store), "Pong");
     // A title typed for the page becomes the game's name: one undo step.
     nameGameForSharing(editor, "  Gem Hunt ");
@@ -269,7 +269,7 @@ TEST(ShareDialog, TitleSizeHintAndOutcome) {
     nameGameForSharing(editor, "   ");
     undo(editor.store);
     EXPECT_EQ(editor.store.project.name, "Pong");
-    EXPECT_FALSE(undoLabel(editor.store));
+    EXPECT_EQ(undoLabel(editor.store), "Name");
     editor.playerScript = "/*player*/";
     SharedPage page = sharedPage(editor, "/?");
     EXPECT_EQ(page.fileName, "My game.html");
@@ -360,7 +360,7 @@ TEST(FailureDialog, AFailureOverTheWelcomeDialogGivesItBack) {
     Editor editor;  // starts with the welcome dialog
     saveFailed(editor, "Read-only file system");
     std::string dialog = failureDialogJson(editor);
-    EXPECT_NE(dialog.find(R"("heading":"Couldn't save “Untitled.marzipod”")"), std::string::npos) << dialog;
+    EXPECT_NE(dialog.find(R"("heading":"Couldn't save “My Game.marzipod”")"), std::string::npos) << dialog;
     EXPECT_NE(dialog.find(R"("retry":"Save somewhere else…")"), std::string::npos);
     closeDialog(editor);
     ASSERT_TRUE(editor.view.dialog);
