@@ -160,8 +160,11 @@ describe('the desktop window', () => {
     await waitFor(async () => (await window.title()) === '• Space Race — Marzipod', 'the change');
     const question = { dialog: 'confirm', question: '“Space Race.marzipod” is read-only. Replace it anyway?' };
     assert.deepEqual(await answering([{ dialog: 'confirm', answer: false }], () => window.clickAnchor('save')), [question]);
-    await waitFor(async () => (await window.text('[data-anchor="toast"]')) ===
-      'Couldn\'t save: “Space Race.marzipod” is read-only', 'the refusal');
+    await waitFor(async () => (await window.text('[data-anchor="failure-reason"]')) ===
+      '“Space Race.marzipod” is read-only', 'the refusal');
+    assert.equal(await window.text('.dialog-header h1'), 'Couldn\'t save');
+    await window.clickAnchor('failure-ok');
+    await waitFor(async () => (await window.count('[data-anchor="failure"]')) === 0, 'the dialog to close');
     assert.equal(levels(file), 2);
     assert.equal(await window.title(), '• Space Race — Marzipod');
 
@@ -245,7 +248,8 @@ describe('the desktop window', () => {
   test('Quit answered Don\'t save ends the program with status 0', async () => {
     await desktop.chooseMenu('quit');
     await waitFor(() => window.text('[data-anchor="unsaved-question"]'), 'the question');
-    await window.clickAnchor('unsaved-discard');
+    // The program ends inside the click, so the driver may not hear back from it.
+    await window.clickAnchor('unsaved-discard').catch(() => undefined);
     const ended = await waitFor(() => desktop.exitStatus() !== null && { status: desktop.exitStatus() }, 'the program to end');
     assert.deepEqual(ended, { status: 0 });
     await window.close();

@@ -251,7 +251,7 @@ describe('the corner and the canvas of a sample page', () => {
     assert.equal(await page.evaluate(() => document.fullscreenEnabled), true);
     const button = page.locator('#marzipod-corner button[title="Full screen"]');
     assert.equal(await button.getAttribute('aria-label'), 'Full screen');
-    assert.equal(await button.innerText(), '\u26F6');
+    assert.equal(await button.locator('svg').count(), 1, 'a drawn icon, not a font glyph');
     await button.click();
     await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
     assert.equal(await page.locator('#overlay').isHidden(), true, 'the click did not reach the overlay');
