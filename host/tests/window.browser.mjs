@@ -163,6 +163,8 @@ describe('the desktop window', () => {
     await waitFor(async () => (await window.text('[data-anchor="failure-reason"]')) ===
       '“Space Race.marzipod” is read-only', 'the refusal');
     assert.equal(await window.text('.dialog-header h1'), 'Couldn\'t save');
+    assert.equal(await window.text('[data-anchor="failure-words"]'),
+      'The file is read-only, so Marzipod left it as it was. Save somewhere else.');
     await window.clickAnchor('failure-ok');
     await waitFor(async () => (await window.count('[data-anchor="failure"]')) === 0, 'the dialog to close');
     assert.equal(levels(file), 2);

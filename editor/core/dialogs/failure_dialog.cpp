@@ -25,6 +25,7 @@ constexpr Explanation explanations[] = {
     {FailedStep::Save, "no space left", "The disk is full. Free some space, or save somewhere else."},
     {FailedStep::Save, "quota", "There is no room left for Marzipod there. Free some space, or save somewhere else."},
     {FailedStep::Save, "read-only file system", "This disk can only be read, not written to. Save somewhere else."},
+    {FailedStep::Save, "is read-only", "The file is read-only, so Marzipod left it as it was. Save somewhere else."},
     {FailedStep::Save, "permission denied", "Marzipod isn't allowed to write there. Save somewhere else, for example in your Documents folder."},
     {FailedStep::Save, "not permitted", "Marzipod isn't allowed to write there. Save somewhere else, for example in your Documents folder."},
     {FailedStep::Save, "not allow", "Marzipod isn't allowed to write there. Save somewhere else, for example in your Documents folder."},

@@ -334,6 +334,7 @@ TEST(FailureDialog, PlainWordsForEachReason) {
         {FailedStep::Save, "No space left on device", "The disk is full. Free some space, or save somewhere else."},
         {FailedStep::Save, "QuotaExceededError: The quota has been exceeded.", "There is no room left for Marzipod there. Free some space, or save somewhere else."},
         {FailedStep::Save, "Read-only file system", "This disk can only be read, not written to. Save somewhere else."},
+        {FailedStep::Save, "“Pong.marzipod” is read-only", "The file is read-only, so Marzipod left it as it was. Save somewhere else."},
         {FailedStep::Save, "Operation not permitted", "Marzipod isn't allowed to write there. Save somewhere else, for example in your Documents folder."},
         {FailedStep::Save, "The request is not allowed by the user agent", "Marzipod isn't allowed to write there. Save somewhere else, for example in your Documents folder."},
         {FailedStep::Save, std::string(unopenableSaveMessage) + " (frames)", "Marzipod found a fault in this game and kept your file as it was. Undo your last change, then save again."},
