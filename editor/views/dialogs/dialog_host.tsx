@@ -38,7 +38,6 @@ export function DialogHost() {
   const dialog = session.shell.dialog;
   if (!dialog) return null;
   const close = () => {
-    if (dialog.kind === 'library') session.run('closeLibrary', {});
     session.run('closeDialog', {});
   };
   if (dialog.kind === 'export') return <ShareDialog title={dialog.title} close={close} />;
