@@ -34,7 +34,7 @@ try {
     const home = path.join(folder, `run-${run}`);
     for (const name of ['data', 'cache', 'config']) fs.mkdirSync(path.join(home, name), { recursive: true });
     const environment = {
-      PATH: process.env.PATH, HOME: home, LANG: 'C.UTF-8', DISPLAY: display.name, GDK_BACKEND: 'x11', NO_AT_BRIDGE: '1',
+      PATH: process.env.PATH, HOME: home, LANG: 'C.UTF-8', MESA_SHADER_CACHE_DISABLE: 'true', DISPLAY: display.name, GDK_BACKEND: 'x11', NO_AT_BRIDGE: '1',
       DBUS_SESSION_BUS_ADDRESS: bus.address, XDG_DATA_HOME: path.join(home, 'data'),
       XDG_CACHE_HOME: path.join(home, 'cache'), XDG_CONFIG_HOME: path.join(home, 'config'),
     };
@@ -58,7 +58,7 @@ try {
 } finally {
   await bus.stop();
   await display.stop();
-  fs.rmSync(folder, { recursive: true, force: true });
+  fs.rmSync(folder, { recursive: true, force: true, maxRetries: 5, retryDelay: 100 });
 }
 const summary = (values) => {
   const sorted = [...values].sort((a, b) => a - b);

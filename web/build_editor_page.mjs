@@ -1,10 +1,12 @@
 // Writes the editor page: one HTML file that holds everything it needs, so it
 // runs from a file address with no server and can be carried into the
-// desktop window whole. In order: the style sheet, the game player's script
-// as inert text (handed to the page builder when a game is shared), the
-// editor module's WebAssembly (raw deflate, Base64) and its loader, and the
-// page's own script bundled from editor_page.ts (the editor's views with the
-// game page's bindings).
+// desktop window whole. In order: the style sheet, the editor module's
+// WebAssembly (raw deflate, Base64) and its loader, the page's own script
+// bundled from editor_page.ts (the editor's views with the game page's
+// bindings), and last the game player's script as inert text (handed to the
+// page builder when a game is shared). The player comes last so that the
+// editor's script starts, and its WebAssembly compiles, while the browser
+// is still reading the player's megabyte.
 // Usage: node build_editor_page.mjs MODULE_JS MODULE_WASM PLAYER_SCRIPT OUTPUT_HTML [DEPFILE]
 // DEPFILE, when given, lists every file the page was made from, for the build
 // to know when to make it again.
@@ -78,9 +80,9 @@ const page = `<!doctype html>
 <style>${style}</style>
 </head>
 <body>
-<div id="app"></div>
-<script type="text/plain" id="marzipod-player-script">${player}</script>
+<div id="app"><div class="starting" role="status"><img src="${icon}" alt="Marzipod" width="96" height="96"></div></div>
 <script>${script}</script>
+<script type="text/plain" id="marzipod-player-script">${player}</script>
 </body>
 </html>
 `;

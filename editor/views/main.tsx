@@ -32,7 +32,9 @@ export async function startEditor(): Promise<void> {
   installKeyboard(session);
   installGuards(session);
   session.refresh();
-  render(<SessionContext.Provider value={session}><App /></SessionContext.Provider>, document.getElementById('app')!);
+  const app = document.getElementById('app')!;
+  app.replaceChildren();  // the page's starting view
+  render(<SessionContext.Provider value={session}><App /></SessionContext.Provider>, app);
   if (isDesktop(host)) installDesktop(session, host);
   performance.mark('marzipod:window-shown');
 }

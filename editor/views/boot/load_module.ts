@@ -11,11 +11,11 @@ declare global {
   const marzipodEditorWasm: string;
 }
 
+// The browser's own Base64 reading of a data address, streamed through the
+// inflater: much quicker than decoding the text in script.
 async function inflate(packed: string): Promise<Uint8Array> {
-  const text = atob(packed);
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+  const compressed = await fetch(`data:application/octet-stream;base64,${packed}`);
+  const stream = compressed.body!.pipeThrough(new DecompressionStream('deflate-raw'));
   return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 

@@ -1,7 +1,7 @@
 // The properties panel on the right of the Level tab: the settings of what is
 // selected there, as the editor module lists them. Each control is drawn by
 // its kind; what a change means is the module's business.
-import { useMemo, useRef, useState } from 'preact/hooks';
+import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 
 import type {
   BackgroundRowValue, BannerValue, GroupsValue, KeyValue, PanelControl, PathButtonValue, PropertiesPanel as Panel,
@@ -10,20 +10,41 @@ import type {
 import { saveToMine } from '../library/library_browser.js';
 import type { Session } from '../shell/session.js';
 import { useSession } from '../shell/use_session.js';
+import { whenIdle } from '../shell/when_idle.js';
 import {
   CheckboxField, ChipsField, ColourField, KeyPicker, ListField, NumberField, SliderField, TextField, setProperty,
 } from './fields.js';
 import { chooseOwnPicture } from './own_picture.js';
 
-// Background scenes' thumbnails, fetched once per scene.
-const thumbnails = new Map<string, string>();
-function thumbnail(session: Session, scene: string): string {
-  let data = thumbnails.get(scene);
-  if (data === undefined) {
-    data = session.ask('cardPicture', { key: `background:${scene}` }) ?? '';
-    thumbnails.set(scene, data);
+// Background scenes' thumbnails, drawn once per scene when the page is idle
+// (the panel is on screen from the editor's first frame), one at a time.
+const thumbnails = new Map<string, Promise<string>>();
+const drawnThumbnails = new Map<string, string>();
+let thumbnailQueue: Promise<unknown> = Promise.resolve();
+function thumbnail(session: Session, scene: string): Promise<string> {
+  let made = thumbnails.get(scene);
+  if (!made) {
+    made = thumbnailQueue.then(whenIdle).then(() => {
+      const drawn = session.ask('cardPicture', { key: `background:${scene}` }) ?? '';
+      drawnThumbnails.set(scene, drawn);
+      return drawn;
+    });
+    thumbnailQueue = made.catch(() => '');
+    thumbnails.set(scene, made);
   }
-  return data;
+  return made;
+}
+
+function SceneThumbnail({ scene }: { scene: string }) {
+  const session = useSession();
+  const [picture, setPicture] = useState(drawnThumbnails.get(scene) ?? '');
+  useEffect(() => {
+    if (drawnThumbnails.has(scene)) return setPicture(drawnThumbnails.get(scene)!);
+    let live = true;
+    void thumbnail(session, scene).then((made) => { if (live) setPicture(made); });
+    return () => { live = false; };
+  }, [scene]);
+  return picture ? <img src={picture} alt="" /> : <span class="swatch" />;
 }
 
 function BackgroundRow({ control, texts }: { control: PanelControl; texts: Panel['texts'] }) {
@@ -45,7 +66,7 @@ function BackgroundRow({ control, texts }: { control: PanelControl; texts: Panel
             title={scene.tooltip} aria-label={scene.label} aria-pressed={value.scene === scene.value}
             data-anchor={`background-${scene.value}`}
             onClick={() => setProperty(session, control.id, scene.value)}>
-            <img src={thumbnail(session, scene.value)} alt="" />
+            <SceneThumbnail scene={scene.value} />
           </button>
         ))}
       </div>

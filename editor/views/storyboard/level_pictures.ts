@@ -6,6 +6,7 @@
 import { type CanvasPlayer, pageBindings, type PictureSource } from '../bridge/page_bindings.js';
 import type { CommandBuffer, EditorClient } from '../bridge/editor_client.js';
 import { editorPictures } from '../level/editor_pictures.js';
+import { whenIdle } from '../shell/when_idle.js';
 
 // Tells whether a replay drew without a picture that is still on its way.
 class NoticingSource implements PictureSource {
@@ -111,14 +112,6 @@ export function levelCardPictures(client: EditorClient): CardPictures {
 const thumbnails = new Map<string, Promise<string>>();  // sample id → the picture as a data URL
 let queue: Promise<unknown> = Promise.resolve();
 
-// Waits for a moment when the page has nothing else to do.
-function idle(): Promise<void> {
-  return new Promise((resolve) => {
-    if ('requestIdleCallback' in window) requestIdleCallback(() => resolve(), { timeout: 1000 });
-    else setTimeout(resolve, 50);
-  });
-}
-
 async function decoded(data: string): Promise<ImageBitmap | null> {
   if (data === '') return null;
   try {
@@ -132,7 +125,7 @@ async function decoded(data: string): Promise<ImageBitmap | null> {
 }
 
 async function makeThumbnail(client: EditorClient, sampleId: string): Promise<string> {
-  await idle();
+  await whenIdle();
   const canvas = document.createElement('canvas');
   const bitmaps = new Map<string, ImageBitmap | null>();
   const wanted = new Set<string>();
