@@ -39,10 +39,13 @@ export function browserHost(): HostAdapter {
     kind: 'browser',
 
     async openFile(refuse): Promise<OpenedFile | null> {
-      const read = (file: File) => {
+      const read = async (file: File) => {
         const why = refuse?.(file.size) ?? null;
         if (why !== null) throw new Error(why);
-        return file.text();
+        // Read as UTF-8 whatever byte-order mark the file starts with (a
+        // browser's own text reading follows a UTF-16 mark), so the editor
+        // reads the bytes the tool and the desktop window read.
+        return new TextDecoder('utf-8', { ignoreBOM: true }).decode(await file.arrayBuffer());
       };
       const { showOpenFilePicker } = pickers();
       if (typeof showOpenFilePicker === 'function') {

@@ -174,6 +174,22 @@ describe('the editor window', () => {
     await page.keyboard.press('Escape');
     assert.equal(await dialogTitle(page).count(), 0);
     assert.equal(await page.title(), title);
+
+    // A game a text editor saved as UTF-16 (little- and big-endian) is refused in the tool's words.
+    const game = Buffer.from(sampleText('platformer'), 'utf16le');
+    const bigEndian = Buffer.from(game).swap16();
+    for (const [name, bytes] of [['Wide.marzipod', Buffer.concat([Buffer.from([0xff, 0xfe]), game])],
+      ['Wider.marzipod', Buffer.concat([Buffer.from([0xfe, 0xff]), bigEndian])]]) {
+      await openFile(page, name, bytes, async () => {
+        const asked = answerNext(page, true);
+        await anchor(page, 'open').click();
+        await asked;
+      });
+      await page.waitForFunction(() => document.querySelector('[data-anchor="failure-reason"]')?.textContent ===
+        'This file is saved as UTF-16; Marzipod games are UTF-8.');
+      await page.keyboard.press('Escape');
+      assert.equal(await page.title(), title);
+    }
   });
 
   test('a game file that starts with a byte-order mark opens', async () => {
