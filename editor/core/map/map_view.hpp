@@ -20,12 +20,13 @@ namespace marzipod {
 
 struct Editor;
 
-inline constexpr std::array<double, 9> mapZoomSteps{0.25, 0.33, 0.5, 0.67, 0.75, 1, 1.25, 1.5, 2};
+// Down to a tenth, so a big map fits a narrow window beside its palette and panel.
+inline constexpr std::array<double, 13> mapZoomSteps{0.1, 0.125, 0.15, 0.2, 0.25, 0.33, 0.5, 0.67, 0.75, 1, 1.25, 1.5, 2};
 inline constexpr double mapMargin = 20;  // the fitted map keeps this far from the canvas's top-left
 inline constexpr ZoomScale mapZoomScale{mapZoomSteps, mapMargin};
 
 // The largest step at which the map fits the canvas with 20 pixels to spare
-// on each side (0.25 when none does), centred but never closer than 20
+// on each side (the smallest step when none does), centred but never closer than 20
 // pixels to the canvas's top-left.
 LevelCamera fitMapCamera(double canvasWidth, double canvasHeight, const LevelMap& map);
 

@@ -214,7 +214,8 @@ TEST(MapView, ZoomAndFit) {
     const Case cases[] = {
         {800, 600, 16, 16, {0.5, 144, 44}},     // room 0.547
         {1100, 1100, 16, 16, {1, 38, 38}},      // room 1.035, map 1024 px
-        {200, 200, 64, 64, {0.25, 20, 20}},     // nothing fits: the smallest step, kept off the edge
+        {265, 462, 20, 15, {0.15, 37, 159}},  // the 3D sample beside its palette at 960 × 600
+        {200, 200, 64, 64, {0.1, 20, 20}},      // nothing fits: the smallest step, kept off the edge
     };
     for (const Case& c : cases) {
         LevelMap map{c.cols, c.rows, {}};
@@ -225,6 +226,7 @@ TEST(MapView, ZoomAndFit) {
     }
     EXPECT_EQ(nextZoomStep(mapZoomScale, 1, +1), 1.25);
     EXPECT_EQ(nextZoomStep(mapZoomScale, 0.5, -1), 0.33);
+    EXPECT_EQ(nextZoomStep(mapZoomScale, 0.1, -1), std::nullopt);
     EXPECT_EQ(nextZoomStep(mapZoomScale, 2, +1), std::nullopt);
 }
 
