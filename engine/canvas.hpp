@@ -41,6 +41,11 @@ inline constexpr SurfaceId screenSurface = 0;
 struct Canvas {
     virtual ~Canvas() = default;
 
+    // A rectangle in the user's coordinates.
+    struct Area {
+        double x = 0, y = 0, width = 0, height = 0;
+    };
+
     // Surfaces
     virtual Size size(SurfaceId surface = screenSurface) const = 0;  // 0 x 0 before its first resize
     virtual void resize(SurfaceId surface, std::int64_t width, std::int64_t height) = 0;  // clears its state
@@ -48,6 +53,9 @@ struct Canvas {
     virtual void drawSurface(SurfaceId surface, double x, double y, double width, double height) = 0;
     virtual void setCursor(Cursor cursor) = 0;  // the pointer over the visible canvas
     virtual void setSmoothing(bool smooth) = 0;  // pixel art turns it off
+    // The targeted surface in the user's coordinates (as moved by translate):
+    // drawing outside it is never seen.
+    virtual Area visibleArea() const = 0;
 
     // Drawing state (of the targeted surface)
     virtual void save() = 0;

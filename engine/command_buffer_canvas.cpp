@@ -58,6 +58,13 @@ void CommandBufferCanvas::setSmoothing(bool smooth) {
     put(CanvasOp::SetSmoothing, {smooth ? 1.0 : 0.0});
 }
 
+Canvas::Area CommandBufferCanvas::visibleArea() const {
+    const Size surface = states.size(states.targeted);
+    const DrawState& state = states.current();
+    return {-state.translateX, -state.translateY, static_cast<double>(surface.width),
+            static_cast<double>(surface.height)};
+}
+
 // Drawing state
 
 void CommandBufferCanvas::save() {

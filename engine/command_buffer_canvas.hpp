@@ -52,6 +52,7 @@ struct CommandBufferCanvas : Canvas {
     void drawSurface(SurfaceId surface, double x, double y, double width, double height) override;
     void setCursor(Cursor cursor) override;
     void setSmoothing(bool smooth) override;
+    Area visibleArea() const override;
 
     void save() override;
     void restore() override;

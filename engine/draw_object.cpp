@@ -8,6 +8,7 @@
 #include "interactive_objects.hpp"
 #include "model/js_number.hpp"
 #include "picture.hpp"
+#include "text_layout.hpp"
 #include "renderer.hpp"
 
 namespace marzipod {
@@ -135,7 +136,7 @@ void drawObject(Canvas& g, const ImageStore& store, const RuntimeInstance& inst,
         }
         case ObjectKind::String: {
             const auto& words = *fieldsOf<StringType>(type);
-            drawStyledText(g, words.display, inst.text, inst.x, inst.y, words.width);
+            drawLongText(g, words.display, inst.text, inst.x, inst.y, words.width, inst.textLayout);
             break;
         }
         case ObjectKind::TimerDisplay: {

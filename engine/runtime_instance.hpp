@@ -15,6 +15,7 @@
 namespace marzipod {
 
 struct Mover;  // a sprite's movement state, made and run by the movement part
+struct TextLayout;  // a long text's pieces and their widths (text_layout.hpp)
 
 // The side of the most recent collision: from the other thing towards this object.
 struct CollisionNormal {
@@ -123,6 +124,7 @@ struct alignas(64) RuntimeInstance {
     std::uint32_t flags = 0;       // 32 switches
     double value = 0;  // counter/bar value, clock ms, chosen quiz answer, check box, shown line
     std::string text;  // text object, button, text box
+    mutable std::shared_ptr<TextLayout> textLayout;  // a long text's pieces, from its last drawing
 
     // Timed and interactive objects
     bool paused = false;  // spawner not spawning, clock stopped, button greyed out
