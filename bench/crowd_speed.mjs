@@ -4,43 +4,144 @@
 // collision tests and the end of the tick. The same module runs under Node
 // and in a page of headless Chromium, whose engine compiles WebAssembly
 // differently from Node's.
-// Usage: node bench/crowd_speed.mjs   (after building the wasm preset's marzipod_bench_module)
+// Then the whole frame of an exported page: 10,000 colliding 12-pixel balls
+// on a 1280 x 960 screen, in frames a second beside the display's 60, with
+// where each frame's time goes.
+// Usage: node bench/crowd_speed.mjs   (after building the wasm preset's marzipod_bench_module and `make build`)
+//        node bench/crowd_speed.mjs page   (the exported page only)
+import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { chromium } from 'playwright-core';
+
+import { event, exportPage, game, picturePng, sprite } from '../web/tests/page_games.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const build = process.env.MARZIPOD_BUILD ?? path.join(root, 'build');
 const modulePath = path.join(build, 'wasm', 'bench', 'marzipod_bench.js');
 const require = createRequire(import.meta.url);
-const bench = await require(modulePath)();
 
 const browser = await chromium.launch({
   executablePath: '/usr/bin/chromium',
   headless: true,
   args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run'],
 });
-const page = await browser.newPage();
-await page.goto('about:blank');
-await page.addScriptTag({ path: modulePath });
-await page.evaluate(async () => { globalThis.bench = await createMarzipodBench(); });
-
 console.log(`machine load (1, 5, 15 minutes): ${os.loadavg().map((l) => l.toFixed(2)).join(', ')} on ${os.cpus().length} cores`);
-// Best of three runs of 120 ticks: the machine may be busy with other work.
-const engines = [
-  ['Node', (count) => bench.timeCrowdTick(count, 120)],
-  ['Chromium', (count) => page.evaluate((n) => globalThis.bench.timeCrowdTick(n, 120), count)],
-];
-for (const count of [1000, 4000, 10000]) {
-  for (const [engine, time] of engines) {
-    const runs = [];
-    for (let run = 0; run < 3; ++run) runs.push(await time(count));
-    const goal = count === 10000 ? ' (goal 4 ms)' : '';
-    console.log(`crowd of ${count} in WebAssembly (${engine}): ${Math.min(...runs).toFixed(2)} ms a tick${goal} ` +
-                `(runs ${runs.map((r) => r.toFixed(2)).join(', ')})`);
+
+if (process.argv[2] !== 'page') {
+  const bench = await require(modulePath)();
+  const page = await browser.newPage();
+  await page.goto('about:blank');
+  await page.addScriptTag({ path: modulePath });
+  await page.evaluate(async () => { globalThis.bench = await createMarzipodBench(); });
+  // Best of three runs of 120 ticks: the machine may be busy with other work.
+  const engines = [
+    ['Node', (count) => bench.timeCrowdTick(count, 120)],
+    ['Chromium', (count) => page.evaluate((n) => globalThis.bench.timeCrowdTick(n, 120), count)],
+  ];
+  for (const count of [1000, 4000, 10000]) {
+    for (const [engine, time] of engines) {
+      const runs = [];
+      for (let run = 0; run < 3; ++run) runs.push(await time(count));
+      const goal = count === 10000 ? ' (goal 4 ms)' : '';
+      console.log(`crowd of ${count} in WebAssembly (${engine}): ${Math.min(...runs).toFixed(2)} ms a tick${goal} ` +
+                  `(runs ${runs.map((r) => r.toFixed(2)).join(', ')})`);
+    }
   }
+  await page.close();
 }
+
+// The exported page: round 12-pixel balls (clear corners, so every sprite
+// takes the path of pictures with holes) bouncing off each other and the
+// edges of a 1280 x 960 level.
+const ball = 12;
+function crowdPage(folder, count) {
+  const round = (x, y) => ((x - 5.5) ** 2 + (y - 5.5) ** 2 <= 36 ? [255, 160 + x * 6, 40 + y * 12, 255] : [0, 0, 0, 0]);
+  const allEdges = { t: 'playArea', edges: { top: true, bottom: true, left: true, right: true } };
+  const instances = [];
+  for (let i = 0; i < count; i++) instances.push({ id: `b${i}`, typeId: 'obj-ball', x: 8 + (i * 37) % 1264, y: 8 + Math.floor((i * 37) / 1264) * 9 % 944 });
+  return exportPage(folder, `crowd-${count}`, game({
+    name: 'Crowd', width: 1280, height: 960,
+    objectTypes: { 'obj-ball': sprite('obj-ball', 'Ball', 'img-ball', { kind: 'bouncingBall', speed: 40, deceleration: 0, randomizer: 0, angles: 32, initialDirections: 4294967295, moveAtStart: true }, ball) },
+    images: { 'img-ball': { id: 'img-ball', name: 'Ball', width: ball, height: ball, png: picturePng(ball, ball, round) } },
+    instances,
+    events: [
+      event([['active.collidesWith', { other: { t: 'objectRef', typeId: 'obj-ball' } }, 'obj-ball']], [['active.bounce', {}, 'obj-ball']]),
+      event([['active.leavesPlayArea', { edges: allEdges }, 'obj-ball']], [['active.bounce', {}, 'obj-ball']]),
+    ],
+  }));
+}
+
+// Frames a second over `seconds` of play, and each frame's time split into
+// the player's refresh (ticks, drawing into the command buffer), taking the
+// buffer across, the replay onto the canvas, and the browser's own rest.
+async function pageRates(pagePath, seconds) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 960 } });
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(pagePath).href);
+  await page.waitForFunction(() => document.getElementById('overlay').innerText.includes('Tap to play'), null, { timeout: 120000 });
+  await page.click('#overlay');
+  await page.waitForTimeout(1000);
+  const measured = await page.evaluate((seconds) => new Promise((resolve) => {
+    const player = globalThis.MarzipodRuntime.current.player;
+    const spent = { refresh: 0, crossing: 0, callback: 0, callbacks: 0 };
+    const timed = (name, into) => {
+      const call = Object.getPrototypeOf(player)[name];
+      player[name] = function (...args) {
+        const t = performance.now();
+        const answer = call.apply(this, args);
+        spent[into] += performance.now() - t;
+        return answer;
+      };
+    };
+    timed('refresh', 'refresh');
+    timed('commands', 'crossing');
+    timed('strings', 'crossing');
+    const request = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => request((timestamp) => {
+      const t = performance.now();
+      callback(timestamp);
+      spent.callback += performance.now() - t;
+      spent.callbacks++;
+    });
+    const ticks0 = player.tickCount();
+    let frames = 0;
+    const t0 = performance.now();
+    const count = () => {
+      frames++;
+      if (performance.now() - t0 < seconds * 1000) request(count);
+      else {
+        const elapsed = (performance.now() - t0) / 1000;
+        const n = Math.max(1, spent.callbacks);
+        resolve({
+          ticks: (player.tickCount() - ticks0) / elapsed, frames: frames / elapsed, objects: player.objectCount(),
+          refreshMs: spent.refresh / n, crossingMs: spent.crossing / n,
+          replayMs: (spent.callback - spent.refresh - spent.crossing) / n,
+          browserMs: (elapsed * 1000 - spent.callback) / frames,
+        });
+      }
+    };
+    request(count);
+  }), seconds);
+  await context.close();
+  return measured;
+}
+
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-crowd-speed-'));
+const count = 10000;
+const pagePath = crowdPage(folder, count);
+const runs = [];
+for (let run = 0; run < 3; run++) {
+  const r = await pageRates(pagePath, 4);
+  runs.push(r);
+  console.log(`  run ${run + 1}: ${r.frames.toFixed(1)} frames/s, ${r.ticks.toFixed(1)} ticks/s, ${r.objects} objects; ms a frame: ` +
+              `ticks and drawing ${r.refreshMs.toFixed(2)}, taking the buffer ${r.crossingMs.toFixed(2)}, replay ${r.replayMs.toFixed(2)}, ` +
+              `the browser's rest ${r.browserMs.toFixed(2)} (load ${os.loadavg()[0].toFixed(1)})`);
+}
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+console.log(`${count} colliding ${ball}-pixel sprites at 1280 x 960 in the exported page: ${median(runs.map((r) => r.frames)).toFixed(1)} frames a second, median of ${runs.length} (goal 60)`);
+fs.rmSync(folder, { recursive: true, force: true });
 await browser.close();

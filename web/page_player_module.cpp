@@ -9,17 +9,20 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <new>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "events/catalogue/catalogue.hpp"
 #include "model/game_file.hpp"
 #include "engine/key_names.hpp"
 #include "engine/work_limits.hpp"
+#include "web/page/layer_composer.hpp"
 #include "web/page/page_game.hpp"
 #include "web/page/page_image_store.hpp"
 #include "web/page/page_texts.hpp"
@@ -159,9 +162,56 @@ private:
     std::string error_;
 };
 
+// The sprite layer's pixels for the page's replay (web/page/sprite_layer.ts):
+// pictures and placements are copied in, the layer is read where it lies.
+class SpriteComposer {
+public:
+    // `pixels`: a Uint32Array of width x height RGBA words.
+    int addPicture(int width, int height, val pixels) {
+        LayerPicture picture{width, height, std::vector<std::uint32_t>(pixels["length"].as<std::size_t>()), {}, {}};
+        if (width <= 0 || height <= 0 || picture.pixels.size() != static_cast<std::size_t>(width) * height) return -1;
+        val(emscripten::typed_memory_view(picture.pixels.size(), picture.pixels.data())).call<void>("set", pixels);
+        return addLayerPicture(layer_, std::move(picture));
+    }
+    void resize(int width, int height) { resizeLayer(layer_, width, height); }
+    // `placements`: an Int32Array of picture, x and y for each sprite, in drawing order.
+    void compose(val placements) {
+        const std::size_t count = placements["length"].as<std::size_t>() / 3;
+        placed_.resize(count);
+        val(emscripten::typed_memory_view(count * 3, reinterpret_cast<std::int32_t*>(placed_.data())))
+            .call<void>("set", placements.call<val>("subarray", 0, count * 3));
+        composeLayer(layer_, placed_.data(), count);
+    }
+    // The covered part: left, top, right, bottom.
+    val covered() const {
+        val part = val::array();
+        for (int edge : {layer_.left, layer_.top, layer_.right, layer_.bottom}) part.call<void>("push", edge);
+        return part;
+    }
+    // The layer's RGBA bytes, a view of the module's memory until it next grows.
+    val pixels() const {
+        return val(emscripten::typed_memory_view(layer_.pixels.size() * 4,
+                                                 reinterpret_cast<const std::uint8_t*>(layer_.pixels.data())));
+    }
+    void clear() { clearLayer(layer_); }
+
+private:
+    static_assert(sizeof(LayerPlacement) == 3 * sizeof(std::int32_t));
+    LayerComposer layer_;
+    std::vector<LayerPlacement> placed_;
+};
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(marzipod_page_player) {
+    emscripten::class_<SpriteComposer>("SpriteComposer")
+        .constructor<>()
+        .function("addPicture", &SpriteComposer::addPicture)
+        .function("resize", &SpriteComposer::resize)
+        .function("compose", &SpriteComposer::compose)
+        .function("covered", &SpriteComposer::covered)
+        .function("pixels", &SpriteComposer::pixels)
+        .function("clear", &SpriteComposer::clear);
     auto player = emscripten::class_<PagePlayer>("PagePlayer")
         .constructor<val, val, val>()
         .function("error", &PagePlayer::error)

@@ -2,7 +2,7 @@
 // the page's canvas and its off-screen surfaces, call for call, except that
 // a long run of sprites is drawn through one composed layer (sprite_layer.ts).
 
-import { layerOrigin, layerPicture, type LayerPicture, SpriteLayer } from './sprite_layer';
+import { layerOrigin, layerPicture, type LayerPicture, type SpriteComposer, SpriteLayer } from './sprite_layer';
 
 // Where a buffer's pictures come from, by id: the game page's loaded
 // pictures, or the editor's.
@@ -45,6 +45,12 @@ export class CanvasReplay {
     this.measureContext = document.createElement('canvas').getContext('2d')!;
   }
 
+  // Sprite layers are composed by `composer` from now on (in WebAssembly).
+  useComposer(composer: SpriteComposer): this {
+    this.layer.useComposer(composer);
+    return this;
+  }
+
   // The one call the game waits for: a text's width in a CSS font.
   measure(font: string, text: string): number {
     this.measureContext.font = font;
@@ -80,9 +86,7 @@ export class CanvasReplay {
       if (!image) continue;
       const x = n[i + 2], y = n[i + 3];
       const composed = alone * 16 < count && Number.isInteger(x) && Number.isInteger(y) ? pixels(n[i + 1]) : null;
-      if (composed) {
-        this.layer.add(composed, x, y);
-      } else {
+      if (!composed || !this.layer.add(composed, x, y)) {
         this.layer.drawOnto(g);
         g.drawImage(image, x, y);
         alone++;

@@ -2,6 +2,7 @@
 // decision is made there; the page's script only binds the browser to it.
 
 import type { DecodedPicture } from './image_store';
+import type { SpriteComposer } from './sprite_layer';
 
 export interface StartLine { text: string; style: string }
 export interface CornerButtonText { label: string; icon: 'sound' | 'muted' | 'fullScreen' }
@@ -84,6 +85,7 @@ export interface PagePlayer extends GameControls {
 
 export interface PagePlayerModule {
   PagePlayer: new (gameBytes: Uint8Array, host: PageHost, pictures: DecodedPicture[]) => PagePlayer;
+  SpriteComposer: new () => SpriteComposer;
 }
 
 declare global {

@@ -11,6 +11,7 @@ import { browserStorage, openStorage } from './browser_storage';
 import { CanvasReplay } from './canvas_replay';
 import { LoadedImageStore } from './image_store';
 import type { CornerButtonText, PageHost, PagePlayer, PagePlayerModule } from './page_player';
+import type { SpriteComposer } from './sprite_layer';
 import { buildTouchOverlay, type TouchOverlay } from './touch_overlay';
 
 // The WebAssembly module travels in the player script compressed (raw
@@ -56,6 +57,8 @@ function loadModule(): Promise<PagePlayerModule> {
 // What a running page offers to tests and tools.
 export interface RunningGame {
   player: PagePlayer;
+  // A new composer of sprite layers in the page's WebAssembly, as the page's own replay uses.
+  makeComposer: () => SpriteComposer;
   audio: BrowserAudio;
   touch: TouchOverlay;
   firstFrameAt?: number;
@@ -166,6 +169,8 @@ async function start(game: unknown, canvas: HTMLCanvasElement, overlay: HTMLElem
     return null;
   }
   performance.mark('marzipod-module-ready');
+  const makeComposer = () => new module.SpriteComposer();
+  replay.useComposer(makeComposer());
   const made = new module.PagePlayer(gameBytes, host, []);
   const problem = made.error();
   if (problem) {
@@ -190,7 +195,7 @@ async function start(game: unknown, canvas: HTMLCanvasElement, overlay: HTMLElem
     const texts = game.texts();
     const touch = buildTouchOverlay(document.body, game, game.touch(), texts.touchCss);
     buildCornerButtons(game, canvas, texts.fullScreen);
-    running = { player: game, audio, touch, firstFrameAt };
+    running = { player: game, makeComposer, audio, touch, firstFrameAt };
     runtime.current = running;
     return running;
   };

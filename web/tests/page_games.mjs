@@ -28,14 +28,19 @@ function chunk(type, data) {
 }
 
 // A PNG data URL of one colour.
-export function solidPng(width, height, [r, g, b, a]) {
+export function solidPng(width, height, colour) {
+  return picturePng(width, height, () => colour);
+}
+
+// A PNG data URL of a picture drawn pixel by pixel by `colourAt(x, y)` → [r, g, b, a].
+export function picturePng(width, height, colourAt) {
   const header = Buffer.alloc(13);
   header.writeUInt32BE(width, 0);
   header.writeUInt32BE(height, 4);
   header.set([8, 6, 0, 0, 0], 8);
   const rows = Buffer.alloc((width * 4 + 1) * height);
   for (let y = 0; y < height; y++) {
-    for (let x = 0; x < width; x++) rows.set([r, g, b, a], y * (width * 4 + 1) + 1 + x * 4);
+    for (let x = 0; x < width; x++) rows.set(colourAt(x, y), y * (width * 4 + 1) + 1 + x * 4);
   }
   const png = Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', header),
     chunk('IDAT', zlib.deflateSync(rows)), chunk('IEND', Buffer.alloc(0))]);

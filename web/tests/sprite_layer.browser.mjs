@@ -1,7 +1,9 @@
 // Runs of sprites drawn through one composed layer must leave exactly the
 // pixels the separate drawImage calls leave: every buffer here is replayed
 // twice in Chromium, once composing every run and once call by call, and the
-// two canvases are compared pixel for pixel. The buffers are hand-made cases
+// two canvases are compared pixel for pixel. The layer is composed both ways
+// it can be: by the replay's own script (as the editor does) and in a game
+// page's WebAssembly (as exported pages do). The buffers are hand-made cases
 // at the layer's limits, and real frames of every sample game and of a crowd.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -33,9 +35,11 @@ const op = Object.fromEntries(opNames.map((name, code) => [name, code]));
 
 // Replays `buffers` ({ n, s } each) twice onto canvases of the given size,
 // with the pictures given as data URLs by id; says how many pixels differ
-// and how many drawImage calls each way made.
+// and how many drawImage calls each way made. In a game page the layer is
+// composed in its WebAssembly.
 function compareInPage(page, { width, height, pictures, buffers }) {
   return page.evaluate(async ({ width, height, pictures, buffers }) => {
+    const composer = globalThis.MarzipodRuntime?.current?.makeComposer();
     const decoded = new Map();
     for (const [id, url] of Object.entries(pictures)) {
       const image = new Image();
@@ -55,6 +59,7 @@ function compareInPage(page, { width, height, pictures, buffers }) {
       canvas.width = width;
       canvas.height = height;
       const replay = new globalThis.replayUnderTest.CanvasReplay(canvas, source, { composeFrom });
+      if (composer) replay.useComposer(composer);
       calls = 0;
       for (const { n, s } of buffers) replay.play(Float64Array.from(n), s);
       return { pixels: canvas.getContext('2d').getImageData(0, 0, width, height).data, calls };
@@ -83,14 +88,20 @@ function picture(page, width, height, colour) {
   }, { width, height, pixels });
 }
 
-let browser, page;
+let browser, page, gamePage;
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-sprite-layer-'));
 before(async () => {
   browser = await launchChromium();
   page = await (await browser.newContext({ viewport: { width: 800, height: 600 } })).newPage();
   await page.setContent('<!doctype html><title>replay</title>');
   await page.addScriptTag({ content: replayScript });
+  // A game page whose module composes the layers of the replays made in it.
+  gamePage = await (await browser.newContext({ viewport: { width: 800, height: 600 } })).newPage();
+  await gamePage.goto(pathToFileURL(exportPage(folder, 'still', game({ name: 'Still' }))).href);
+  await gamePage.waitForFunction(() => globalThis.MarzipodRuntime?.current?.makeComposer !== undefined, null, { timeout: 60000 });
+  await gamePage.addScriptTag({ content: replayScript });
 });
+const composers = () => [['by the script', page], ['in WebAssembly', gamePage]];
 after(async () => {
   await browser?.close();
   fs.rmSync(folder, { recursive: true, force: true });
@@ -134,10 +145,12 @@ describe('a run of sprites drawn through one layer', () => {
       ['onto an off-screen surface drawn onto the canvas', buffer().call('Resize', 1, 40, 30).call('Target', 1).sprites(crowd, 50)
         .call('Target', 0).fill('#1d2b53').call('DrawSurface', 1, 3, 4, 40, 30).sprites(crowd, 40), true],
     ];
-    for (const [name, { n, s }, composes] of cases) {
-      const { differ, composedCalls, separateCalls } = await compareInPage(page, { width: 96, height: 64, pictures, buffers: [{ n, s }] });
-      assert.equal(differ, 0, `${name}: ${differ} pixels differ`);
-      assert.equal(composedCalls < separateCalls, composes, `${name}: ${composedCalls} calls composed, ${separateCalls} separate`);
+    for (const [composedBy, target] of composers()) {
+      for (const [name, { n, s }, composes] of cases) {
+        const { differ, composedCalls, separateCalls } = await compareInPage(target, { width: 96, height: 64, pictures, buffers: [{ n, s }] });
+        assert.equal(differ, 0, `${name}, composed ${composedBy}: ${differ} pixels differ`);
+        assert.equal(composedCalls < separateCalls, composes, `${name}, composed ${composedBy}: ${composedCalls} calls composed, ${separateCalls} separate`);
+      }
     }
   });
 });
@@ -174,8 +187,10 @@ describe('frames of real games drawn through layers', () => {
       const { width, height, buffers } = await framesOf(exportPage(folder, id, document), [5, 90]);
       for (const [k, buffer] of buffers.entries()) {
         assert.ok(buffer.n.length > 0, `frame ${k} was drawn`);
-        const { differ } = await compareInPage(page, { width, height, pictures: picturesOf(document), buffers: [buffer] });
-        assert.equal(differ, 0, `frame ${k}: ${differ} pixels differ`);
+        for (const [composedBy, target] of composers()) {
+          const { differ } = await compareInPage(target, { width, height, pictures: picturesOf(document), buffers: [buffer] });
+          assert.equal(differ, 0, `frame ${k}, composed ${composedBy}: ${differ} pixels differ`);
+        }
       }
     });
   }
@@ -189,8 +204,10 @@ describe('frames of real games drawn through layers', () => {
       events: [event([['active.collidesWith', { other: { t: 'objectRef', typeId: 'obj-ball' } }, 'obj-ball']], [['active.bounce', {}, 'obj-ball']])],
     });
     const { width, height, buffers } = await framesOf(exportPage(folder, 'crowd', document), [30]);
-    const { differ, composedCalls, separateCalls } = await compareInPage(page, { width, height, pictures: picturesOf(document), buffers });
-    assert.equal(differ, 0, `${differ} pixels differ`);
-    assert.ok(separateCalls >= 600 && composedCalls < 5, `${composedCalls} calls composed, ${separateCalls} separate`);
+    for (const [composedBy, target] of composers()) {
+      const { differ, composedCalls, separateCalls } = await compareInPage(target, { width, height, pictures: picturesOf(document), buffers });
+      assert.equal(differ, 0, `composed ${composedBy}: ${differ} pixels differ`);
+      assert.ok(separateCalls >= 600 && composedCalls < 5, `composed ${composedBy}: ${composedCalls} calls composed, ${separateCalls} separate`);
+    }
   });
 });
