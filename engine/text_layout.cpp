@@ -26,15 +26,34 @@ bool turnsDirection(char32_t code) {
 // wide letters), so pieces just off the screen are drawn too.
 double overhang(const DisplayStyle& display) { return 2 * display.size + 4; }
 
-// Piece i's right edge, measuring the pieces up to it that were not measured yet.
-double rightOf(Canvas& g, TextLayout& layout, std::size_t i) {
-    while (layout.rights.size() <= i) {
-        const std::size_t k = layout.rights.size();
-        const std::size_t begin = k == 0 ? 0 : layout.ends[k - 1];
-        const double left = k == 0 ? 0 : layout.rights.back();
-        layout.rights.push_back(left + g.measureText(layout.text.substr(begin, layout.ends[k] - begin)));
+std::size_t pieceBegin(const TextLayout& layout, std::size_t piece) { return piece == 0 ? 0 : layout.ends[piece - 1]; }
+std::string pieceText(const TextLayout& layout, std::size_t first, std::size_t last) {
+    const std::size_t begin = pieceBegin(layout, first);
+    return layout.text.substr(begin, layout.ends[last - 1] - begin);
+}
+std::size_t groupEnd(const TextLayout& layout, std::size_t group) {
+    return std::min((group + 1) * piecesPerGroup, layout.ends.size());
+}
+
+// The group's right edge, measuring the groups up to it that were not measured yet.
+double groupRight(Canvas& g, TextLayout& layout, std::size_t group) {
+    while (layout.groupRights.size() <= group) {
+        const std::size_t k = layout.groupRights.size();
+        const double left = k == 0 ? 0 : layout.groupRights.back();
+        layout.groupRights.push_back(left + g.measureText(pieceText(layout, k * piecesPerGroup, groupEnd(layout, k))));
     }
-    return layout.rights[i];
+    return layout.groupRights[group];
+}
+
+// The group's pieces' right edges from its start, measured the first time.
+const std::vector<double>& pieceRights(Canvas& g, TextLayout& layout, std::size_t group) {
+    std::vector<double>& rights = layout.pieceRights[group];
+    if (rights.empty()) {
+        double right = 0;
+        for (std::size_t piece = group * piecesPerGroup; piece < groupEnd(layout, group); ++piece)
+            rights.push_back(right += g.measureText(pieceText(layout, piece, piece + 1)));
+    }
+    return rights;
 }
 
 }  // namespace
@@ -61,7 +80,7 @@ bool runsRightToLeft(const std::string& text) {
 }
 
 TextLayout layOutText(const std::string& text, const std::string& font) {
-    TextLayout layout{text, font, text.size() < longTextBytes || runsRightToLeft(text), {}, {}};
+    TextLayout layout{text, font, text.size() < longTextBytes || runsRightToLeft(text), {}, {}, {}};
     if (layout.whole) return layout;
     std::size_t begin = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -71,6 +90,7 @@ TextLayout layOutText(const std::string& text, const std::string& font) {
         }
     }
     if (begin < text.size()) layout.ends.push_back(text.size());
+    layout.pieceRights.resize((layout.ends.size() + piecesPerGroup - 1) / piecesPerGroup);
     return layout;
 }
 
@@ -93,27 +113,32 @@ void drawLongText(Canvas& g, const DisplayStyle& display, const std::string& tex
     g.setFill(display.color);
     g.setTextBaseline(TextBaseline::Top);
     g.setTextAlign(TextAlign::Left);
-    const std::size_t count = pieces.ends.size();
+    const std::size_t groups = pieces.pieceRights.size();
     // Where the line starts, as the canvas would anchor it as a whole.
     double start = x;
     switch (display.align) {
         case TextAlign::Left: break;
-        case TextAlign::Center: start = x + width / 2 - rightOf(g, pieces, count - 1) / 2; break;
-        case TextAlign::Right: start = x + width - rightOf(g, pieces, count - 1); break;
+        case TextAlign::Center: start = x + width / 2 - groupRight(g, pieces, groups - 1) / 2; break;
+        case TextAlign::Right: start = x + width - groupRight(g, pieces, groups - 1); break;
     }
     const Canvas::Area area = g.visibleArea();
     const double from = area.x - overhang(display) - start, to = area.x + area.width + overhang(display) - start;
-    // The first piece reaching the screen: among those measured, found by halves.
-    std::size_t i = static_cast<std::size_t>(
-        std::upper_bound(pieces.rights.begin(), pieces.rights.end(), from) - pieces.rights.begin());
-    for (; i < count && rightOf(g, pieces, i) <= from; ++i) {
-    }
-    for (; i < count; ++i) {
-        const double left = i == 0 ? 0 : pieces.rights[i - 1];
-        if (left >= to) break;
-        const std::size_t begin = i == 0 ? 0 : pieces.ends[i - 1];
-        g.fillText(pieces.text.substr(begin, pieces.ends[i] - begin), start + left, y);
-        rightOf(g, pieces, i);
+    // The first group reaching the screen: among those measured, found by halves.
+    std::size_t group = static_cast<std::size_t>(
+        std::upper_bound(pieces.groupRights.begin(), pieces.groupRights.end(), from) - pieces.groupRights.begin());
+    while (group < groups && groupRight(g, pieces, group) <= from) ++group;
+    for (; group < groups; ++group) {
+        const double groupLeft = group == 0 ? 0 : pieces.groupRights[group - 1];
+        if (groupLeft >= to) break;
+        const std::vector<double>& rights = pieceRights(g, pieces, group);
+        for (std::size_t k = 0; k < rights.size(); ++k) {
+            const double left = groupLeft + (k == 0 ? 0 : rights[k - 1]);
+            if (left >= to) break;
+            if (groupLeft + rights[k] <= from) continue;
+            const std::size_t piece = group * piecesPerGroup + k;
+            g.fillText(pieceText(pieces, piece, piece + 1), start + left, y);
+        }
+        groupRight(g, pieces, group);  // the next group starts there
     }
 }
 

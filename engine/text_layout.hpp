@@ -2,8 +2,10 @@
 // A long line of text drawn in pieces: a text object may hold a whole book,
 // and the browser shapes every character of a text it is asked to draw,
 // even far beyond the screen. A long text is cut once, when it changes, into
-// pieces that end at a space; each piece's width is measured once, when
-// first needed; and a frame draws only the pieces that reach the screen.
+// pieces that end at a space, taken in groups; widths are measured once,
+// when first needed, a group's as a whole and its pieces' only when the
+// group reaches the screen; and a frame draws only the pieces that do. (A
+// centred text needs the whole line's width: a measure a group, not a piece.)
 //
 // The browser shapes a line word by word, so pieces cut at spaces and drawn
 // side by side at their measured widths leave the pixels the whole line
@@ -24,13 +26,16 @@ namespace marzipod {
 inline constexpr std::size_t longTextBytes = 2048;
 // A piece ends at the first space after this many bytes.
 inline constexpr std::size_t pieceBytes = 64;
+inline constexpr std::size_t piecesPerGroup = 32;
 
 struct TextLayout {
     std::string text;  // what was laid out, in
     std::string font;  // this font
     bool whole = false;              // drawn in one call (right to left, or short)
     std::vector<std::size_t> ends;   // where each piece ends, in bytes
-    std::vector<double> rights;      // measured so far: piece i's right edge from the line's start
+    std::vector<double> groupRights;  // measured so far: each group's right edge from the line's start
+    // Each group's pieces' right edges from the group's start; empty until the group is drawn.
+    std::vector<std::vector<double>> pieceRights;
 };
 
 // The pieces of `text` in `font`, nothing measured yet.

@@ -90,10 +90,16 @@ TEST(LongTexts, MeasuresOnlyWhatItDrawsAndOnlyOnce) {
     const std::string book = wordsText(150000);  // about 1 MB
     const DisplayStyle style{"monospace", 10, "#fff", TextAlign::Left};
     std::shared_ptr<TextLayout> layout;
+    // The first group, then its pieces.
     drawAndCheck(canvas, book, style, 0, 200, 0, layout);
-    EXPECT_LE(measured, 4);
+    EXPECT_EQ(measured, 1 + static_cast<int>(piecesPerGroup));
     drawAndCheck(canvas, book, style, 0, 200, 0, layout);
-    EXPECT_LE(measured, 4) << "the widths are kept between frames";
+    EXPECT_EQ(measured, 1 + static_cast<int>(piecesPerGroup)) << "the widths are kept between frames";
+    // Centred, the whole line's width is measured a group at a time; then only the middle group's pieces.
+    measured = 0;
+    const int groups = static_cast<int>(layout->pieceRights.size());
+    drawAndCheck(canvas, book, {"monospace", 10, "#fff", TextAlign::Center}, 0, 200, 100 - 3.0 * static_cast<double>(book.size()), layout);
+    EXPECT_LE(measured, groups + 2 * static_cast<int>(piecesPerGroup));
 
     // A changed text (of the same length) and a changed font are laid out again.
     std::string changed = book;

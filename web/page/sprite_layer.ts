@@ -111,6 +111,8 @@ export class SpriteLayer {
   // With a composer: each picture's number there, and the sprites placed since the last drawing.
   private composer: SpriteComposer | null = null;
   private numbers = new WeakMap<LayerPicture, number>();
+  private lastPicture: LayerPicture | null = null;
+  private lastNumber = -1;
   private placements = new Int32Array(3 * 1024);
   private placed = 0;
 
@@ -118,6 +120,7 @@ export class SpriteLayer {
   useComposer(composer: SpriteComposer): void {
     this.composer = composer;
     this.numbers = new WeakMap();
+    this.lastPicture = null;
     this.placed = 0;
     this.width = this.height = 0;  // sized again at the next run
     this.image = null;
@@ -181,11 +184,14 @@ export class SpriteLayer {
   private place(composer: SpriteComposer, picture: LayerPicture, px: number, py: number): boolean {
     // Only places on the layer are handed over, as whole numbers that fit 32 bits.
     if (px >= this.width || py >= this.height || px + picture.width <= 0 || py + picture.height <= 0) return true;
-    let number = this.numbers.get(picture);
+    // A crowd mostly shows one picture: the last one's number is at hand.
+    let number = picture === this.lastPicture ? this.lastNumber : this.numbers.get(picture);
     if (number === undefined) {
       number = composer.addPicture(picture.width, picture.height, picture.pixels);
       this.numbers.set(picture, number);
     }
+    this.lastPicture = picture;
+    this.lastNumber = number;
     if (number < 0) return false;
     if (this.placed * 3 + 3 > this.placements.length) {
       const more = new Int32Array(this.placements.length * 2);
@@ -218,9 +224,9 @@ export class SpriteLayer {
     if (w > 0 && h > 0 && this.surfaceContext && this.surface && this.image) {
       this.surfaceContext.putImageData(this.image, 0, 0, this.left, this.top, w, h);
       g.drawImage(this.surface, this.left, this.top, w, h, this.left - this.originX, this.top - this.originY, w, h);
-      if (this.composer) this.composer.clear();
-      else for (let row = this.top; row < this.bottom; row++) this.pixels.fill(0, row * this.width + this.left, row * this.width + this.right);
+      if (!this.composer) for (let row = this.top; row < this.bottom; row++) this.pixels.fill(0, row * this.width + this.left, row * this.width + this.right);
     }
+    this.composer?.clear();
     this.left = this.width;
     this.top = this.height;
     this.right = 0;
