@@ -6,12 +6,12 @@
 namespace marzipod {
 namespace {
 
-// "w00000 w00001 w00002 ..." : `words` words of 7 bytes, 6 pixels a byte in a 10 px monospace font.
+// "w000000 w000001 w000002 ..." : `words` words of 8 bytes, 6 pixels a byte in a 10 px monospace font.
 std::string wordsText(int words) {
     std::string text;
     for (int i = 0; i < words; ++i) {
-        std::string number = std::to_string(i);
-        text += "w" + std::string(5 - number.size(), '0') + number + " ";
+        const std::string number = std::to_string(i);
+        text += "w" + std::string(6 - number.size(), '0') + number + " ";
     }
     return text;
 }
@@ -46,7 +46,7 @@ Drawn drawAndCheck(RecordingCanvas& canvas, const std::string& text, const Displ
 }
 
 TEST(LongTexts, OnlyThePiecesOnTheScreenAreDrawnWhereTheWholeLinePutsThem) {
-    const std::string text = wordsText(3000);  // 21,000 bytes, 126,000 pixels
+    const std::string text = wordsText(3000);  // 24,000 bytes, 144,000 pixels
     const double total = 6.0 * static_cast<double>(text.size());
     struct Case {
         const char* name;
@@ -87,7 +87,7 @@ TEST(LongTexts, MeasuresOnlyWhatItDrawsAndOnlyOnce) {
         ++measured;
         return monospaceMeasure(font, text);
     };
-    const std::string book = wordsText(150000);  // about 1 MB
+    const std::string book = wordsText(130000);  // about 1 MB
     const DisplayStyle style{"monospace", 10, "#fff", TextAlign::Left};
     std::shared_ptr<TextLayout> layout;
     // The first group, then its pieces.
