@@ -15,6 +15,7 @@ import path from 'node:path';
 import { createRequire } from 'node:module';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
+import { buildSync } from 'esbuild';
 import { chromium } from 'playwright-core';
 
 import { event, exportPage, game, picturePng, sprite } from '../web/tests/page_games.mjs';
@@ -142,6 +143,58 @@ for (let run = 0; run < 3; run++) {
               `the browser's rest ${r.browserMs.toFixed(2)} (load ${os.loadavg()[0].toFixed(1)})`);
 }
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// The replay of one frame of the crowd alone, best of many: less at the
+// mercy of a busy machine than the frames a second. Its sprites composed by
+// the replay's own script (as the editor composes) and in the page's
+// WebAssembly (as the page does).
+const replayScript = buildSync({
+  stdin: { contents: "export { CanvasReplay } from './canvas_replay';", resolveDir: path.join(root, 'web', 'page'), loader: 'ts' },
+  bundle: true, format: 'iife', globalName: 'replayUnderTest', target: 'es2020', write: false, logLevel: 'error',
+}).outputFiles[0].text;
+async function replayTimes() {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 960 } });
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(pagePath).href);
+  await page.waitForFunction(() => document.getElementById('overlay').innerText.includes('Tap to play'), null, { timeout: 120000 });
+  await page.click('#overlay');
+  await page.waitForTimeout(1000);
+  await page.addScriptTag({ content: replayScript });
+  const times = await page.evaluate(async () => {
+    const running = globalThis.MarzipodRuntime.current;
+    const n = Float64Array.from(running.player.commands()), s = [...running.player.strings()];
+    // The ball, as the game's picture draws it.
+    const ball = new ImageData(12, 12);
+    for (let y = 0; y < 12; y++) {
+      for (let x = 0; x < 12; x++) if ((x - 5.5) ** 2 + (y - 5.5) ** 2 <= 36) ball.data.set([255, 160 + x * 6, 40 + y * 12, 255], (y * 12 + x) * 4);
+    }
+    const pictures = new Map([['img-ball', await createImageBitmap(ball)]]);
+    const source = { bitmap: (id) => pictures.get(id) };
+    // The two take turns, so a busy moment of the machine falls on both alike.
+    const replays = [
+      (canvas) => new globalThis.replayUnderTest.CanvasReplay(canvas, source),
+      (canvas) => new globalThis.replayUnderTest.CanvasReplay(canvas, source).useComposer(running.makeComposer()),
+    ].map((make) => {
+      const canvas = document.createElement('canvas');
+      canvas.width = 1280;
+      canvas.height = 960;
+      return { canvas, replay: make(canvas), best: Infinity };
+    });
+    for (let k = 0; k < 40; k++) {
+      for (const r of replays) {
+        const t = performance.now();
+        r.replay.play(n, s);
+        r.canvas.getContext('2d').getImageData(0, 0, 1, 1);  // the drawing done, not only queued
+        r.best = Math.min(r.best, performance.now() - t);
+      }
+    }
+    return { script: replays[0].best, wasm: replays[1].best };
+  });
+  await context.close();
+  return times;
+}
+const replay = await replayTimes();
+console.log(`one frame's replay of ${count} sprites, best of 40: composed by script ${replay.script.toFixed(2)} ms, in WebAssembly ${replay.wasm.toFixed(2)} ms`);
 console.log(`${count} colliding ${ball}-pixel sprites at 1280 x 960 in the exported page: ${median(runs.map((r) => r.frames)).toFixed(1)} frames a second, median of ${runs.length} (goal 60)`);
 fs.rmSync(folder, { recursive: true, force: true });
 await browser.close();
