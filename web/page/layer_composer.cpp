@@ -61,7 +61,22 @@ void composeLayer(LayerComposer& layer, const LayerPlacement* placements, std::s
         const auto x1 = static_cast<std::int32_t>(std::min<std::int64_t>(layer.width, std::int64_t{place.x} + picture.width));
         const auto y1 = static_cast<std::int32_t>(std::min<std::int64_t>(layer.height, std::int64_t{place.y} + picture.height));
         if (x0 >= x1 || y0 >= y1) continue;
-        // The visible columns, across the picture.
+        left = std::min(left, x0);
+        top = std::min(top, y0);
+        right = std::max(right, x1);
+        bottom = std::max(bottom, y1);
+        if (x0 == place.x && y0 == place.y && x1 - x0 == picture.width && y1 - y0 == picture.height) {
+            // Wholly on the layer, as nearly every sprite is: each run as it is.
+            for (std::int32_t row = 0; row < picture.height; ++row) {
+                std::uint32_t* into = layer.pixels.data() + static_cast<std::size_t>(y0 + row) * stride + static_cast<std::size_t>(x0);
+                const std::uint32_t* from = picture.pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(picture.width);
+                const std::uint32_t runsEnd = picture.rowRuns[static_cast<std::size_t>(row) + 1];
+                for (std::uint32_t r = picture.rowRuns[static_cast<std::size_t>(row)]; r < runsEnd; ++r)
+                    copyPixels(into + picture.runs[r].begin, from + picture.runs[r].begin, picture.runs[r].end - picture.runs[r].begin);
+            }
+            continue;
+        }
+        // Across an edge: the visible columns, across the picture.
         const std::int32_t first = x0 - place.x, last = x1 - place.x;
         for (std::int32_t row = y0; row < y1; ++row) {
             const std::int32_t pictureRow = row - place.y;
@@ -74,10 +89,6 @@ void composeLayer(LayerComposer& layer, const LayerPlacement* placements, std::s
                 if (end > begin) copyPixels(into + (place.x + begin), from + begin, end - begin);
             }
         }
-        left = std::min(left, x0);
-        top = std::min(top, y0);
-        right = std::max(right, x1);
-        bottom = std::max(bottom, y1);
     }
     if (right <= left) left = top = right = bottom = 0;  // nothing covered
     layer.left = left;
