@@ -8,8 +8,8 @@
 #include "interactive_objects.hpp"
 #include "model/js_number.hpp"
 #include "picture.hpp"
-#include "text_layout.hpp"
 #include "renderer.hpp"
+#include "text_layout.hpp"
 
 namespace marzipod {
 
