@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_set>
 
 #include "editor/core/picture/picture_import.hpp"
 #include "property_rows.hpp"
@@ -94,9 +96,10 @@ PanelSelection selectionOf(const Editor& editor) {
     const Project& project = editor.store.project;
     PanelSelection selection;
     selection.frame = &project.frames.at(currentFrameIndex(editor.view, project));
+    const std::unordered_set<std::string_view> selected(editor.view.selectedInstanceIds.begin(),
+                                                        editor.view.selectedInstanceIds.end());
     for (const Instance& instance : selection.frame->instances)
-        if (std::find(editor.view.selectedInstanceIds.begin(), editor.view.selectedInstanceIds.end(), instance.id) !=
-            editor.view.selectedInstanceIds.end()) {
+        if (selected.contains(instance.id)) {
             ++selection.count;
             selection.instance = &instance;
         }

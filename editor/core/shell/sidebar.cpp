@@ -1,6 +1,9 @@
 #include "sidebar.hpp"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "editor/core/edits/edit_operations.hpp"
 
@@ -34,16 +37,23 @@ std::vector<ObjectRow> objectRows(const Editor& editor) {
     const Frame* frame = project.frames.empty() ? nullptr : &project.frames[currentFrameIndex(editor.view, project)];
     std::vector<ObjectRow> rows;
     if (!frame) return rows;
-    const std::vector<std::string>& selected = editor.view.selectedInstanceIds;
-    for (const auto& [typeId, type] : project.objectTypes) {
+    // One pass over the level, however many objects and selected ones it has.
+    const std::unordered_set<std::string_view> selected(editor.view.selectedInstanceIds.begin(),
+                                                        editor.view.selectedInstanceIds.end());
+    struct Tally {
         std::int64_t count = 0;
         bool anySelected = false;
-        for (const Instance& instance : frame->instances) {
-            if (instance.typeId != typeId) continue;
-            ++count;
-            if (std::find(selected.begin(), selected.end(), instance.id) != selected.end()) anySelected = true;
-        }
-        if (count > 0) rows.push_back({typeId, type.name, count, anySelected, objectIcon(project, type)});
+    };
+    std::unordered_map<std::string_view, Tally> byType;
+    for (const Instance& instance : frame->instances) {
+        Tally& tally = byType[instance.typeId];
+        ++tally.count;
+        if (!tally.anySelected && selected.contains(instance.id)) tally.anySelected = true;
+    }
+    for (const auto& [typeId, type] : project.objectTypes) {
+        auto found = byType.find(typeId);
+        if (found != byType.end())
+            rows.push_back({typeId, type.name, found->second.count, found->second.anySelected, objectIcon(project, type)});
     }
     return rows;
 }
