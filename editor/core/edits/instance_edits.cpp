@@ -1,6 +1,8 @@
 // Operations on the objects placed in a level.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "edit_operations.hpp"
@@ -64,13 +66,17 @@ AddedObject addFromLibrary(Project& project, std::string_view frameId, const New
 
 void moveInstances(Project& project, std::string_view frameId, const std::vector<InstancePosition>& moves) {
     Frame& frame = frameById(project, frameId);
-    for (const InstancePosition& move : moves)
-        for (Instance& instance : frame.instances)
-            if (instance.id == move.id) {
-                instance.x = roundedPixel(move.x);
-                instance.y = roundedPixel(move.y);
-                break;
-            }
+    // By id, so that moving thousands of objects stays one pass over the level.
+    std::unordered_map<std::string_view, const InstancePosition*> byId;
+    byId.reserve(moves.size());
+    for (const InstancePosition& move : moves) byId.insert_or_assign(move.id, &move);
+    for (Instance& instance : frame.instances) {
+        auto found = byId.find(instance.id);
+        if (found == byId.end()) continue;
+        instance.x = roundedPixel(found->second->x);
+        instance.y = roundedPixel(found->second->y);
+        byId.erase(found);  // the first object of an id moves, as ids are one each
+    }
 }
 
 void deleteInstances(Project& project, std::string_view frameId, const std::vector<std::string>& ids) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
+#include <unordered_set>
 
 #include "editor/core/document/current_level.hpp"
 #include "editor/core/edits/edit_operations.hpp"
@@ -56,11 +58,12 @@ std::vector<LayerRow> layerRows(const Editor& editor) {
                      layers.size() > 1,
                      {}};
         if (row.expanded) {
+            const std::unordered_set<std::string_view> chosen(selected.begin(), selected.end());
             for (auto it = frame.instances.rbegin(); it != frame.instances.rend(); ++it) {
                 if (layerIndexOf(frame, it->layer) != index) continue;
                 const ObjectType* type = project.objectTypes.find(it->typeId);
                 row.objects.push_back({it->id, type ? type->name : it->typeId,
-                                       type ? objectIcon(project, *type) : ObjectIcon{}, contains(selected, it->id)});
+                                       type ? objectIcon(project, *type) : ObjectIcon{}, chosen.contains(it->id)});
             }
         }
         rows.push_back(std::move(row));
