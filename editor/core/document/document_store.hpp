@@ -1,7 +1,8 @@
 #pragma once
 // The one open game and its undo history. Every change to the game goes
 // through applyEdit, one labelled step each (continuous gestures merge into
-// one step through a merge key).
+// one step through a merge key), or through editInPlace, whose step is
+// recorded once when the gesture ends.
 
 #include <cstdint>
 #include <optional>
@@ -14,9 +15,18 @@
 
 namespace marzipod {
 
+// A change made to the project but not yet recorded: a drag of many objects
+// moves them at every pointer move and records its one undo step at the end,
+// rather than taking a snapshot of the game at every move.
+struct InPlaceEdit {
+    std::string label;
+    std::optional<std::string> mergeKey;
+};
+
 struct DocumentStore {
     Project project;
     UndoHistory history;
+    std::optional<InPlaceEdit> inPlaceEdit;     // recorded before anything else touches the history
     std::string documentTitle = "Untitled";
     std::optional<std::string> documentHandle;  // the page's token for where the game lives
     std::int64_t changeCount = 0;               // +1 after every edit, undo, redo, load or save
@@ -34,6 +44,14 @@ template <typename Mutate>
 auto applyEdit(DocumentStore& store, const std::string& label, Mutate&& mutate,
                const std::optional<std::string>& mergeKey = std::nullopt);
 void sealEdit(DocumentStore& store);
+// Runs `mutate` on the project without recording it (`mutate` must not
+// throw); the step, labelled `label`, is recorded by finishInPlaceEdit, by
+// the next edit, undo, redo, seal or save, or by an in-place edit of
+// another label or merge key.
+template <typename Mutate>
+void editInPlace(DocumentStore& store, const std::string& label, Mutate&& mutate,
+                 const std::optional<std::string>& mergeKey = std::nullopt);
+void finishInPlaceEdit(DocumentStore& store);
 void undo(DocumentStore& store);
 void redo(DocumentStore& store);
 
@@ -55,6 +73,7 @@ template <typename Mutate>
 auto applyEdit(DocumentStore& store, const std::string& label, Mutate&& mutate,
                const std::optional<std::string>& mergeKey) {
     using Result = std::invoke_result_t<Mutate, Project&>;
+    finishInPlaceEdit(store);
     try {
         if constexpr (std::is_void_v<Result>) {
             std::forward<Mutate>(mutate)(store.project);
@@ -70,6 +89,16 @@ auto applyEdit(DocumentStore& store, const std::string& label, Mutate&& mutate,
         restoreCurrent(store);
         throw;
     }
+}
+
+template <typename Mutate>
+void editInPlace(DocumentStore& store, const std::string& label, Mutate&& mutate,
+                 const std::optional<std::string>& mergeKey) {
+    if (store.inPlaceEdit && (store.inPlaceEdit->label != label || store.inPlaceEdit->mergeKey != mergeKey))
+        finishInPlaceEdit(store);
+    std::forward<Mutate>(mutate)(store.project);
+    store.inPlaceEdit = InPlaceEdit{label, mergeKey};
+    store.changeCount += 1;
 }
 
 }  // namespace marzipod

@@ -171,29 +171,82 @@ ProjectSnapshot takeSnapshot(const Project& project, const ProjectSnapshot* prev
     return snapshot;
 }
 
+namespace {
+
+template <typename T>
+OrderedMap<T> restoreEntries(const std::vector<PiecePtr<typename OrderedMap<T>::Entry>>& entries) {
+    OrderedMap<T> map;
+    map.reserve(entries.size());
+    for (const auto& entry : entries) map.set(entry->value.first, entry->value.second);
+    return map;
+}
+
+template <typename T>
+std::vector<T> joinRuns(const std::vector<PiecePtr<std::vector<T>>>& runs) {
+    std::size_t count = 0;
+    for (const auto& run : runs) count += run->value.size();
+    std::vector<T> items;
+    items.reserve(count);
+    for (const auto& run : runs) items.insert(items.end(), run->value.begin(), run->value.end());
+    return items;
+}
+
+Frame restoreFrame(const FrameSnapshot& snapshot) {
+    Frame frame = snapshot.fields->value;
+    frame.instances = joinRuns(snapshot.instances);
+    frame.events = joinRuns(snapshot.events);
+    return frame;
+}
+
+void restoreFields(Project& project, const Project& fields) {
+    project.version = fields.version;
+    project.name = fields.name;
+    project.settings = fields.settings;
+}
+
+}  // namespace
+
 Project restoreProject(const ProjectSnapshot& snapshot) {
     Project project = snapshot.fields->value;
-    project.objectTypes.reserve(snapshot.objectTypes.size());
-    for (const auto& entry : snapshot.objectTypes) project.objectTypes.set(entry->value.first, entry->value.second);
-    project.assets.images.reserve(snapshot.images.size());
-    for (const auto& entry : snapshot.images) project.assets.images.set(entry->value.first, entry->value.second);
-    project.assets.sounds.reserve(snapshot.sounds.size());
-    for (const auto& entry : snapshot.sounds) project.assets.sounds.set(entry->value.first, entry->value.second);
+    project.objectTypes = restoreEntries<ObjectType>(snapshot.objectTypes);
+    project.assets.images = restoreEntries<ImageAsset>(snapshot.images);
+    project.assets.sounds = restoreEntries<SoundAsset>(snapshot.sounds);
     project.frames.reserve(snapshot.frames.size());
-    for (const auto& frameSnapshot : snapshot.frames) {
-        Frame frame = frameSnapshot->fields->value;
-        std::size_t instanceCount = 0, eventCount = 0;
-        for (const auto& run : frameSnapshot->instances) instanceCount += run->value.size();
-        for (const auto& run : frameSnapshot->events) eventCount += run->value.size();
-        frame.instances.reserve(instanceCount);
-        frame.events.reserve(eventCount);
-        for (const auto& run : frameSnapshot->instances)
-            frame.instances.insert(frame.instances.end(), run->value.begin(), run->value.end());
-        for (const auto& run : frameSnapshot->events)
-            frame.events.insert(frame.events.end(), run->value.begin(), run->value.end());
-        project.frames.push_back(std::move(frame));
-    }
+    for (const auto& frameSnapshot : snapshot.frames) project.frames.push_back(restoreFrame(*frameSnapshot));
     return project;
+}
+
+void restoreDifferences(Project& project, const ProjectSnapshot& from, const ProjectSnapshot& to) {
+    if (from.fields != to.fields) restoreFields(project, to.fields->value);
+    if (from.objectTypes != to.objectTypes) project.objectTypes = restoreEntries<ObjectType>(to.objectTypes);
+    if (from.images != to.images) project.assets.images = restoreEntries<ImageAsset>(to.images);
+    if (from.sounds != to.sounds) project.assets.sounds = restoreEntries<SoundAsset>(to.sounds);
+    if (from.frames == to.frames) return;
+    // Levels added, removed or reordered: every level is built again.
+    bool sameLevels = from.frames.size() == to.frames.size() && project.frames.size() == to.frames.size();
+    for (std::size_t i = 0; sameLevels && i < to.frames.size(); ++i)
+        sameLevels = from.frames[i]->fields->value.id == to.frames[i]->fields->value.id;
+    if (!sameLevels) {
+        project.frames.clear();
+        project.frames.reserve(to.frames.size());
+        for (const auto& frameSnapshot : to.frames) project.frames.push_back(restoreFrame(*frameSnapshot));
+        return;
+    }
+    for (std::size_t i = 0; i < to.frames.size(); ++i) {
+        const FrameSnapshot& before = *from.frames[i];
+        const FrameSnapshot& after = *to.frames[i];
+        if (&before == &after || before.serial == after.serial) continue;
+        Frame& frame = project.frames[i];
+        if (before.fields != after.fields) {
+            std::vector<Instance> instances = std::move(frame.instances);
+            std::vector<EventRow> events = std::move(frame.events);
+            frame = after.fields->value;
+            frame.instances = std::move(instances);
+            frame.events = std::move(events);
+        }
+        if (before.instances != after.instances) frame.instances = joinRuns(after.instances);
+        if (before.events != after.events) frame.events = joinRuns(after.events);
+    }
 }
 
 namespace {

@@ -53,6 +53,11 @@ ProjectSnapshot takeSnapshot(const Project& project, const ProjectSnapshot* prev
 // The project a snapshot holds, as a fresh deep copy (picture and sound text shared).
 Project restoreProject(const ProjectSnapshot& snapshot);
 
+// Brings a project that holds what `from` holds to what `to` holds,
+// rebuilding only the parts whose pieces differ: Undo of a drag puts back
+// one level's objects, not the whole game.
+void restoreDifferences(Project& project, const ProjectSnapshot& from, const ProjectSnapshot& to);
+
 // Bytes held by the pieces of these snapshots, each piece counted once however
 // many snapshots share it; shared picture and sound text is not counted.
 std::size_t snapshotBytes(const std::vector<const ProjectSnapshot*>& snapshots);

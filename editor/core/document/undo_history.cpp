@@ -13,8 +13,7 @@ UndoHistory startHistory(const Project& project) {
 void record(UndoHistory& history, const std::string& label, const Project& project,
             const std::optional<std::string>& mergeKey) {
     UndoEntry& current = history.entries[history.index];
-    bool isLast = history.index + 1 == history.entries.size();
-    if (mergeKey && current.mergeKey == mergeKey && isLast && history.index > 0) {
+    if (mergesInto(history, mergeKey)) {
         // The saved state is about to be overwritten: nothing in the history matches the file any more.
         if (history.savedIndex == history.index) history.savedIndex.reset();
         current.snapshot = takeSnapshot(project, &current.snapshot);
@@ -33,6 +32,11 @@ void record(UndoHistory& history, const std::string& label, const Project& proje
             else *history.savedIndex -= 1;
         }
     }
+}
+
+bool mergesInto(const UndoHistory& history, const std::optional<std::string>& mergeKey) {
+    const bool isLast = history.index + 1 == history.entries.size();
+    return mergeKey && history.entries[history.index].mergeKey == mergeKey && isLast && history.index > 0;
 }
 
 void seal(UndoHistory& history) { history.entries[history.index].mergeKey.reset(); }

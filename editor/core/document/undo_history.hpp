@@ -35,6 +35,9 @@ UndoHistory startHistory(const Project& project);
 void record(UndoHistory& history, const std::string& label, const Project& project,
             const std::optional<std::string>& mergeKey);
 
+// Whether recording with this merge key now would merge into the current entry.
+bool mergesInto(const UndoHistory& history, const std::optional<std::string>& mergeKey);
+
 // Ends merging into the current entry.
 void seal(UndoHistory& history);
 

@@ -2,10 +2,13 @@
 // the saved flag, failed edits, and snapshots that share unchanged pieces.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "editor/core/document/document_store.hpp"
 #include "editor/core/edits/edit_operations.hpp"
 #include "editor/core/document/project_snapshot.hpp"
 #include "model/game_file.hpp"
+#include "model/model_queries.hpp"
 #include "editor/core/tests/test_games.hpp"
 
 namespace marzipod {
@@ -119,6 +122,68 @@ TEST(UndoHistory, AFailedEditChangesNothing) {
     EXPECT_EQ(undoLabel(store), "Move object");
 }
 
+// A drag moves the ball in place at every pointer move; whatever comes next
+// records the drag as its one step first.
+TEST(UndoHistory, AnInPlaceEditIsRecordedOnceBeforeAnythingElse) {
+    struct Case {
+        const char* name;
+        std::function<void(DocumentStore&)> next;
+        double ballXAfter;
+        std::optional<std::string> undoLabelAfter;
+        std::size_t entriesAfter;
+    };
+    const Case cases[] = {
+        {"the drag ends", [](DocumentStore& s) { finishInPlaceEdit(s); }, 30, "Move object", 2},
+        {"a seal", [](DocumentStore& s) { sealEdit(s); }, 30, "Move object", 2},
+        {"another edit", [](DocumentStore& s) { moveBall(s, 7); }, 7, "Move object", 3},
+        {"undo", [](DocumentStore& s) { undo(s); }, 10, std::nullopt, 2},
+        {"a save", [](DocumentStore& s) { markSaved(s, "Ball", "file-1"); }, 30, "Move object", 2},
+        {"loading", [](DocumentStore& s) { loadDocument(s, ballGame(), "Other"); }, 10, std::nullopt, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentStore store = loaded();
+        const std::int64_t count = store.changeCount;
+        for (double x : {10, 20, 30})
+            editInPlace(store, "Move object", [&](Project& p) { moveInstances(p, "frame-1", {{"i1", x, 20}}); },
+                        "drag-1");
+        EXPECT_EQ(ballX(store), 30);
+        EXPECT_EQ(store.changeCount, count + 3);
+        EXPECT_EQ(store.history.entries.size(), 1u);  // nothing recorded yet,
+        EXPECT_TRUE(dirty(store));                     // but the game says it changed
+        EXPECT_EQ(undoLabel(store), "Move object");
+        c.next(store);
+        EXPECT_FALSE(store.inPlaceEdit);
+        EXPECT_EQ(ballX(store), c.ballXAfter);
+        EXPECT_EQ(undoLabel(store), c.undoLabelAfter);
+        EXPECT_EQ(store.history.entries.size(), c.entriesAfter);
+    }
+    // Undo and redo of the recorded drag.
+    DocumentStore store = loaded();
+    editInPlace(store, "Move object", [&](Project& p) { moveInstances(p, "frame-1", {{"i1", 40, 20}}); }, "drag-1");
+    undo(store);
+    EXPECT_EQ(ballX(store), 10);
+    EXPECT_EQ(redoLabel(store), "Move object");
+    redo(store);
+    EXPECT_EQ(ballX(store), 40);
+}
+
+// A copy drag records the copies under the drag's key, then moves them in
+// place: the whole drag is one step named after the first edit.
+TEST(UndoHistory, AnInPlaceEditMergesIntoTheStepOfItsKey) {
+    DocumentStore store = loaded();
+    const std::size_t layers = layersOf(store.project.frames[0]).size();
+    applyEdit(store, "Add layer", [](Project& p) { addLayer(p, "frame-1"); }, "drag-1");
+    editInPlace(store, "Move object", [&](Project& p) { moveInstances(p, "frame-1", {{"i1", 9, 20}}); }, "drag-1");
+    EXPECT_EQ(undoLabel(store), "Add layer");
+    finishInPlaceEdit(store);
+    EXPECT_EQ(store.history.entries.size(), 2u);
+    EXPECT_EQ(undoLabel(store), "Add layer");
+    undo(store);
+    EXPECT_EQ(ballX(store), 10);
+    EXPECT_EQ(layersOf(store.project.frames[0]).size(), layers);
+}
+
 TEST(UndoHistory, LabelsChangeCountAndLoading) {
     DocumentStore store = loaded();
     std::int64_t count = store.changeCount;
@@ -171,11 +236,16 @@ TEST(ProjectSnapshot, SharesUnchangedPiecesAndRestoresExactly) {
 TEST(ProjectSnapshot, NoticesEveryKindOfChange) {
     Project game = ballGame();
     ProjectSnapshot before = takeSnapshot(game);
+    // Restored whole, and by differences in both directions (undo and redo).
     auto changed = [&](auto change) {
         Project copy = game;
         change(copy);
-        return writeGame(restoreProject(takeSnapshot(copy, &before))) == writeGame(copy) &&
-               writeGame(copy) != writeGame(game);
+        const ProjectSnapshot after = takeSnapshot(copy, &before);
+        Project undone = copy, redone = game;
+        restoreDifferences(undone, after, before);
+        restoreDifferences(redone, before, after);
+        return writeGame(restoreProject(after)) == writeGame(copy) && writeGame(copy) != writeGame(game) &&
+               writeGame(undone) == writeGame(game) && writeGame(redone) == writeGame(copy);
     };
     EXPECT_TRUE(changed([](Project& p) { p.settings.controls.fire1 = "KeyZ"; }));
     EXPECT_TRUE(changed([](Project& p) { p.frames[0].floorColor = "#000000"; }));
@@ -188,6 +258,13 @@ TEST(ProjectSnapshot, NoticesEveryKindOfChange) {
     EXPECT_TRUE(changed([](Project& p) {
         p.frames[0].events.push_back(testing::eventRow("e", {testing::condition("c", "system.always")}));
     }));
+    EXPECT_TRUE(changed([](Project& p) { p.frames[0].instances[0].x += 5; }));
+    EXPECT_TRUE(changed([](Project& p) { p.frames.push_back(newFrame("Level 2", "frame-2")); }));
+    EXPECT_TRUE(changed([](Project& p) {
+        p.frames.insert(p.frames.begin(), newFrame("Level 0", "frame-0"));
+        p.frames[1].width += 1;
+    }));
+    EXPECT_TRUE(changed([](Project& p) { p.frames.clear(); }));
 }
 
 }  // namespace
