@@ -2,6 +2,8 @@
 // move), what moving does during each drag, and what the release finishes.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_set>
 
 #include "editor/core/document/current_level.hpp"
 #include "editor/core/edits/edit_operations.hpp"
@@ -27,10 +29,11 @@ bool namesInstanceOf(const Frame& frame, const std::optional<std::string>& id) {
 // not on locked layers.
 std::vector<std::string> movableSelection(Editor& editor) {
     const LevelScene& level = levelScene(editor.levelView.scene, editor.store, editor.view);
-    const std::vector<std::string>& selected = editor.view.selectedInstanceIds;
+    const std::unordered_set<std::string_view> selected(editor.view.selectedInstanceIds.begin(),
+                                                        editor.view.selectedInstanceIds.end());
     std::vector<std::string> ids;
     for (const RuntimeInstance* inst : level.order)
-        if (inst->placedId && !level.locked(*inst) && contains(selected, *inst->placedId)) ids.push_back(*inst->placedId);
+        if (inst->placedId && !level.locked(*inst) && selected.contains(*inst->placedId)) ids.push_back(*inst->placedId);
     return ids;
 }
 
@@ -98,7 +101,9 @@ void move(Editor& editor, const PointerEvent& event, LevelAnswer& answer) {
             } else if constexpr (std::is_same_v<Drag, MoveDrag>) {
                 const std::int64_t before = editor.store.changeCount;
                 const DragStep step = followPointer(drag, editor.store, editor.view, event.x, event.y, view.camera.zoom);
-                answer.changed = answer.redraw = step.copied || step.moved;
+                // Only the copies of a copy drag change what the rest of the page shows before the release.
+                answer.changed = step.copied;
+                answer.redraw = step.copied || step.moved;
                 if (step.moved && !step.copied) followMoves(view.scene, editor.store, before);
             }
         },
@@ -119,11 +124,18 @@ void release(Editor& editor, LevelAnswer& answer) {
                     marqueeHits(levelScene(view.scene, editor.store, editor.view), spanned(ended.start, ended.end));
                 std::vector<std::string>& selection = editor.view.selectedInstanceIds;
                 if (!ended.adding) selection.clear();
+                std::unordered_set<std::string> chosen(selection.begin(), selection.end());
                 for (std::string& id : hits)
-                    if (!contains(selection, id)) selection.push_back(std::move(id));
+                    if (chosen.insert(id).second) selection.push_back(std::move(id));
                 answer.changed = answer.redraw = true;
             } else if constexpr (std::is_same_v<Drag, MoveDrag>) {
+                // The drag's step is recorded now: the page catches up with the moved objects.
+                const std::int64_t before = editor.store.changeCount;
                 endMoveDrag(ended, editor.store);
+                if (editor.store.changeCount != before) {
+                    followMoves(view.scene, editor.store, before);
+                    answer.changed = answer.redraw = true;
+                }
             } else if constexpr (std::is_same_v<Drag, PanDrag>) {
                 answer.redraw = true;
             }

@@ -1,7 +1,8 @@
 #pragma once
 // Dragging placed objects in the level view: every selected object moves by
 // the pointer's travel, the whole drag (with the copies of a copy drag) one
-// undo step.
+// undo step. The objects move in place at every pointer move; the step is
+// recorded when the drag ends.
 
 #include <string>
 #include <vector>
@@ -20,11 +21,13 @@ struct MoveDrag {
     double startX = 0, startY = 0;   // the press, canvas pixels
     std::vector<std::string> ids;    // the dragged objects, in the level's order
     std::vector<Point> starts;       // where they were when the drag began
+    std::vector<std::size_t> places;  // where they are in the level's list of objects, when known
     std::string mergeKey;            // "drag-{n}"
     bool copy = false;               // Alt or Control: copies are made and dragged
     bool alt = false;                // Alt also leaves the grid alone
     bool moving = false;             // the pointer has gone the threshold
     Point offset;                    // the offset last applied
+    std::int64_t moves = 0;          // how many times the objects moved
     bool edited = false;             // the drag changed the game
 };
 
@@ -39,8 +42,9 @@ Point dragOffset(Point travel, Point firstStart, bool snap, double grid);
 
 // Follows the pointer: past the threshold, the first movement of a copy drag
 // runs "Duplicate" (the copies become the selection and are dragged from
-// then on), and every change of the offset runs "Move object" or "Move
-// objects", all under the drag's merge key. Says which of the two it did.
+// then on), and every change of the offset moves the objects in place as
+// "Move object" or "Move objects", all under the drag's merge key. Says
+// which of the two it did.
 struct DragStep {
     bool copied = false;
     bool moved = false;
@@ -48,7 +52,7 @@ struct DragStep {
 DragStep followPointer(MoveDrag& drag, DocumentStore& store, ViewState& view, double screenX, double screenY,
                        double zoom);
 
-// The release: the undo step is sealed, so the next drag starts a new one.
+// The release: the undo step is recorded and sealed, so the next drag starts a new one.
 void endMoveDrag(const MoveDrag& drag, DocumentStore& store);
 
 }  // namespace marzipod

@@ -189,6 +189,31 @@ TEST(LevelView, SnappingMovesEveryDraggedObjectByTheFirstOnesCorrection) {
     EXPECT_EQ(editor.store.history.entries.size(), 3u);
 }
 
+// The objects move in place while the pointer moves: only the level is drawn
+// again; the release records the step and has the page catch up.
+TEST(LevelView, ADragsMovesRedrawTheLevelAndItsReleaseRecordsTheStep) {
+    Editor editor = editorWith(testing::ballGame());  // i1 (10, 20), i2 (100, 20), i3 (132, 20)
+    editor.view.snapToGrid = false;
+    editor.view.selectedInstanceIds = {"i1", "i2"};
+    levelPointer(editor, pointer(PointerPhase::Down, 100, 20));
+    for (double x : {110, 125}) {
+        const LevelAnswer moved = levelPointer(editor, pointer(PointerPhase::Move, x, 20));
+        EXPECT_TRUE(moved.redraw);
+        EXPECT_FALSE(moved.changed);
+    }
+    EXPECT_EQ(instance(editor, "i2").x, 125);
+    EXPECT_EQ(hitAt(editor, 35, 20, 1), "i1");  // the level view sees the new places
+    EXPECT_EQ(editor.store.history.entries.size(), 1u);
+    const LevelAnswer released = levelPointer(editor, pointer(PointerPhase::Up, 125, 20));
+    EXPECT_TRUE(released.changed);
+    EXPECT_EQ(editor.store.history.entries.size(), 2u);
+    EXPECT_EQ(undoLabel(editor.store), "Move objects");
+    undo(editor.store);
+    EXPECT_EQ(instance(editor, "i1").x, 10);
+    EXPECT_EQ(instance(editor, "i2").x, 100);
+    EXPECT_EQ(hitAt(editor, 100, 20, 1), "i2");
+}
+
 TEST(LevelView, AnAltDragCopiesInOneUndoStep) {
     Editor editor = editorWith(testing::ballGame());  // i1 (10, 20), i2 (100, 20), i3 (132, 20)
     editor.view.selectedInstanceIds = {"i1", "i2", "i3"};
