@@ -4,7 +4,10 @@
 // selection, paths and the marquee). The level is drawn at its own pixels
 // into a surface of its own and scaled onto the canvas, so pixel art stays
 // sharp at every zoom while the marks keep their widths in canvas pixels.
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <unordered_set>
 
 #include "editor/core/editor.hpp"
@@ -20,6 +23,7 @@ namespace marzipod {
 namespace {
 
 constexpr SurfaceId levelSurface = 1;
+constexpr SurfaceId draggedSurface = 2;
 
 // Objects hidden at the start still show, faintly, so they can be found.
 constexpr double invisibleOpacity = 0.35;
@@ -63,19 +67,29 @@ bool outside(const Rect& box, const Visible& part) {
 // Objects hidden at the start: faint in the level view, left out of pictures.
 enum class Hidden { Faint, LeftOut };
 
+// Which objects a drawing of the level shows: all, or during a drag those
+// dragged or all the others.
+using DraggedSet = std::unordered_set<const RuntimeInstance*>;
+enum class Objects { All, NotDragged, DraggedOnly };
+
 // The level's colour, background picture and objects in draw order, as
 // the game draws them at its first moment, with the editor's sample content.
-void drawLevel(Canvas& g, const LevelScene& level, const Visible& part, Hidden hidden = Hidden::Faint) {
+// The dragged objects alone go on a clear surface, without the level's ground.
+void drawLevel(Canvas& g, const LevelScene& level, const Visible& part, Hidden hidden = Hidden::Faint,
+               Objects objects = Objects::All, const DraggedSet* dragged = nullptr) {
     const Scene& scene = *level.scene;
     const Frame& frame = level.frame();
     g.save();
     g.translate(-part.x0, -part.y0);
-    g.setFill(frame.backgroundColor);
-    g.fillRect(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
-    drawBackground(g, frame, scene.assets);
+    if (objects != Objects::DraggedOnly) {
+        g.setFill(frame.backgroundColor);
+        g.fillRect(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
+        drawBackground(g, frame, scene.assets);
+    }
     double shownAlpha = g.alpha();
     for (const RuntimeInstance* inst : level.order) {
         if (!inst->visible && hidden == Hidden::LeftOut) continue;
+        if (objects != Objects::All && dragged->contains(inst) != (objects == Objects::DraggedOnly)) continue;
         const double alpha = inst->visible ? inst->alpha : inst->alpha * invisibleOpacity;
         const ObjectKind kind = inst->kind();
         if (kind == ObjectKind::Active || kind == ObjectKind::Backdrop) {
@@ -167,7 +181,7 @@ void drawGrid(Canvas& g, const LevelCamera& camera, const Frame& frame, const Vi
 }
 
 void drawSelection(Canvas& g, const LevelCamera& camera, const LevelScene& level,
-                   const std::unordered_set<std::string>& selected) {
+                   const std::unordered_set<std::string_view>& selected) {
     if (selected.empty()) return;
     g.save();
     g.setStroke(selectionColor);
@@ -204,7 +218,7 @@ void drawPathLine(Canvas& g, const LevelCamera& camera, const std::vector<Point>
 
 // The paths of selected sprites that follow one, from the sprite through its nodes.
 void drawPaths(Canvas& g, const LevelCamera& camera, const LevelScene& level,
-               const std::unordered_set<std::string>& selected) {
+               const std::unordered_set<std::string_view>& selected) {
     for (const RuntimeInstance* inst : level.order) {
         if (!inst->placedId || !selected.contains(*inst->placedId)) continue;
         const auto* sprite = fieldsOf<ActiveType>(*inst->type);
@@ -230,6 +244,134 @@ void drawMarquee(Canvas& g, const LevelCamera& camera, const MarqueeDrag& marque
     g.restore();
 }
 
+// Where a sprite's picture lands in the level, as drawLevel draws it; none
+// for an object drawn some other way.
+std::optional<Rect> pictureBox(const Scene& scene, const RuntimeInstance& inst) {
+    if (inst.kind() != ObjectKind::Active) return std::nullopt;
+    const AnimationFrame* picture = currentPicture(inst);
+    const ImageInfo* image = picture ? scene.assets.image(picture->imageId) : nullptr;
+    if (!image) return Rect{inst.x, inst.y, 0, 0};  // nothing drawn
+    return Rect{roundHalfUp(inst.x - picture->hotspot.x), roundHalfUp(inst.y - picture->hotspot.y),
+                static_cast<double>(image->width), static_cast<double>(image->height)};
+}
+
+Rect joined(const Rect& a, const Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    const double x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.right(), b.right()) - x, std::max(a.bottom(), b.bottom()) - y};
+}
+
+// The dragged objects' surface may be larger than the level's, not without end.
+constexpr double largestDraggedPixels = 2 * wholeLevelPixels;
+
+// Draws the level's two surfaces for a drag (see DragSurfacesKey). Drawing
+// over is associative, so the dragged objects drawn on a clear surface and
+// that laid over the rest show what drawing them over the rest would; this
+// holds while nothing drawn over them reaches them, and for sprites only
+// (their pictures' boxes are known).
+DragSurfacesKey drawDragSurfaces(Canvas& g, const LevelScene& level, const MoveDrag& drag,
+                                 const LevelSurfaceKey& wanted, const Visible& part) {
+    DragSurfacesKey key{wanted, drag.mergeKey, drag.moves, drag.offset, {}, {}, true};
+    const Scene& scene = *level.scene;
+    const std::unordered_set<std::string_view> ids(drag.ids.begin(), drag.ids.end());
+    DraggedSet dragged;
+    bool overDragged = false;
+    for (const RuntimeInstance* inst : level.order) {
+        const bool isDragged = inst->placedId && ids.contains(*inst->placedId);
+        if (!isDragged && !overDragged) continue;
+        const std::optional<Rect> box = pictureBox(scene, *inst);
+        if (!box) {
+            key.usable = false;
+            return key;
+        }
+        if (isDragged) {
+            dragged.insert(inst);
+            key.dragged = joined(key.dragged, *box);
+            overDragged = true;
+        } else if (box->w > 0 && box->h > 0) {
+            key.above.push_back(*box);
+        }
+    }
+    key.dragged.w = std::max(1.0, key.dragged.w);
+    key.dragged.h = std::max(1.0, key.dragged.h);
+    if (dragged.empty() || key.dragged.w * key.dragged.h > largestDraggedPixels) {
+        key.usable = false;
+        return key;
+    }
+    const auto partW = static_cast<std::int64_t>(part.x1 - part.x0);
+    const auto partH = static_cast<std::int64_t>(part.y1 - part.y0);
+    g.resize(levelSurface, partW, partH);
+    g.target(levelSurface);
+    g.setSmoothing(false);
+    drawLevel(g, level, part, Hidden::Faint, Objects::NotDragged, &dragged);
+    g.resize(draggedSurface, static_cast<std::int64_t>(key.dragged.w), static_cast<std::int64_t>(key.dragged.h));
+    g.target(draggedSurface);
+    g.setSmoothing(false);
+    drawLevel(g, level, {key.dragged.x, key.dragged.y, key.dragged.right(), key.dragged.bottom()}, Hidden::Faint,
+              Objects::DraggedOnly, &dragged);
+    g.target(screenSurface);
+    return key;
+}
+
+// Where the dragged objects' surface is now, level pixels.
+Rect draggedNow(const DragSurfacesKey& key, const MoveDrag& drag) {
+    return {key.dragged.x + drag.offset.x - key.offset.x, key.dragged.y + drag.offset.y - key.offset.y, key.dragged.w,
+            key.dragged.h};
+}
+
+bool sameButChangeCount(LevelSurfaceKey a, const LevelSurfaceKey& b) {
+    a.changeCount = b.changeCount;
+    return a == b;
+}
+
+// Whether the level is shown during a drag from its two surfaces, drawing
+// them when the drag has none yet; false when this drag cannot be shown that
+// way (the level is then drawn whole).
+bool showsDragSurfaces(LevelViewState& view, Canvas& g, const LevelScene& level, const LevelSurfaceKey& wanted,
+                       const Visible& part) {
+    const auto* drag = std::get_if<MoveDrag>(&view.drag);
+    if (!drag || !drag->moving || drag->ids.empty()) {
+        view.dragSurfaces.reset();
+        return false;
+    }
+    std::optional<DragSurfacesKey>& key = view.dragSurfaces;
+    // Only the drag's own moves may have changed the game since the surfaces were drawn.
+    const bool current = key && key->mergeKey == drag->mergeKey && sameButChangeCount(key->level, wanted) &&
+                         wanted.changeCount - key->level.changeCount == drag->moves - key->moves;
+    if (!current) {
+        view.levelSurface.reset();
+        key = drawDragSurfaces(g, level, *drag, wanted, part);
+    }
+    if (!key->usable) return false;
+    for (const Rect& box : key->above)
+        if (overlap(box, draggedNow(*key, *drag))) {
+            key->usable = false;
+            return false;
+        }
+    return true;
+}
+
+// The dragged objects' surface over the level's, cut off at the level's
+// edge as the level's surface cuts them. Past the edges of the part drawn
+// the canvas ends anyway; a clip costs, so only when the level's edge cuts.
+void drawDraggedSurface(Canvas& g, const LevelViewState& view, const Frame& frame, const Visible& part) {
+    const LevelCamera& camera = view.camera;
+    const Point corner = screenPointOf(camera, part.x0, part.y0);
+    const Rect moved = draggedNow(*view.dragSurfaces, std::get<MoveDrag>(view.drag));
+    const Point at = screenPointOf(camera, moved.x, moved.y);
+    const bool inside = moved.x >= 0 && moved.y >= 0 && moved.right() <= static_cast<double>(frame.width) &&
+                        moved.bottom() <= static_cast<double>(frame.height);
+    if (!inside) {
+        g.save();
+        g.beginPath();
+        g.rect(corner.x, corner.y, (part.x1 - part.x0) * camera.zoom, (part.y1 - part.y0) * camera.zoom);
+        g.clip();
+    }
+    g.drawSurface(draggedSurface, at.x, at.y, moved.w * camera.zoom, moved.h * camera.zoom);
+    if (!inside) g.restore();
+}
+
 }  // namespace
 
 void drawLevelView(Editor& editor, Canvas& g) {
@@ -250,7 +392,8 @@ void drawLevelView(Editor& editor, Canvas& g) {
         const Size surface = g.size(levelSurface);
         const LevelSurfaceKey wanted{&editor.store.project, editor.store.changeCount, frame.id, level.shownStep,
                                      part.x0, part.y0, part.x1, part.y1};
-        if (view.levelSurface != wanted || surface.width != partW || surface.height != partH) {
+        const bool dragging = showsDragSurfaces(view, g, level, wanted, part);
+        if (!dragging && (view.levelSurface != wanted || surface.width != partW || surface.height != partH)) {
             view.levelSurface.reset();  // until it is drawn
             if (surface.width != partW || surface.height != partH) g.resize(levelSurface, partW, partH);
             g.target(levelSurface);
@@ -262,20 +405,24 @@ void drawLevelView(Editor& editor, Canvas& g) {
         const Point corner = screenPointOf(camera, part.x0, part.y0);
         g.drawSurface(levelSurface, corner.x, corner.y, static_cast<double>(partW) * camera.zoom,
                       static_cast<double>(partH) * camera.zoom);
+        if (dragging) drawDraggedSurface(g, view, frame, part);
     }
 
     drawEdge(g, camera, frame);
     drawScreenBox(g, camera, *level.scene);
     drawGrid(g, camera, frame, editor.view, view.canvasWidth, view.canvasHeight);
-    const std::unordered_set<std::string> selected(editor.view.selectedInstanceIds.begin(),
-                                                   editor.view.selectedInstanceIds.end());
+    const std::unordered_set<std::string_view> selected(editor.view.selectedInstanceIds.begin(),
+                                                        editor.view.selectedInstanceIds.end());
     drawSelection(g, camera, level, selected);
     drawPaths(g, camera, level, selected);
     if (const auto* path = std::get_if<PathDrag>(&view.drag)) drawPathLine(g, camera, path->points, newPathColor);
     if (const auto* marquee = std::get_if<MarqueeDrag>(&view.drag)) drawMarquee(g, camera, *marquee);
 }
 
-void forgetLevelSurface(Editor& editor) { editor.levelView.levelSurface.reset(); }
+void forgetLevelSurface(Editor& editor) {
+    editor.levelView.levelSurface.reset();
+    editor.levelView.dragSurfaces.reset();
+}
 
 StartScreen startScreen(const LevelScene& level) {
     const Scene& scene = *level.scene;

@@ -41,6 +41,7 @@ LevelAnswer openLevelView(Editor& editor, double width, double height) {
     // The page's new canvas starts empty, and so does what this side knows of it.
     view.buffer = CommandBufferCanvas{0, 0};
     view.levelSurface.reset();
+    view.dragSurfaces.reset();
     return resizeLevelView(editor, width, height);
 }
 

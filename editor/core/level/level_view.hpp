@@ -10,8 +10,10 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/command_buffer_canvas.hpp"
+#include "engine/rect.hpp"
 #include "level_scene.hpp"
 #include "level_zoom.hpp"
 #include "move_drag.hpp"
@@ -41,6 +43,21 @@ struct LevelSurfaceKey {
     friend bool operator==(const LevelSurfaceKey&, const LevelSurfaceKey&) = default;
 };
 
+// While objects are dragged the page keeps two surfaces, drawn at the drag's
+// first frame: the level without the dragged objects (in the level's
+// surface) and the dragged objects alone, which every later frame shows at
+// the drag's offset. Nothing else of the level changes during the drag, so
+// no frame of it draws the level again.
+struct DragSurfacesKey {
+    LevelSurfaceKey level;            // changeCount: the game's when drawn
+    std::string mergeKey;             // the drag
+    std::int64_t moves = 0;           // the drag's moves when drawn
+    Point offset;                     // the drag's offset when drawn
+    Rect dragged;                     // what the dragged objects' surface covers, level pixels
+    std::vector<Rect> above;          // pictures drawn over the dragged objects, which they must not reach
+    bool usable = true;               // false: this drag draws the whole level every frame
+};
+
 struct LevelViewState {
     LevelCamera camera;
     double canvasWidth = 0, canvasHeight = 0;  // 0 until the page measures the canvas
@@ -56,6 +73,7 @@ struct LevelViewState {
     LevelSceneCache scene;
     CommandBufferCanvas buffer{0, 0};  // what the page replays
     std::optional<LevelSurfaceKey> levelSurface;
+    std::optional<DragSurfacesKey> dragSurfaces;
 };
 
 // What an event did: whether the canvas needs drawing again and whether the

@@ -429,6 +429,40 @@ TEST(LevelDrawing, AnimateShowsTheStoppedAnimationsPictures) {
     EXPECT_EQ(shown(), "img-ball");
 }
 
+TEST(LevelDrawing, ADragShowsTheLevelAndTheDraggedObjectsFromTwoKeptSurfaces) {
+    Editor editor = editorWith(testing::ballGame());  // i1 (10, 20) under i2 (100, 20) and i3 (132, 20)
+    editor.view.snapToGrid = false;
+    RecordingCanvas canvas;
+    auto frameAt = [&](PointerPhase phase, double x) {
+        levelPointer(editor, pointer(phase, x, 20));
+        canvas.clear();
+        drawLevelView(editor, canvas);
+    };
+    // The bricks over the ball: the first frame draws both surfaces, the next only shows them.
+    editor.view.selectedInstanceIds = {"i2", "i3"};
+    levelPointer(editor, pointer(PointerPhase::Down, 100, 20));
+    frameAt(PointerPhase::Move, 110);
+    EXPECT_EQ(canvas.of(CanvasOp::DrawImage).size(), 3u);
+    ASSERT_EQ(canvas.of(CanvasOp::DrawSurface).size(), 2u);
+    const double shownAt = canvas.of(CanvasOp::DrawSurface)[1].args[1];
+    frameAt(PointerPhase::Move, 130);
+    EXPECT_TRUE(canvas.of(CanvasOp::DrawImage).empty());
+    ASSERT_EQ(canvas.of(CanvasOp::DrawSurface).size(), 2u);
+    EXPECT_EQ(canvas.of(CanvasOp::DrawSurface)[1].args[1], shownAt + 20);
+    frameAt(PointerPhase::Up, 130);  // the level whole again
+    EXPECT_EQ(canvas.of(CanvasOp::DrawImage).size(), 3u);
+    EXPECT_EQ(canvas.of(CanvasOp::DrawSurface).size(), 1u);
+
+    // The ball under the bricks: where it reaches one, the level is drawn whole.
+    editor.view.selectedInstanceIds = {"i1"};
+    levelPointer(editor, pointer(PointerPhase::Down, 10, 20));
+    frameAt(PointerPhase::Move, 40);
+    EXPECT_EQ(canvas.of(CanvasOp::DrawSurface).size(), 2u);
+    frameAt(PointerPhase::Move, 130);
+    EXPECT_EQ(canvas.of(CanvasOp::DrawImage).size(), 3u);
+    EXPECT_EQ(canvas.of(CanvasOp::DrawSurface).size(), 1u);
+}
+
 TEST(LevelDrawing, TheLevelIsDrawnAgainOnlyWhenItChanged) {
     Editor editor = editorWith(testing::ballGame());
     RecordingCanvas canvas;
