@@ -101,9 +101,9 @@ for (const { columns, rows } of sizes) {
   console.log(`== ${count} bricks, level ${columns * step.x + 2 * margin} x ${rows * step.y + 2 * margin} ` +
     `at ${zoom * 100}% on a canvas of ${canvas.width} x ${canvas.height}`);
 
-  // The rubber band over every brick, three times.
+  // The rubber band over every brick, five times.
   const marquees = [], marqueeMoves = [];
-  for (let run = 0; run < 3; run++) {
+  for (let run = 0; run < 5; run++) {
     const from = at(margin / 2, margin / 2), to = at(columns * step.x + margin * 1.5, rows * step.y + margin * 1.5);
     await page.mouse.move(from.x, from.y);
     await page.mouse.down();
