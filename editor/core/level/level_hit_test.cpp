@@ -14,7 +14,7 @@ const ImageInfo* maskOf(const LevelScene& level, const RuntimeInstance& inst) {
     if (const AnimationFrame* picture = currentPicture(inst)) imageId = &picture->imageId;
     else if (const auto* backdrop = fieldsOf<BackdropType>(*inst.type)) imageId = &backdrop->imageId;
     if (!imageId) return nullptr;
-    const ImageInfo* info = level.scene->assets.image(*imageId);
+    const ImageInfo* info = level.images ? level.images->masked(*imageId) : level.scene->assets.image(*imageId);
     return info && info->mask ? info : nullptr;
 }
 

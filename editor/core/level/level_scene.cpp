@@ -35,6 +35,7 @@ LevelScene& levelScene(LevelSceneCache& cache, const DocumentStore& store, const
     fresh->changeCount = store.changeCount;
     fresh->frameId = frame.id;
     fresh->scene = std::make_unique<Scene>(project, frame, index, cache.images, fresh->rng);
+    fresh->images = &cache.images;
     fresh->globals = std::make_unique<Globals>(project);
     fresh->order = fresh->scene->drawOrder();
     fresh->layers = layersOf(frame);

@@ -27,6 +27,7 @@ struct LevelScene {
 
     Rng rng{1};
     std::unique_ptr<Scene> scene;
+    const EditorImageStore* images = nullptr;  // the scene's pictures, whose masks the hit test asks for
     std::unique_ptr<Globals> globals;  // the game's start values: scores, lives, no high scores
     std::vector<RuntimeInstance*> order;  // draw order, back to front
     std::vector<Layer> layers;            // the level's layers, back to front
