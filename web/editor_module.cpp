@@ -1,12 +1,16 @@
 // The editor module: the editor core for the editor page. Its surface is
 // small on purpose: run any command by name with JSON arguments, report what
-// changed since a change count, and hand out picture and sound data by id;
+// changed since a change count, take in a game file's text as bytes, and
+// hand out picture and sound data by id;
 // the canvases' drawing calls are in editor_drawing.cpp, playing in
 // editor_play_module.cpp. Everything answers a value; no C++ exception
 // reaches JavaScript.
 
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -15,6 +19,7 @@
 #include "editor/core/editor.hpp"
 #include "editor/core/level/small_pictures.hpp"
 #include "editor_page.hpp"
+#include "model/game_size.hpp"
 #include "model/json_out.hpp"
 
 namespace marzipod::web {
@@ -62,6 +67,15 @@ std::string soundData(const std::string& id) {
     return sound && sound->data ? *sound->data : std::string();
 }
 
+// Room for a game file's text of `bytes` bytes of UTF-8, as a view the page
+// fills at once before it runs openHandedGame; no larger than a game can be.
+emscripten::val handedTextRoom(double bytes) {
+    std::string& text = page().editor.handedText;
+    text.assign(static_cast<std::size_t>(std::clamp(bytes, 0.0, static_cast<double>(maxGameBytes))), '\0');
+    return emscripten::val(
+        emscripten::typed_memory_view(text.size(), reinterpret_cast<std::uint8_t*>(text.data())));
+}
+
 // The names of every command, as a JSON list.
 std::string commandNames() {
     JsonOut out(false);
@@ -84,6 +98,7 @@ EMSCRIPTEN_BINDINGS(marzipod_editor) {
     emscripten::function("changes", &changes);
     emscripten::function("pictureData", &pictureData);
     emscripten::function("soundData", &soundData);
+    emscripten::function("handedTextRoom", &handedTextRoom);
     emscripten::function("commandNames", &commandNames);
 }
 

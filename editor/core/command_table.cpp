@@ -34,6 +34,7 @@ const std::array commands{
     CommandDef{"sealEdit", sealEditCommand},
     CommandDef{"newGame", newGameCommand},
     CommandDef{"openGameFromText", openGameFromTextCommand},
+    CommandDef{"openHandedGame", openHandedGameCommand},
     CommandDef{"gameFileProblem", gameFileProblemCommand},
     CommandDef{"openFailed", openFailedCommand},
     CommandDef{"saveText", saveTextCommand},

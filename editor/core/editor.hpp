@@ -30,6 +30,7 @@ struct Editor {
     std::shared_ptr<PictureEditorState> picture; // the picture editor's choices, working picture and pixel clipboard
     std::shared_ptr<TutorialState> tutorial;     // the step-by-step tutorial, while one runs
     std::shared_ptr<CheckPanelState> check;      // "Check my game": its findings and the runs going on
+    std::string handedText;                      // a game file's text, written by the page for openHandedGame
 };
 
 }  // namespace marzipod

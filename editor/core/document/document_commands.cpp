@@ -52,6 +52,10 @@ std::string openGameFromTextCommand(Editor& editor, const CommandArgs& args) {
     return toJson(openGameFromText(editor, args.text("text"), args.text("fileName"), args.optionalText("handle")));
 }
 
+std::string openHandedGameCommand(Editor& editor, const CommandArgs& args) {
+    return toJson(openHandedGame(editor, args.text("fileName"), args.optionalText("handle")));
+}
+
 std::string gameFileProblemCommand(Editor&, const CommandArgs& args) {
     const double size = args.number("size");
     return toJson(gameSizeProblem(size > 0 ? static_cast<std::uint64_t>(size) : 0));

@@ -17,6 +17,7 @@ std::string redoCommand(Editor&, const CommandArgs&);
 std::string sealEditCommand(Editor&, const CommandArgs&);
 std::string newGameCommand(Editor&, const CommandArgs&);
 std::string openGameFromTextCommand(Editor&, const CommandArgs&);
+std::string openHandedGameCommand(Editor&, const CommandArgs&);  // {fileName, handle}: opens the text the page handed over
 std::string gameFileProblemCommand(Editor&, const CommandArgs&);  // {size}: why a file that big is not read, or null
 std::string openFailedCommand(Editor&, const CommandArgs&);
 std::string saveTextCommand(Editor&, const CommandArgs&);

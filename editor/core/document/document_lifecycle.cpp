@@ -1,6 +1,7 @@
 #include "document_lifecycle.hpp"
 
 #include <cctype>
+#include <utility>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -65,6 +66,11 @@ bool openGameFromText(Editor& editor, std::string_view text, std::string_view fi
         openFailed(editor, error.what(), fileName);
     }
     return false;
+}
+
+bool openHandedGame(Editor& editor, std::string_view fileName, std::optional<std::string> handle) {
+    const std::string text = std::exchange(editor.handedText, std::string());
+    return openGameFromText(editor, text, fileName, std::move(handle));
 }
 
 bool openSample(Editor& editor, std::string_view sampleId) {

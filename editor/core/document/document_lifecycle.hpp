@@ -26,6 +26,10 @@ void newGame(Editor& editor);
 // Reads a file's text; on failure the failure dialog says why and the open game stays.
 bool openGameFromText(Editor& editor, std::string_view text, std::string_view fileName,
                       std::optional<std::string> handle);
+// The same for the text the page wrote into `editor.handedText` (a big game
+// crosses into the module once, as bytes, not inside a command's JSON); the
+// text is let go of afterwards, opened or not.
+bool openHandedGame(Editor& editor, std::string_view fileName, std::optional<std::string> handle);
 // The host could not read the file (named when the page knows it): the
 // failure dialog says so.
 void openFailed(Editor& editor, std::string_view error, std::string_view fileName = {});

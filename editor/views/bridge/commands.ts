@@ -49,6 +49,8 @@ export interface Commands {
   sealEdit: Command<NoArgs, null>;
   newGame: Command<NoArgs, null>;
   openGameFromText: Command<{ text: string; fileName: string; handle?: string | null }, boolean>;
+  // Opens the text handed over by EditorClient.handOverText.
+  openHandedGame: Command<{ fileName: string; handle?: string | null }, boolean>;
   gameFileProblem: Command<{ size: number }, string | null>;
   openFailed: Command<{ error: string; fileName?: string }, null>;
   failureDialog: Command<NoArgs, FailureDialog>;
@@ -320,7 +322,7 @@ export type CommandName = keyof Commands;
 
 // Kept in step with Commands by the compiler: a missing or extra name fails to type-check.
 const names: { [K in CommandName]: true } = {
-  undo: true, redo: true, sealEdit: true, newGame: true, openGameFromText: true, gameFileProblem: true, openFailed: true, saveText: true,
+  undo: true, redo: true, sealEdit: true, newGame: true, openGameFromText: true, openHandedGame: true, gameFileProblem: true, openFailed: true, saveText: true,
   saveSucceeded: true, saveFailed: true, autosaveText: true, peekAutosave: true, recoverAutosave: true, safetyCopyFailed: true, unsavedQuestion: true, failureDialog: true, sharePlayFailed: true,
   selectFrame: true, editPictures: true, setView: true, requestView: true, startPlay: true, stopPlay: true,
   openDialog: true, closeDialog: true, showToast: true,

@@ -20,6 +20,7 @@ export interface EditorModule {
   changes(since: number): string;
   pictureData(id: string): string;
   soundData(id: string): string;
+  handedTextRoom(bytes: number): Uint8Array;
   commandNames(): string;
   drawLevel(newPictures: boolean): string[];
   levelCommands(): Float64Array;
@@ -92,6 +93,15 @@ export class EditorClient {
   // Runs a command; a failure comes back as {ok: false, error} and changes nothing.
   run<K extends CommandName>(name: K, args: Commands[K]['args']): Answer<Commands[K]['result']> {
     return JSON.parse(this.module.run(name, JSON.stringify(args))) as Answer<Commands[K]['result']>;
+  }
+
+  // Writes a game file's text into the module, for openHandedGame: a big
+  // game crosses as one copy of its bytes, not escaped inside a command's JSON.
+  handOverText(text: string): void {
+    const bytes = new TextEncoder().encode(text);
+    const room = this.module.handedTextRoom(bytes.length);
+    if (room.length !== bytes.length) throw new Error('This file is too big to be a Marzipod game.');
+    room.set(bytes);
   }
 
   // The names the module answers to.

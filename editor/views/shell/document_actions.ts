@@ -29,11 +29,21 @@ export async function openGame(session: Session): Promise<void> {
     session.run('openFailed', { error: message(error) });
     return;
   }
-  if (file) session.run('openGameFromText', { text: file.text, fileName: file.name, handle: session.keepHandle(file.handle) });
+  if (file) openText(session, file.text, file.name, file.handle);
 }
 
 export async function openGameFromText(session: Session, text: string, fileName: string, handle: unknown): Promise<void> {
-  if (await agreed(session, 'discard')) session.run('openGameFromText', { text, fileName, handle: session.keepHandle(handle) });
+  if (await agreed(session, 'discard')) openText(session, text, fileName, handle);
+}
+
+function openText(session: Session, text: string, fileName: string, handle: unknown): void {
+  try {
+    session.client.handOverText(text);
+  } catch (error) {
+    session.run('openFailed', { error: message(error), fileName });
+    return;
+  }
+  session.run('openHandedGame', { fileName, handle: session.keepHandle(handle) });
 }
 
 export async function openSample(session: Session, sampleId: string): Promise<void> {
