@@ -18,6 +18,7 @@
 #include "editor/core/document/change_report.hpp"
 #include "editor/core/editor.hpp"
 #include "editor/core/level/small_pictures.hpp"
+#include "engine/decoding_image_store.hpp"
 #include "editor_page.hpp"
 #include "model/game_size.hpp"
 #include "model/json_out.hpp"
@@ -31,6 +32,7 @@ struct EditorPage {
     Editor editor;
     ChangeReporter reporter;
     SmallPictures small;
+    std::string pictureFile;  // the bytes pictureFile last handed out
 };
 
 EditorPage& page() {
@@ -60,6 +62,25 @@ std::string changes(double since) {
 std::string pictureData(const std::string& id) {
     const ImageAsset* image = page().editor.store.project.assets.images.find(id);
     return image && image->png ? *image->png : std::string();
+}
+
+// A picture of the open game as the bytes of its file (PNG, GIF or JPEG),
+// for the page to decode without Base64 crossing the bridge: {type, bytes},
+// the bytes a view good only until the next call into the module; null when
+// there is no such picture or its data is not a picture's.
+emscripten::val pictureFile(const std::string& id) {
+    const ImageAsset* image = page().editor.store.project.assets.images.find(id);
+    if (!image || !image->png) return emscripten::val::null();
+    std::optional<std::string> bytes = pictureBytes(*image->png);
+    if (!bytes) return emscripten::val::null();
+    const std::string& data = *image->png;
+    const std::size_t start = std::string_view("data:").size();
+    page().pictureFile = std::move(*bytes);
+    emscripten::val answer = emscripten::val::object();
+    answer.set("type", data.substr(start, data.find(';') - start));
+    answer.set("bytes", emscripten::val(emscripten::typed_memory_view(
+        page().pictureFile.size(), reinterpret_cast<const std::uint8_t*>(page().pictureFile.data()))));
+    return answer;
 }
 
 std::string soundData(const std::string& id) {
@@ -97,6 +118,7 @@ EMSCRIPTEN_BINDINGS(marzipod_editor) {
     emscripten::function("run", &run);
     emscripten::function("changes", &changes);
     emscripten::function("pictureData", &pictureData);
+    emscripten::function("pictureFile", &pictureFile);
     emscripten::function("soundData", &soundData);
     emscripten::function("handedTextRoom", &handedTextRoom);
     emscripten::function("commandNames", &commandNames);

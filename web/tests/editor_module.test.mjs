@@ -43,9 +43,11 @@ function ballGame(name) {
   };
 }
 
+// Opened as the page opens a file: its bytes handed over, then the command.
 async function editorWithBallGame(fileName = 'Ball Game.marzipod') {
   const editor = await newEditor();
-  assert.equal(ok(editor.run('openGameFromText', { text: JSON.stringify(ballGame('Ball')), fileName, handle: 'file-1' })), true);
+  editor.handOverFile(new TextEncoder().encode(JSON.stringify(ballGame('Ball'))));
+  assert.equal(ok(editor.run('openHandedGame', { fileName, handle: 'file-1' })), true);
   return editor;
 }
 
@@ -76,6 +78,24 @@ describe('editor module', () => {
     assert.equal(editor.pictureData('img-ball'), picture);
     assert.equal(editor.soundData('snd-boing'), 'data:audio/wav;base64,UklGRg==');
     assert.equal(editor.pictureData('nothing'), '');
+    // The picture's file itself, for the page to decode: no Base64 on the way.
+    const file = editor.pictureFile('img-ball');
+    assert.equal(file.type, 'image/png');
+    assert.deepEqual(new Uint8Array(await file.arrayBuffer()), new Uint8Array(Buffer.from('iVBORw0KGgo=', 'base64')));
+    assert.equal(editor.pictureFile('nothing'), null);
+  });
+
+  test('handed-over bytes open once; bytes that are not a game leave the open game as it was', async () => {
+    const editor = await editorWithBallGame();
+    const opened = editor.state();
+    // Nothing handed over since: the text was let go of after the open.
+    assert.equal(ok(editor.run('openHandedGame', { fileName: 'Again.marzipod' })), false);
+    editor.handOverFile(new TextEncoder().encode('{"version": 2'));
+    assert.equal(ok(editor.run('openHandedGame', { fileName: 'Broken.marzipod' })), false);
+    const state = editor.state();
+    assert.equal(state.document.title, 'Ball Game');
+    assert.equal(state.project, opened.project);
+    assert.equal(state.view.dialog.kind, 'openFailed');
   });
 
   test('edits, undo and redo, with labels and the saved flag', async () => {

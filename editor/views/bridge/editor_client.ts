@@ -19,6 +19,7 @@ export interface EditorModule {
   run(name: string, argsJson: string): string;
   changes(since: number): string;
   pictureData(id: string): string;
+  pictureFile(id: string): { type: string; bytes: Uint8Array<ArrayBuffer> } | null;
   soundData(id: string): string;
   handedTextRoom(bytes: number): Uint8Array;
   commandNames(): string;
@@ -80,6 +81,8 @@ export class EditorClient {
   private keyed: { objectTypes: KeyedPiece<ObjectType>[]; images: KeyedPiece<ImageInfo>[]; sounds: KeyedPiece<SoundInfo>[] } =
     { objectTypes: [], images: [], sounds: [] };
   private pictures = new Map<string, string>();
+  private pictureFiles = new Map<string, Blob | null>();
+  private pictureUrls = new Map<string, string>();
   private sounds = new Map<string, string>();
   private current: EditorState | null = null;
   // Each picture's piece serial: a new serial means new pixels under the same id.
@@ -95,10 +98,9 @@ export class EditorClient {
     return JSON.parse(this.module.run(name, JSON.stringify(args))) as Answer<Commands[K]['result']>;
   }
 
-  // Writes a game file's text into the module, for openHandedGame: a big
-  // game crosses as one copy of its bytes, not escaped inside a command's JSON.
-  handOverText(text: string): void {
-    const bytes = new TextEncoder().encode(text);
+  // Writes a game file's bytes into the module, for openHandedGame: a big
+  // game crosses as one copy, not escaped inside a command's JSON.
+  handOverFile(bytes: Uint8Array): void {
     const room = this.module.handedTextRoom(bytes.length);
     if (room.length !== bytes.length) throw new Error('This file is too big to be a Marzipod game.');
     room.set(bytes);
@@ -126,6 +128,31 @@ export class EditorClient {
       if (data !== '') this.pictures.set(id, data);
     }
     return data;
+  }
+
+  // A picture's file, made from the module's bytes the first time it is
+  // asked for; null when the game has no such picture.
+  pictureFile(id: string): Blob | null {
+    let file = this.pictureFiles.get(id);
+    if (file === undefined) {
+      const found = this.module.pictureFile(id);
+      file = found ? new Blob([found.bytes], { type: found.type }) : null;
+      if (file) this.pictureFiles.set(id, file);
+    }
+    return file;
+  }
+
+  // An address of that file for an image element ('' when there is none),
+  // good until the picture changes.
+  pictureUrl(id: string): string {
+    let url = this.pictureUrls.get(id);
+    if (url === undefined) {
+      const file = this.pictureFile(id);
+      if (!file) return '';
+      url = URL.createObjectURL(file);
+      this.pictureUrls.set(id, url);
+    }
+    return url;
   }
 
   // The canvases' pictures. Every CommandBuffer's numbers (and the picture
@@ -193,6 +220,13 @@ export class EditorClient {
     return data;
   }
 
+  private forgetPictureFile(id: string): void {
+    this.pictureFiles.delete(id);
+    const url = this.pictureUrls.get(id);
+    if (url !== undefined) URL.revokeObjectURL(url);
+    this.pictureUrls.delete(id);
+  }
+
   private piece<T>(reported: Piece<T>, next: Map<number, unknown>): T {
     const value = reported.value !== undefined ? reported.value : (this.pieces.get(reported.serial) as T | undefined);
     if (value === undefined) throw new Error(`The editor module referred to a piece the page does not have (${reported.serial}).`);
@@ -218,6 +252,7 @@ export class EditorClient {
         const before = this.imageSerials.get(entry.key);
         if (before !== undefined && before !== entry.serial) {
           this.pictures.delete(entry.key);
+          this.forgetPictureFile(entry.key);
           changed.push(entry.key);
         }
         this.imageSerials.set(entry.key, entry.serial);

@@ -42,21 +42,22 @@ export function browserHost(): HostAdapter {
       const read = async (file: File) => {
         const why = refuse?.(file.size) ?? null;
         if (why !== null) throw new Error(why);
-        // Read as UTF-8 whatever byte-order mark the file starts with (a
-        // browser's own text reading follows a UTF-16 mark), so the editor
-        // reads the bytes the tool and the desktop window read.
-        return new TextDecoder('utf-8', { ignoreBOM: true }).decode(await file.arrayBuffer());
+        // The bytes as they are, not the browser's text reading (which
+        // follows a UTF-16 mark), so the editor reads the bytes the tool and
+        // the desktop window read; and a big game crosses into the editor
+        // module without being decoded and encoded again on the way.
+        return new Uint8Array(await file.arrayBuffer());
       };
       const { showOpenFilePicker } = pickers();
       if (typeof showOpenFilePicker === 'function') {
         return unlessCancelled(async () => {
           const [handle] = await showOpenFilePicker.call(window, { types: [gameFile], multiple: false });
           const file = await handle.getFile();
-          return { text: await read(file), name: file.name, handle };
+          return { bytes: await read(file), name: file.name, handle };
         });
       }
       const file = await chooseFile(gameFileInput);
-      return file ? { text: await read(file), name: file.name, handle: null } : null;
+      return file ? { bytes: await read(file), name: file.name, handle: null } : null;
     },
 
     async saveFile(text, suggestedName, handle, saveAs): Promise<SavedFile | null> {

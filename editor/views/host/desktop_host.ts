@@ -92,7 +92,7 @@ export function desktopHost(): DesktopHostAdapter {
       const path = await choosePath({ dialog: 'open' });
       if (path === null) return null;
       const text = await command('read_text_file', { path });
-      return { text: String(text), name: fileName(path), handle: path };
+      return { bytes: new TextEncoder().encode(String(text)), name: fileName(path), handle: path };
     },
 
     async saveFile(text, suggestedName, handle, saveAs): Promise<SavedFile | null> {

@@ -5,12 +5,19 @@
 // carrying the host's or the browser's own message; a cancelled dialog is
 // not a failure and gives null.
 
-export interface OpenedFile { text: string; name: string; handle: unknown | null }
+// A game file as read, byte for byte: the editor module reads it as UTF-8
+// whatever mark it starts with, as the tool and the desktop window do.
+export interface OpenedFile { bytes: Uint8Array; name: string; handle: unknown | null }
 export interface SavedFile { name: string; handle: unknown | null }
 // The automatic copy of unsaved work, and where that work was saved (the
 // host's handle: a desktop path, a browser file handle), so that Save goes
 // back there after the copy is taken back.
 export interface SafetyCopy { text: string; handle: unknown | null }
+
+// An opened file's text, for what takes a game as text.
+export function fileText(bytes: Uint8Array): string {
+  return new TextDecoder('utf-8', { ignoreBOM: true }).decode(bytes);
+}
 
 export interface HostAdapter {
   readonly kind: 'desktop' | 'browser';

@@ -1,6 +1,7 @@
 // The pictures the Level tab draws: each one decoded once by the browser,
-// from the data the editor module hands over by id, as a game page does, and
-// kept as a bitmap ready to draw (a crowded level draws each one often).
+// from the file the editor module hands over by id, and kept as a bitmap
+// ready to draw (a crowded level draws each one often). Only pictures that a
+// drawing asked for are decoded: a big game opens without decoding the rest.
 import type { PictureSource } from '../bridge/page_bindings.js';
 import type { EditorClient } from '../bridge/editor_client.js';
 
@@ -38,12 +39,9 @@ export class EditorPictures implements PictureSource {
   fetchWanted(): void {
     for (const id of this.wanted) {
       this.images.set(id, null);
-      const data = this.client.pictureData(id);
-      if (data === '') continue;
-      const image = new Image();
-      image.src = data;
-      image.decode()
-        .then(() => createImageBitmap(image))
+      const file = this.client.pictureFile(id);
+      if (!file) continue;
+      createImageBitmap(file)
         .then((bitmap) => {
           this.images.set(id, bitmap);
           this.onLoaded();

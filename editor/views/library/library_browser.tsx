@@ -5,6 +5,7 @@
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 
 import type { LibraryCard } from './library_types.js';
+import { fileText } from '../host/host_adapter.js';
 import { ownEscape } from '../shell/keyboard.js';
 import { rovingKeys, rovingTabIndex } from '../shell/roving_focus.js';
 import type { Session } from '../shell/session.js';
@@ -83,7 +84,7 @@ export function LibraryBrowser({ kinds, at, onUse, toastOnUse }: LibraryBrowserP
     try {
       const file = await session.host.openFile((bytes) => session.ask('gameFileProblem', { size: bytes }));
       if (!file) return;
-      session.run('borrowGame', { text: file.text, fileName: file.name });
+      session.run('borrowGame', { text: fileText(file.bytes), fileName: file.name });
       chooseTab('game');
     } catch (error) {
       // A file that could not be read, or is not a game: the toast says why.

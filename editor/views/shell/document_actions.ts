@@ -29,16 +29,16 @@ export async function openGame(session: Session): Promise<void> {
     session.run('openFailed', { error: message(error) });
     return;
   }
-  if (file) openText(session, file.text, file.name, file.handle);
+  if (file) openFileBytes(session, file.bytes, file.name, file.handle);
 }
 
 export async function openGameFromText(session: Session, text: string, fileName: string, handle: unknown): Promise<void> {
-  if (await agreed(session, 'discard')) openText(session, text, fileName, handle);
+  if (await agreed(session, 'discard')) openFileBytes(session, new TextEncoder().encode(text), fileName, handle);
 }
 
-function openText(session: Session, text: string, fileName: string, handle: unknown): void {
+function openFileBytes(session: Session, bytes: Uint8Array, fileName: string, handle: unknown): void {
   try {
-    session.client.handOverText(text);
+    session.client.handOverFile(bytes);
   } catch (error) {
     session.run('openFailed', { error: message(error), fileName });
     return;

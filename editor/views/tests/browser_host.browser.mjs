@@ -45,10 +45,12 @@ function hidePickers(page) {
 
 // Runs one adapter operation in the page: {value} or {error} with the
 // rejection's message (and whether it was an Error at all).
+// An opened file's bytes come back as their UTF-8 text.
 function host(page, operation, ...args) {
   return page.evaluate(async ([operation, args]) => {
     try {
-      return { value: await marzipodHost.browserHost()[operation](...args) };
+      const value = await marzipodHost.browserHost()[operation](...args);
+      return { value: value?.bytes instanceof Uint8Array ? { ...value, bytes: new TextDecoder().decode(value.bytes) } : value };
     } catch (error) {
       return { error: error instanceof Error ? error.message : `not an Error: ${String(error)}` };
     }
@@ -204,9 +206,9 @@ describe('files without pickers', () => {
       const fieldsBefore = await fileFields();
       const cases = [
         { choose: [{ name: 'Bird.marzipod', mimeType: 'application/json', buffer: Buffer.from(awkwardText) }],
-          value: { text: awkwardText, name: 'Bird.marzipod', handle: null } },
+          value: { bytes: awkwardText, name: 'Bird.marzipod', handle: null } },
         { choose: [{ name: 'old.json', mimeType: 'application/json', buffer: Buffer.from('{}') }],
-          value: { text: '{}', name: 'old.json', handle: null } },
+          value: { bytes: '{}', name: 'old.json', handle: null } },
         { choose: [], value: null },
         { cancel: true, value: null },
       ];
@@ -279,6 +281,7 @@ function withPickers(page, { operation, args, answer, writeFails = false }) {
     const fake = window.fakePickers;
     Object.assign(fake, { calls: [], answer, writeFails });
     const shown = (value) => value instanceof FileSystemFileHandle ? { handle: value.name }
+      : value instanceof Uint8Array ? new TextDecoder().decode(value)
       : value && typeof value === 'object' ? Object.fromEntries(Object.entries(value).map(([key, inner]) => [key, shown(inner)]))
         : value;
     const outcome = {};
@@ -331,7 +334,7 @@ describe('files with pickers', () => {
       value: null, calls: savePicker('Bird.html', pageType), files: {} },
     { title: 'opening reads the picked game and keeps its handle',
       operation: 'openFile', args: [], answer: ['file', 'Bird.marzipod'],
-      value: { text: 'old contents of Bird.marzipod', name: 'Bird.marzipod', handle: { handle: 'Bird.marzipod' } },
+      value: { bytes: 'old contents of Bird.marzipod', name: 'Bird.marzipod', handle: { handle: 'Bird.marzipod' } },
       calls: [{ picker: 'open', options: { types: gameType, multiple: false } }], files: { 'Bird.marzipod': untouched('Bird.marzipod') } },
     { title: 'a file larger than the size rule allows is refused before it is read',
       operation: 'openFile', args: [{ refuseAbove: 28 }], answer: ['file', 'Bird.marzipod'], error: 'too big (29 bytes)',

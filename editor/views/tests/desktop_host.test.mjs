@@ -48,7 +48,7 @@ describe('the desktop adapter', () => {
   test('opens the chosen file; a cancelled dialog opens nothing', async () => {
     replies = { open: '/home/ann/Games/Pong.marzipod', read_text_file: '{"version": 1}' };
     assert.deepEqual(await desktopHost().openFile(),
-      { text: '{"version": 1}', name: 'Pong.marzipod', handle: '/home/ann/Games/Pong.marzipod' });
+      { bytes: new TextEncoder().encode('{"version": 1}'), name: 'Pong.marzipod', handle: '/home/ann/Games/Pong.marzipod' });
     assert.deepEqual(sent, [{ dialog: 'open' }, { command: 'read_text_file', path: '/home/ann/Games/Pong.marzipod' }]);
     sent = [];
     replies = { open: null };
