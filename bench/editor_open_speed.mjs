@@ -61,7 +61,7 @@ function noisePng(width, height) {
     chunk('IDAT', zlib.deflateSync(rows, { level: 1 })), chunk('IEND', Buffer.alloc(0))]);
 }
 // Picture i's size: no two alike.
-const pictureSize = (i) => ({ width: 98 + (i % 27) * 2, height: 100 + Math.floor(i / 27) * 4 });
+const pictureSize = (i) => ({ width: 102 + (i % 27) * 2, height: 104 + Math.floor(i / 27) * 4 });
 
 // --- The game: a sample with the big objects and levels added
 
