@@ -202,6 +202,7 @@ TEST(CommandTable, EveryCommandSucceedsWithValidArguments) {
     const std::map<std::string, std::string> args = {
         {"undo", "{}"}, {"redo", "{}"}, {"sealEdit", "{}"}, {"newGame", "{}"},
         {"openGameFromText", R"({"fileName":"Other.marzipod","text":)" + gameArg + "}"},
+        {"openHandedGame", R"({"fileName":"Other.marzipod"})"},
         {"gameFileProblem", R"({"size":600000000})"}, {"openFailed", R"({"error":"gone"})"}, {"saveText", "{}"},
         {"saveSucceeded", R"({"fileName":"Ball.marzipod","handle":"h"})"}, {"saveFailed", R"({"error":"full"})"},
         {"autosaveText", R"({"at":5})"}, {"peekAutosave", R"({"text":"{\"name\":\"x\",\"at\":1}"})"},
