@@ -206,7 +206,7 @@ describe('the Events tab', () => {
     await page.keyboard.press('Delete');
     assert.match(await undoTitle(), /^Undo Delete condition/);
     await eventually(() => page.locator('.event-row').count(), before - 1);
-    assert.ok(await page.evaluate(() => document.activeElement.closest('[role="grid"]') !== null));
+    await eventually(() => page.evaluate(() => document.activeElement.closest('[role="grid"]') !== null), true);
     await page.keyboard.press('Control+KeyZ');
     // A cell with one action: Delete removes that action.
     await anchor(page, 'event-3').click();
