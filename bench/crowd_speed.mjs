@@ -13,12 +13,13 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 
 import { buildSync } from 'esbuild';
 import { chromium } from 'playwright-core';
 
 import { event, exportPage, game, picturePng, sprite } from '../web/tests/page_games.mjs';
+import { frameSplit, playingPage } from './page_frames.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const build = process.env.MARZIPOD_BUILD ?? path.join(root, 'build');
@@ -80,53 +81,8 @@ function crowdPage(folder, count) {
 // the player's refresh (ticks, drawing into the command buffer), taking the
 // buffer across, the replay onto the canvas, and the browser's own rest.
 async function pageRates(pagePath, seconds) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 960 } });
-  const page = await context.newPage();
-  await page.goto(pathToFileURL(pagePath).href);
-  await page.waitForFunction(() => document.getElementById('overlay').innerText.includes('Tap to play'), null, { timeout: 120000 });
-  await page.click('#overlay');
-  await page.waitForTimeout(1000);
-  const measured = await page.evaluate((seconds) => new Promise((resolve) => {
-    const player = globalThis.MarzipodRuntime.current.player;
-    const spent = { refresh: 0, crossing: 0, callback: 0, callbacks: 0 };
-    const timed = (name, into) => {
-      const call = Object.getPrototypeOf(player)[name];
-      player[name] = function (...args) {
-        const t = performance.now();
-        const answer = call.apply(this, args);
-        spent[into] += performance.now() - t;
-        return answer;
-      };
-    };
-    timed('refresh', 'refresh');
-    timed('commands', 'crossing');
-    timed('strings', 'crossing');
-    const request = window.requestAnimationFrame.bind(window);
-    window.requestAnimationFrame = (callback) => request((timestamp) => {
-      const t = performance.now();
-      callback(timestamp);
-      spent.callback += performance.now() - t;
-      spent.callbacks++;
-    });
-    const ticks0 = player.tickCount();
-    let frames = 0;
-    const t0 = performance.now();
-    const count = () => {
-      frames++;
-      if (performance.now() - t0 < seconds * 1000) request(count);
-      else {
-        const elapsed = (performance.now() - t0) / 1000;
-        const n = Math.max(1, spent.callbacks);
-        resolve({
-          ticks: (player.tickCount() - ticks0) / elapsed, frames: frames / elapsed, objects: player.objectCount(),
-          refreshMs: spent.refresh / n, crossingMs: spent.crossing / n,
-          replayMs: (spent.callback - spent.refresh - spent.crossing) / n,
-          browserMs: (elapsed * 1000 - spent.callback) / frames,
-        });
-      }
-    };
-    request(count);
-  }), seconds);
+  const { context, page } = await playingPage(browser, pagePath, { width: 1280, height: 960 });
+  const measured = await frameSplit(page, seconds);
   await context.close();
   return measured;
 }
@@ -153,12 +109,7 @@ const replayScript = buildSync({
   bundle: true, format: 'iife', globalName: 'replayUnderTest', target: 'es2020', write: false, logLevel: 'error',
 }).outputFiles[0].text;
 async function replayTimes() {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 960 } });
-  const page = await context.newPage();
-  await page.goto(pathToFileURL(pagePath).href);
-  await page.waitForFunction(() => document.getElementById('overlay').innerText.includes('Tap to play'), null, { timeout: 120000 });
-  await page.click('#overlay');
-  await page.waitForTimeout(1000);
+  const { context, page } = await playingPage(browser, pagePath, { width: 1280, height: 960 });
   await page.addScriptTag({ content: replayScript });
   const times = await page.evaluate(async () => {
     const running = globalThis.MarzipodRuntime.current;

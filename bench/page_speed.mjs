@@ -15,6 +15,7 @@ import { chromium } from 'playwright-core';
 
 import { playerScriptPath, toolPath } from '../tools/testing/build_outputs.mjs';
 import { event, exportPage, game, solidPng, sprite, walkerGame } from '../web/tests/page_games.mjs';
+import { frameSplit, playingPage } from './page_frames.mjs';
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marzipod-page-speed-'));
 const browser = await chromium.launch({
@@ -149,57 +150,8 @@ function crowd(count) {
 
 async function rates(count) {
   const pagePath = exportPage(folder, `crowd-${count}`, crowd(count));
-  const context = await browser.newContext({ viewport: { width: 1280, height: 960 } });
-  const page = await context.newPage();
-  await page.goto(pathToFileURL(pagePath).href);
-  await page.waitForFunction(() => document.getElementById('overlay').innerText.includes('Tap to play'), null, { timeout: 120000 });
-  await page.click('#overlay');
-  await page.waitForTimeout(1000);
-  // Each refresh split into the player's refresh (ticks and drawing into the
-  // command buffer, in WebAssembly), taking the buffer across (`commands()`,
-  // `strings()`) and the replay onto the canvas (the rest of the page's
-  // display callback); what is left of a frame's time is the browser's own.
-  const measured = await page.evaluate(() => new Promise((resolve) => {
-    const player = globalThis.MarzipodRuntime.current.player;
-    const spent = { refresh: 0, crossing: 0, callback: 0, callbacks: 0 };
-    const timed = (name, into) => {
-      const call = Object.getPrototypeOf(player)[name];
-      player[name] = function (...args) {
-        const t = performance.now();
-        const answer = call.apply(this, args);
-        spent[into] += performance.now() - t;
-        return answer;
-      };
-    };
-    timed('refresh', 'refresh');
-    timed('commands', 'crossing');
-    timed('strings', 'crossing');
-    const request = window.requestAnimationFrame.bind(window);
-    window.requestAnimationFrame = (callback) => request((timestamp) => {
-      const t = performance.now();
-      callback(timestamp);
-      spent.callback += performance.now() - t;
-      spent.callbacks++;
-    });
-    const ticks0 = player.tickCount();
-    let frames = 0;
-    const t0 = performance.now();
-    const count = () => {
-      frames++;
-      if (performance.now() - t0 < 3000) request(count);
-      else {
-        const seconds = (performance.now() - t0) / 1000;
-        const n = Math.max(1, spent.callbacks);
-        resolve({
-          ticks: (player.tickCount() - ticks0) / seconds, frames: frames / seconds, objects: player.objectCount(),
-          refreshMs: spent.refresh / n, crossingMs: spent.crossing / n,
-          replayMs: (spent.callback - spent.refresh - spent.crossing) / n,
-          browserMs: (seconds * 1000 - spent.callback) / frames,
-        });
-      }
-    };
-    request(count);
-  }));
+  const { context, page } = await playingPage(browser, pagePath, { width: 1280, height: 960 });
+  const measured = await frameSplit(page, 3);
   await context.close();
   return measured;
 }

@@ -6,11 +6,11 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
 
 import { chromium } from 'playwright-core';
 
 import { exportPage, game } from '../web/tests/page_games.mjs';
+import { playingPage } from './page_frames.mjs';
 
 const browser = await chromium.launch({
   executablePath: '/usr/bin/chromium',
@@ -40,12 +40,7 @@ function textGame(name, text, align) {
 
 // Each frame's time on the game's work, over `seconds` of play: the median, and frames a second.
 async function frameTimes(pagePath, seconds) {
-  const context = await browser.newContext({ viewport: { width: 960, height: 600 } });
-  const page = await context.newPage();
-  await page.goto(pathToFileURL(pagePath).href);
-  await page.waitForFunction(() => document.getElementById('overlay').innerText.includes('Tap to play'), null, { timeout: 120000 });
-  await page.click('#overlay');
-  await page.waitForTimeout(1000);
+  const { context, page } = await playingPage(browser, pagePath, { width: 960, height: 600 });
   const measured = await page.evaluate((seconds) => new Promise((resolve) => {
     const times = [];
     const request = window.requestAnimationFrame.bind(window);
