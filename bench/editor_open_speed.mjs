@@ -12,54 +12,22 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import zlib from 'node:zlib';
 
 import { toolPath } from '../tools/testing/build_outputs.mjs';
 import { anchor, openEditor } from '../editor/views/tests/editor_browser.mjs';
+import { picturePng } from '../web/tests/page_games.mjs';
 
 const objectCount = 90, picturesPerObject = 3, levelCount = 4, objectsOnFirstLevel = 30, copiesEach = 10;
 const goal = 300;
 
 // --- PNG pictures of noise (incompressible, so the file is as big as a game of photos)
 
-const crcTable = Array.from({ length: 256 }, (_, n) => {
-  let c = n;
-  for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-  return c >>> 0;
-});
-function crc32(bytes) {
-  let c = 0xffffffff;
-  for (const byte of bytes) c = crcTable[(c ^ byte) & 0xff] ^ (c >>> 8);
-  return (c ^ 0xffffffff) >>> 0;
-}
-function chunk(type, data) {
-  const head = Buffer.alloc(8);
-  head.writeUInt32BE(data.length, 0);
-  head.write(type, 4, 'latin1');
-  const tail = Buffer.alloc(4);
-  tail.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), data])), 0);
-  return Buffer.concat([head, data, tail]);
-}
 let seed = 12345;
 const random = () => {
   seed = (Math.imul(seed, 1103515245) + 12345) >>> 0;
   return seed >>> 16;
 };
-function noisePng(width, height) {
-  const header = Buffer.alloc(13);
-  header.writeUInt32BE(width, 0);
-  header.writeUInt32BE(height, 4);
-  header[8] = 8;  // bits per channel
-  header[9] = 6;  // RGBA
-  const rows = Buffer.alloc(height * (1 + width * 4));
-  for (let y = 0; y < height; y++) {
-    const start = y * (1 + width * 4);
-    rows[start] = 0;
-    for (let i = 1; i <= width * 4; i++) rows[start + i] = (i & 3) === 0 ? 255 : random() & 0xff;
-  }
-  return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', header),
-    chunk('IDAT', zlib.deflateSync(rows, { level: 1 })), chunk('IEND', Buffer.alloc(0))]);
-}
+const noisePng = (width, height) => picturePng(width, height, () => [random() & 0xff, random() & 0xff, random() & 0xff, 255]);
 // Picture i's size: no two alike.
 const pictureSize = (i) => ({ width: 102 + (i % 27) * 2, height: 104 + Math.floor(i / 27) * 4 });
 
@@ -75,7 +43,7 @@ function bigGame() {
       const { width, height } = pictureSize(index);
       const id = `img-big-${index}`;
       game.assets.images[id] = { id, name: `Big ${index}`, width, height,
-        png: `data:image/png;base64,${noisePng(width, height).toString('base64')}` };
+        png: noisePng(width, height) };
       frames.push({ imageId: id, hotspot: { x: 0, y: 0 }, actionPoint: { x: width, y: 0 } });
     }
     const id = `obj-big-${o}`;
