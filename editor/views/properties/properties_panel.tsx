@@ -10,7 +10,7 @@ import type {
 import { saveToMine } from '../library/library_browser.js';
 import type { Session } from '../shell/session.js';
 import { useSession } from '../shell/use_session.js';
-import { whenIdle } from '../shell/when_idle.js';
+import { inTurnWhenIdle } from '../shell/when_idle.js';
 import {
   CheckboxField, ChipsField, ColourField, KeyPicker, ListField, NumberField, SliderField, TextField, setProperty,
 } from './fields.js';
@@ -20,16 +20,14 @@ import { chooseOwnPicture } from './own_picture.js';
 // (the panel is on screen from the editor's first frame), one at a time.
 const thumbnails = new Map<string, Promise<string>>();
 const drawnThumbnails = new Map<string, string>();
-let thumbnailQueue: Promise<unknown> = Promise.resolve();
 function thumbnail(session: Session, scene: string): Promise<string> {
   let made = thumbnails.get(scene);
   if (!made) {
-    made = thumbnailQueue.then(whenIdle).then(() => {
+    made = inTurnWhenIdle(() => {
       const drawn = session.ask('cardPicture', { key: `background:${scene}` }) ?? '';
       drawnThumbnails.set(scene, drawn);
       return drawn;
     });
-    thumbnailQueue = made.catch(() => '');
     thumbnails.set(scene, made);
   }
   return made;

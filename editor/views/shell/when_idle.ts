@@ -6,3 +6,12 @@ export function whenIdle(): Promise<void> {
     else setTimeout(resolve, 50);
   });
 }
+
+// Work that can wait (a thumbnail, say), done one piece at a time, each when
+// the page is idle.
+let idleQueue: Promise<unknown> = Promise.resolve();
+export function inTurnWhenIdle<T>(work: () => T | Promise<T>): Promise<T> {
+  const done = idleQueue.then(whenIdle).then(work);
+  idleQueue = done.catch(() => undefined);
+  return done;
+}

@@ -6,7 +6,7 @@
 import { type CanvasPlayer, pageBindings, type PictureSource } from '../bridge/page_bindings.js';
 import type { CommandBuffer, EditorClient } from '../bridge/editor_client.js';
 import { editorPictures } from '../level/editor_pictures.js';
-import { whenIdle } from '../shell/when_idle.js';
+import { inTurnWhenIdle } from '../shell/when_idle.js';
 
 // Tells whether a replay drew without a picture that is still on its way.
 class NoticingSource implements PictureSource {
@@ -110,7 +110,6 @@ export function levelCardPictures(client: EditorClient): CardPictures {
 // ---- sample thumbnails ----
 
 const thumbnails = new Map<string, Promise<string>>();  // sample id → the picture as a data URL
-let queue: Promise<unknown> = Promise.resolve();
 
 async function decoded(data: string): Promise<ImageBitmap | null> {
   if (data === '') return null;
@@ -125,7 +124,6 @@ async function decoded(data: string): Promise<ImageBitmap | null> {
 }
 
 async function makeThumbnail(client: EditorClient, sampleId: string): Promise<string> {
-  await whenIdle();
   const canvas = document.createElement('canvas');
   const bitmaps = new Map<string, ImageBitmap | null>();
   const wanted = new Set<string>();
@@ -150,12 +148,11 @@ async function makeThumbnail(client: EditorClient, sampleId: string): Promise<st
 }
 
 // The sample's thumbnail, made the first time it is asked for and kept for
-// the rest of the run; one sample is made at a time.
+// the rest of the run; one is made at a time, when the page is idle.
 export function sampleThumbnail(client: EditorClient, sampleId: string): Promise<string> {
   let made = thumbnails.get(sampleId);
   if (!made) {
-    made = queue.then(() => makeThumbnail(client, sampleId));
-    queue = made.catch(() => '');
+    made = inTurnWhenIdle(() => makeThumbnail(client, sampleId));
     thumbnails.set(sampleId, made);
   }
   return made;
