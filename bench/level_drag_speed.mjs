@@ -12,7 +12,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 import { toolPath } from '../tools/testing/build_outputs.mjs';
-import { anchor, openEditor } from '../editor/views/tests/editor_browser.mjs';
+import { anchor, levelToPage, openEditor } from '../editor/views/tests/editor_browser.mjs';
 
 const step = { x: 48, y: 19 }, margin = 100;
 const sizes = [{ columns: 40, rows: 25 }, { columns: 100, rows: 50 }];
@@ -91,13 +91,9 @@ for (const { columns, rows } of sizes) {
   const editor = await editorWith(file, name);
   page = editor.page;
 
-  // Where a level point is on the page: the pointer's readout at the canvas's centre.
   const canvas = await anchor(page, 'frame-canvas').boundingBox();
   const zoom = Number.parseInt(await anchor(page, 'zoom-label').textContent(), 10) / 100;
-  const centre = { x: canvas.x + canvas.width / 2, y: canvas.y + canvas.height / 2 };
-  await page.mouse.move(centre.x, centre.y);
-  const [x0, y0] = (await anchor(page, 'pointer-readout').textContent()).split(', ').map(Number);
-  const at = (x, y) => ({ x: centre.x + (x - x0 - 0.5) * zoom, y: centre.y + (y - y0 - 0.5) * zoom });
+  const at = await levelToPage(page);
   console.log(`== ${count} bricks, level ${columns * step.x + 2 * margin} x ${rows * step.y + 2 * margin} ` +
     `at ${zoom * 100}% on a canvas of ${canvas.width} x ${canvas.height}`);
 
